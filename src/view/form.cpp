@@ -1,0 +1,112 @@
+#include "view/form.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "view/picture_catalogue.h"
+
+namespace tandrel {
+
+Form::Form(std::string name, const PictureCatalogue& pictures, std::uint64_t& revision)
+    : name_(std::move(name)), pictures_(pictures), revision_(revision) {}
+
+Item& Form::Add(const std::string& name, ItemKind kind, int index) {
+    assert(Find(name, index) == nullptr);
+    Item& item = items_.emplace_back();
+    item.name = name;
+    item.index = index;
+    item.kind = kind;
+    item.z = ++nextZ_;
+    ++revision_;
+    return item;
+}
+
+Item* Form::Find(const std::string& name, int index) {
+    auto found = std::find_if(items_.begin(), items_.end(),
+                              [&](const Item& item) { return item.index == index && item.name == name; });
+    return found == items_.end() ? nullptr : &*found;
+}
+
+const Item* Form::Find(const std::string& name, int index) const {
+    return const_cast<Form*>(this)->Find(name, index);
+}
+
+const Item* Form::HitTest(double x, double y) const {
+    const Item* best = nullptr;
+    for (const Item& item : items_) {
+        if (!item.visible || !item.enabled) continue;
+        if (x < item.left || y < item.top || x >= item.left + item.width || y >= item.top + item.height) continue;
+        if (best == nullptr || item.z > best->z) best = &item;
+    }
+    return best;
+}
+
+void Form::SetPicture(Item& item, int pictureId) {
+    item.pictureId = pictureId;
+    if (!item.stretch) {
+        if (auto size = pictures_.SizeOf(pictureId)) {
+            item.width = size->width;
+            item.height = size->height;
+        }
+    }
+    ++revision_;
+}
+
+void Form::Move(Item& item, double left, double top) {
+    item.left = left;
+    item.top = top;
+    ++revision_;
+}
+
+void Form::Move(Item& item, double left, double top, double width, double height) {
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.height = height;
+    ++revision_;
+}
+
+void Form::SetVisible(Item& item, bool visible) {
+    item.visible = visible;
+    ++revision_;
+}
+
+void Form::SetEnabled(Item& item, bool enabled) {
+    item.enabled = enabled;
+    ++revision_;
+}
+
+void Form::SetCaption(Item& item, const std::u16string& caption) {
+    item.caption = caption;
+    ++revision_;
+}
+
+void Form::BringToFront(Item& item) {
+    item.z = ++nextZ_;
+    ++revision_;
+}
+
+void Form::SendToBack(Item& item) {
+    item.z = --lowestZ_;
+    ++revision_;
+}
+
+void Form::Show() {
+    visible = true;
+    ++revision_;
+}
+
+void Form::Hide() {
+    visible = false;
+    ++revision_;
+}
+
+void Form::Place(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
+    left = leftTwips;
+    top = topTwips;
+    width = widthTwips;
+    height = heightTwips;
+    ++revision_;
+}
+
+}  // namespace tandrel

@@ -1,0 +1,72 @@
+// A window of the client: its place in twips, its look, and the items drawn on its surface. Items are never
+// removed, so references to them stay valid for the life of the form.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "view/item.h"
+
+namespace tandrel {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+class PictureCatalogue;
+
+class Form {
+public:
+    Form(std::string name, const PictureCatalogue& pictures, std::uint64_t& revision);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& Name() const { return name_; }
+
+    // Adds an item on top of every item so far. A name with the same index twice is a programming error.
+    Item& Add(const std::string& name, ItemKind kind, int index = -1);
+    Item* Find(const std::string& name, int index = -1);
+    const Item* Find(const std::string& name, int index = -1) const;
+    const std::deque<Item>& Items() const { return items_; }
+
+    // The item that a mouse at (x, y) reaches: the topmost visible, enabled item containing the point.
+    const Item* HitTest(double x, double y) const;
+
+    // Item mutators that keep the renderer informed. Picture items without stretch take their picture's size.
+    void SetPicture(Item& item, int pictureId);
+    void Move(Item& item, double left, double top);
+    void Move(Item& item, double left, double top, double width, double height);
+    void SetVisible(Item& item, bool visible);
+    void SetEnabled(Item& item, bool enabled);
+    void SetCaption(Item& item, const std::u16string& caption);
+    void BringToFront(Item& item);
+    void SendToBack(Item& item);
+    // For changes to any other property of an item: marks the model as changed.
+    void Touch() { ++revision_; }
+
+    // Window properties, in twips where they are places.
+    std::u16string caption;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = false;
+    bool minimized = false;
+    bool topmost = false;
+    int opacity = 255;  // 0..255
+    int backgroundPictureId = 0;
+    std::uint32_t backColor = 0x000000;
+    bool borderless = true;
+
+    void Show();
+    void Hide();
+    void Place(int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+private:
+    std::string name_;
+    const PictureCatalogue& pictures_;
+    std::uint64_t& revision_;
+    std::deque<Item> items_;
+    int nextZ_ = 0;
+    int lowestZ_ = 0;
+};
+
+}  // namespace tandrel

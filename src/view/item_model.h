@@ -1,0 +1,69 @@
+// The retained model of every window the client shows. The core changes it; the shell reads it and draws, and
+// uses the revision to know when to draw again.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "view/form.h"
+#include "view/picture_catalogue.h"
+
+namespace tandrel {
+
+enum class MouseAction { Down, Up, Click, DoubleClick, Move, Leave };
+
+// A mouse event on one item, in pixels of the item's form surface.
+struct ItemEvent {
+    std::string form;
+    std::string name;
+    int index = -1;
+    MouseAction action = MouseAction::Click;
+    int button = 1;  // 1 left, 2 right, 4 middle
+    double x = 0;
+    double y = 0;
+};
+
+struct KeyEvent {
+    std::string form;
+    int key = 0;  // Windows virtual-key code
+    bool down = true;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
+// What the shell calls when the player acts on a form.
+class ItemEventSink {
+public:
+    virtual ~ItemEventSink() = default;
+    virtual void OnItemEvent(const ItemEvent& event) = 0;
+    virtual void OnKey(const KeyEvent& event) = 0;
+    // The text of a text box changed by typing; the model already holds the new text.
+    virtual void OnTextChanged(const std::string& form, const std::string& name) = 0;
+};
+
+class ItemModel {
+public:
+    ItemModel() = default;
+    ItemModel(const ItemModel&) = delete;
+    ItemModel& operator=(const ItemModel&) = delete;
+
+    PictureCatalogue& Pictures() { return pictures_; }
+    const PictureCatalogue& Pictures() const { return pictures_; }
+
+    Form& AddForm(const std::string& name);
+    Form* FindForm(const std::string& name);
+    const Form* FindForm(const std::string& name) const;
+    const std::deque<Form>& Forms() const { return forms_; }
+
+    // Grows with every change of any form or item.
+    std::uint64_t Revision() const { return revision_; }
+
+private:
+    PictureCatalogue pictures_;
+    std::deque<Form> forms_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace tandrel
