@@ -27,8 +27,15 @@ Item* Form::Find(const std::string& name, int index) {
     return found == items_.end() ? nullptr : &*found;
 }
 
-const Item* Form::Find(const std::string& name, int index) const {
-    return const_cast<Form*>(this)->Find(name, index);
+const Item* Form::Find(const std::string& name, int index) const { return const_cast<Form*>(this)->Find(name, index); }
+
+std::vector<const Item*> Form::DrawOrder() const {
+    std::vector<const Item*> order;
+    for (const Item& item : items_) {
+        if (item.visible) order.push_back(&item);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Item* a, const Item* b) { return a->z < b->z; });
+    return order;
 }
 
 const Item* Form::HitTest(double x, double y) const {
@@ -36,7 +43,8 @@ const Item* Form::HitTest(double x, double y) const {
     for (const Item& item : items_) {
         if (!item.visible || !item.enabled) continue;
         if (x < item.left || y < item.top || x >= item.left + item.width || y >= item.top + item.height) continue;
-        if (best == nullptr || item.z > best->z) best = &item;
+        // Among equal z the later item is drawn on top, so it wins here too.
+        if (best == nullptr || item.z >= best->z) best = &item;
     }
     return best;
 }
@@ -48,6 +56,15 @@ void Form::SetPicture(Item& item, int pictureId) {
             item.width = size->width;
             item.height = size->height;
         }
+    }
+    ++revision_;
+}
+
+void Form::SetStretch(Item& item, bool stretch) {
+    item.stretch = stretch;
+    if (!stretch) {
+        SetPicture(item, item.pictureId);
+        return;
     }
     ++revision_;
 }
@@ -88,6 +105,47 @@ void Form::BringToFront(Item& item) {
 
 void Form::SendToBack(Item& item) {
     item.z = --lowestZ_;
+    ++revision_;
+}
+
+void Form::AddEntry(Item& list, const std::u16string& entry) {
+    list.entries.push_back(entry);
+    ++revision_;
+}
+
+void Form::RemoveEntry(Item& list, int entryIndex) {
+    assert(entryIndex >= 0 && entryIndex < static_cast<int>(list.entries.size()));
+    list.entries.erase(list.entries.begin() + entryIndex);
+    if (list.selected == entryIndex) {
+        list.selected = -1;
+    } else if (list.selected > entryIndex) {
+        --list.selected;
+    }
+    list.topIndex = std::clamp(list.topIndex, 0, std::max(0, static_cast<int>(list.entries.size()) - 1));
+    ++revision_;
+}
+
+void Form::ClearEntries(Item& list) {
+    list.entries.clear();
+    list.selected = -1;
+    list.topIndex = 0;
+    ++revision_;
+}
+
+void Form::SetSelected(Item& list, int entryIndex) {
+    assert(entryIndex >= -1 && entryIndex < static_cast<int>(list.entries.size()));
+    list.selected = entryIndex;
+    ++revision_;
+}
+
+void Form::SetText(Item& box, const std::u16string& text) {
+    box.caption = text;
+    box.caret = std::min(box.caret, static_cast<int>(text.size()));
+    ++revision_;
+}
+
+void Form::SetCaret(Item& box, int caret) {
+    box.caret = std::clamp(caret, 0, static_cast<int>(box.caption.size()));
     ++revision_;
 }
 

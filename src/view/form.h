@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "view/item.h"
 
@@ -14,7 +15,7 @@ inline constexpr int kTwipsPerPixel = 15;
 class PictureCatalogue;
 
 class Form {
-public:
+  public:
     Form(std::string name, const PictureCatalogue& pictures, std::uint64_t& revision);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -27,11 +28,16 @@ public:
     const Item* Find(const std::string& name, int index = -1) const;
     const std::deque<Item>& Items() const { return items_; }
 
-    // The item that a mouse at (x, y) reaches: the topmost visible, enabled item containing the point.
+    // The visible items in the order they are drawn: ascending z, and in order of addition where z is equal.
+    std::vector<const Item*> DrawOrder() const;
+    // The item that a mouse at (x, y) reaches: the topmost visible, enabled item containing the point, topmost
+    // meaning drawn last.
     const Item* HitTest(double x, double y) const;
 
     // Item mutators that keep the renderer informed. Picture items without stretch take their picture's size.
     void SetPicture(Item& item, int pictureId);
+    // Turning stretch off gives the item its picture's natural size again; turning it on keeps the size.
+    void SetStretch(Item& item, bool stretch);
     void Move(Item& item, double left, double top);
     void Move(Item& item, double left, double top, double width, double height);
     void SetVisible(Item& item, bool visible);
@@ -39,6 +45,17 @@ public:
     void SetCaption(Item& item, const std::u16string& caption);
     void BringToFront(Item& item);
     void SendToBack(Item& item);
+
+    // List boxes. The selection follows its entry when an entry above it is removed.
+    void AddEntry(Item& list, const std::u16string& entry);
+    void RemoveEntry(Item& list, int entryIndex);
+    void ClearEntries(Item& list);
+    void SetSelected(Item& list, int entryIndex);  // -1: nothing selected
+
+    // Text boxes: the text is the caption; the caret stays within it.
+    void SetText(Item& box, const std::u16string& text);
+    void SetCaret(Item& box, int caret);
+
     // For changes to any other property of an item: marks the model as changed.
     void Touch() { ++revision_; }
 
@@ -60,7 +77,7 @@ public:
     void Hide();
     void Place(int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
-private:
+  private:
     std::string name_;
     const PictureCatalogue& pictures_;
     std::uint64_t& revision_;

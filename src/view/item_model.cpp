@@ -14,8 +14,6 @@ Form* ItemModel::FindForm(const std::string& name) {
     return found == forms_.end() ? nullptr : &*found;
 }
 
-const Form* ItemModel::FindForm(const std::string& name) const {
-    return const_cast<ItemModel*>(this)->FindForm(name);
-}
+const Form* ItemModel::FindForm(const std::string& name) const { return const_cast<ItemModel*>(this)->FindForm(name); }
 
 }  // namespace tandrel

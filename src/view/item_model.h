@@ -13,13 +13,14 @@ namespace tandrel {
 
 enum class MouseAction { Down, Up, Click, DoubleClick, Move, Leave };
 
-// A mouse event on one item, in pixels of the item's form surface.
+// A mouse event on one item, in pixels of the item's form surface. An event on no item reaches the form itself
+// and has an empty name.
 struct ItemEvent {
     std::string form;
     std::string name;
     int index = -1;
     MouseAction action = MouseAction::Click;
-    int button = 1;  // 1 left, 2 right, 4 middle
+    int button = 1;  // 1 left, 2 right, 4 middle; for Move the buttons held (0 for none), for Leave 0
     double x = 0;
     double y = 0;
 };
@@ -35,16 +36,18 @@ struct KeyEvent {
 
 // What the shell calls when the player acts on a form.
 class ItemEventSink {
-public:
+  public:
     virtual ~ItemEventSink() = default;
     virtual void OnItemEvent(const ItemEvent& event) = 0;
     virtual void OnKey(const KeyEvent& event) = 0;
     // The text of a text box changed by typing; the model already holds the new text.
     virtual void OnTextChanged(const std::string& form, const std::string& name) = 0;
+    // The player asked the window system to close the form's window; the window stays until the core decides.
+    virtual void OnFormClose(const std::string& form) { (void)form; }
 };
 
 class ItemModel {
-public:
+  public:
     ItemModel() = default;
     ItemModel(const ItemModel&) = delete;
     ItemModel& operator=(const ItemModel&) = delete;
@@ -60,7 +63,7 @@ public:
     // Grows with every change of any form or item.
     std::uint64_t Revision() const { return revision_; }
 
-private:
+  private:
     PictureCatalogue pictures_;
     std::deque<Form> forms_;
     std::uint64_t revision_ = 0;

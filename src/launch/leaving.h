@@ -1,0 +1,25 @@
+// Leaving the table: the exit dialog, the message window, the full reset back to the lobby, and the main
+// window's unload.
+#pragma once
+
+#include <string>
+
+namespace tandrel {
+
+class Client;
+
+void ReturnToLobby(Client& client);
+
+// The exit dialog frmExit.
+void ShowExitDialog(Client& client);
+void ExitConfirmed(Client& client);  // pbCloseMe
+void ExitCancelled(Client& client);  // pbCancel
+
+// The message window frmOtherExit.
+void ShowMessageWindow(Client& client, const std::u16string& text);
+void MessageWindowOk(Client& client);      // imgOK
+void MessageWindowCancel(Client& client);  // imgCancel
+
+void UnloadMainWindow(Client& client);
+
+}  // namespace tandrel

@@ -1,0 +1,179 @@
+#include "launch/start_up.h"
+
+#include <algorithm>
+#include <string>
+
+#include "launch/client.h"
+#include "launch/connection_start.h"
+#include "launch/launch_line.h"
+#include "launch/program_end.h"
+#include "platform/ports/desktop.h"
+#include "table/system_lines.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+// The table is designed for 1024 x 768; a larger screen gets it framed by the skin, a smaller one fills it.
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 768;
+constexpr int kFilledHeightBelow = 769;
+constexpr int kFilledWidthBelow = 1025;
+constexpr int kSkinnedWindowWidth = 15600;   // 1040 px
+constexpr int kSkinnedWindowHeight = 11940;  // 796 px
+constexpr int kSkinSides = 240;              // surface 1024 px wide
+constexpr int kSkinLeft = 120;
+constexpr int kSkinTopAndBottom = 420;  // surface 768 px high
+constexpr int kSkinTop = 300;
+
+constexpr std::int16_t kCountdownDefault = 10;
+
+constexpr double kLocationFontSize = 12;
+constexpr double kSmallLocationFontSize = 10;
+constexpr std::size_t kLongLocation = 10;
+constexpr double kLongLocationShrink = 2;
+
+void ResetSessionFlags(Client& c) {
+    c.pump = PumpState{};
+    TableState& t = c.table;
+    t.Reconnected = false;
+    t.LoginSent = false;
+    t.LoggedIn = false;
+    t.SessionLive = false;
+    t.RoundActive = false;
+    t.TurnCountdownOn = false;
+    t.ContinueCountdownOn = false;
+}
+
+void ShowLocation(Client& c) {
+    Item& location = Control(c.MainForm, "Location");
+    location.font.points = LocationFontSize(c.launch.TableLocation, c.ScaleY);
+    c.MainForm.SetCaption(location, c.launch.TableLocation);
+}
+
+// One byte per character; the launch line was checked to give one byte each and to fit the frame.
+void PutOneByteText(GbkCodec& gbk, const std::u16string& text, Frame& frame, std::size_t at) {
+    for (char16_t c : text) {
+        std::uint8_t bytes[2];
+        gbk.GbkBytesOf(c, bytes);
+        frame.at(at++) = bytes[0];
+    }
+}
+
+void FillLoginFrame(Client& c) {
+    Frame& frame = c.net.LoginFrame;
+    frame.fill(0);
+    frame[offset::kType] = msg::kLogin;
+    PutOneByteText(c.gbk, c.launch.PlayerName, frame, kLoginNameOffset);
+    // A longer name runs on past offset 32, where the key then overwrites it.
+    PutOneByteText(c.gbk, c.launch.SessionKey, frame, kLoginKeyOffset);
+    // The key is needed only here; it should not linger in memory.
+    std::fill(c.launch.SessionKey.begin(), c.launch.SessionKey.end(), u'\0');
+    c.launch.SessionKey.clear();
+}
+
+void RunStartUp(Client& c) {
+    Desktop& desktop = c.ports.desktop;
+    if (!desktop.AcquireSingleInstance()) {
+        c.ports.messageBox.Show(std::u16string(kAlreadyRunningText), std::u16string(kWarningTitle));
+        EndProgram(c);
+        return;
+    }
+    c.table.CountdownDefault = kCountdownDefault;
+    c.table.HiddenMode = false;
+
+    const ScreenSize screen = desktop.ScreenPixels();
+    const WindowPlacement place = PlaceMainWindow(screen);
+    c.MainForm.Place(place.windowLeft, place.windowTop, place.windowWidth, place.windowHeight);
+    c.ScaleX = c.ScaleY = ScaleForScreen(screen);
+
+    ResetSessionFlags(c);
+    InitPictureIds(c.pictureIds, c.ScaleX);
+    c.MainForm.SetVisible(Control(c.MainForm, "LblShuffle"), false);
+    c.MainForm.SetVisible(Control(c.MainForm, "ImgShuffle"), false);
+
+    switch (ParseLaunchLine(desktop.LaunchString(), c.gbk, c.launch)) {
+        case LaunchLineResult::Empty:
+            c.ports.messageBox.Show(std::u16string(kNotFromLobbyText), std::u16string(kWarningTitle));
+            EndProgram(c);
+            return;
+        case LaunchLineResult::Invalid:
+            AbandonTable(c);
+            return;
+        case LaunchLineResult::Ok:
+            break;
+    }
+    ShowLocation(c);
+
+    ShowSystemLine(c, 0, std::u16string(kConnectingLine));
+    c.TimerBong->SetEnabled(false);
+    c.net.GameDataMode = true;
+    c.MainForm.SetVisible(Control(c.MainForm, "img_dizhu"), false);
+
+    FillLoginFrame(c);
+    StartConnection(c);
+    if (c.Ended) return;
+
+    // The window starts minimised; the seating brings it up.
+    c.MainForm.minimized = true;
+    c.MainForm.Show();
+
+    if (c.launch.UseCustomCaption) {
+        c.MainForm.caption = c.launch.WindowCaption;
+    } else {
+        c.MainForm.caption = kMainCaption;
+        c.launch.LobbyTitle = kDefaultLobbyTitle;
+    }
+    c.MainForm.Touch();
+    c.table.Seats[0].SeatBit = 0;  // the server assigns the seat
+
+    // Without the link the table still plays; only the lobby's requests cannot reach it.
+    c.ports.lobby.Listen(c.MainForm.caption, [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
+}
+
+}  // namespace
+
+WindowPlacement PlaceMainWindow(const ScreenSize& screen) {
+    WindowPlacement place;
+    if (screen.height < kFilledHeightBelow) {
+        place.windowHeight = screen.height * kTwipsPerPixel;
+        place.surfaceHeight = place.windowHeight;
+    } else {
+        place.windowHeight = kSkinnedWindowHeight;
+        place.surfaceHeight = place.windowHeight - kSkinTopAndBottom;
+        place.surfaceTop = kSkinTop;
+        place.paintSkin = true;
+    }
+    if (screen.width < kFilledWidthBelow) {
+        place.windowWidth = screen.width * kTwipsPerPixel;
+        place.surfaceWidth = place.windowWidth;
+    } else {
+        place.windowWidth = kSkinnedWindowWidth;
+        place.surfaceWidth = place.windowWidth - kSkinSides;
+        place.surfaceLeft = kSkinLeft;
+        place.paintSkin = true;
+    }
+    return place;
+}
+
+float ScaleForScreen(const ScreenSize& screen) {
+    return screen.height >= kDesignHeight && screen.width >= kDesignWidth ? 1.0f : kSmallScreenScale;
+}
+
+double LocationFontSize(std::u16string_view location, float scaleY) {
+    double size = scaleY < 1 ? kSmallLocationFontSize : kLocationFontSize;
+    if (location.size() > kLongLocation) size -= kLongLocationShrink;
+    return size;
+}
+
+void StartUp(Client& c) {
+    try {
+        RunStartUp(c);
+    } catch (...) {
+        // Whatever went wrong, the player must not be left without the lobby.
+        AbandonTable(c);
+    }
+}
+
+}  // namespace tandrel

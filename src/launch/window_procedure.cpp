@@ -1,0 +1,78 @@
+#include "launch/window_procedure.h"
+
+#include "launch/client.h"
+#include "launch/connection_start.h"
+#include "launch/leaving.h"
+#include "launch/lobby.h"
+#include "net/pump.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+// The lobby asks whether a round is on.
+void AnswerRoundQuery(Client& c) {
+    if (!LobbyWindowExists(c)) return;
+    NotifyLobby(c, c.table.RoundActive ? lobbymsg::kRoundActive : lobbymsg::kUser);
+}
+
+// Leaves the table for the lobby: the leave frame when still connected, then the full reset.
+void LeaveForLobby(Client& c) {
+    if (c.ports.socket.State() == kSocketConnected) {
+        c.pump.WatchConnection = false;
+        c.pump.WatchTick = 0;
+        LeaveTable(c);
+        if (c.Ended) return;
+    }
+    ReturnToLobby(c);
+}
+
+// The lobby wants the table back: refused while the login awaits its answer or a round is on.
+void AnswerLeaveRequest(Client& c) {
+    if (!LobbyWindowExists(c)) return;
+    if (c.table.LoginSent) {
+        NotifyLobby(c, lobbymsg::kLoginOut);
+    } else if (c.table.RoundActive) {
+        NotifyLobby(c, lobbymsg::kRoundActive);
+    } else {
+        LeaveForLobby(c);
+        if (c.Ended) return;
+        NotifyLobby(c, lobbymsg::kUser);
+    }
+}
+
+// The lobby sends the player to the table again; the login frame goes out as it stands.
+void ReconnectForLobby(Client& c) {
+    c.net.GameDataMode = true;
+    StartConnection(c);
+    if (c.Ended) return;
+    c.table.ContinueLocked = false;
+    c.MainForm.SetPicture(Control(c.MainForm, "AnNiu", 2), c.pictureIds.ButtonPicId[4]);
+    c.MainForm.SetVisible(Control(c.MainForm, "Time_Img"), false);
+    c.MainForm.SetVisible(Control(c.MainForm, "Number"), false);
+}
+
+}  // namespace
+
+std::int32_t WindowProcedure(Client& c, const WindowMessage& message) {
+    switch (message.message) {
+        case lobbymsg::kRoundActive:
+            AnswerRoundQuery(c);
+            break;
+        case lobbymsg::kClear:
+            AnswerLeaveRequest(c);
+            break;
+        case lobbymsg::kUser:
+            LeaveForLobby(c);
+            break;
+        case lobbymsg::kEndSession:
+            ReconnectForLobby(c);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace tandrel

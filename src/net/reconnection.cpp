@@ -1,0 +1,7 @@
+#include "net/reconnection.h"
+
+namespace tandrel {
+
+void StartReconnection(Client&) {}
+
+}  // namespace tandrel

@@ -1,0 +1,92 @@
+#include "platform/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <cmath>
+
+#include "platform/qt/form_surface.h"
+#include "platform/qt/virtual_keys.h"
+
+namespace tandrel {
+namespace {
+
+int Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
+
+Qt::WindowFlags FlagsOf(const Form& form) {
+    Qt::WindowFlags flags = Qt::Window;
+    if (form.borderless) flags |= Qt::FramelessWindowHint;
+    if (form.topmost) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink)
+    : QWidget(nullptr, FlagsOf(form)),
+      form_(form),
+      sink_(sink),
+      surface_(new FormSurface(form, pictures, sink, this)) {}
+
+void FormWindow::Sync() {
+    Applied wanted{QRect(Pixels(form_.left), Pixels(form_.top), Pixels(form_.width), Pixels(form_.height)),
+                   QString::fromStdU16String(form_.caption),
+                   FlagsOf(form_),
+                   form_.opacity,
+                   form_.visible,
+                   form_.minimized};
+    bool first = !applied_.has_value();
+    // Changing the flags hides the window, so its visibility is applied again afterwards.
+    bool flagsChanged = first || applied_->flags != wanted.flags;
+    if (flagsChanged) setWindowFlags(wanted.flags);
+    if (first || applied_->geometry != wanted.geometry) {
+        setGeometry(wanted.geometry);
+        surface_->setGeometry(0, 0, wanted.geometry.width(), wanted.geometry.height());
+    }
+    if (first || applied_->caption != wanted.caption) setWindowTitle(wanted.caption);
+    if (first || applied_->opacity != wanted.opacity) setWindowOpacity(wanted.opacity / 255.0);
+    if (flagsChanged || applied_->visible != wanted.visible || applied_->minimized != wanted.minimized) {
+        ApplyVisibility(wanted);
+    }
+    applied_ = wanted;
+    surface_->update();
+}
+
+void FormWindow::ApplyVisibility(const Applied& wanted) {
+    if (!wanted.visible) {
+        hide();
+    } else if (wanted.minimized) {
+        showMinimized();
+    } else if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) { SendKey(*event, true); }
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) { SendKey(*event, false); }
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // Whether a window closes, and what closing it means, is the core's decision.
+    event->ignore();
+    sink_.OnFormClose(form_.Name());
+}
+
+void FormWindow::SendKey(QKeyEvent& event, bool down) {
+    int key = VirtualKeyOf(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+    if (key == 0) {
+        event.ignore();
+        return;
+    }
+    KeyEvent sent;
+    sent.form = form_.Name();
+    sent.key = key;
+    sent.down = down;
+    sent.shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    sent.control = event.modifiers().testFlag(Qt::ControlModifier);
+    sent.alt = event.modifiers().testFlag(Qt::AltModifier);
+    sink_.OnKey(sent);
+}
+
+}  // namespace tandrel

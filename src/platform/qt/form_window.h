@@ -1,0 +1,53 @@
+// The top-level window of one form. It follows the form's window properties (place in twips, shown or minimised,
+// caption, topmost, opacity) and hands the keys pressed on it to the core as virtual-key codes.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "view/item_model.h"
+
+namespace tandrel {
+
+class FormSurface;
+class PictureSource;
+
+class FormWindow : public QWidget {
+  public:
+    FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink);
+
+    const Form& ModelForm() const { return form_; }
+    FormSurface& Surface() { return *surface_; }
+
+    // Applies what changed in the form since the last call and repaints the surface.
+    void Sync();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // The window state last taken from the model. Only the model's changes are applied, so a window the player
+    // minimised stays minimised until the core says otherwise.
+    struct Applied {
+        QRect geometry;
+        QString caption;
+        Qt::WindowFlags flags;
+        int opacity = 255;
+        bool visible = false;
+        bool minimized = false;
+    };
+
+    void SendKey(QKeyEvent& event, bool down);
+    void ApplyVisibility(const Applied& wanted);
+
+    const Form& form_;
+    ItemEventSink& sink_;
+    FormSurface* surface_;
+    std::optional<Applied> applied_;
+};
+
+}  // namespace tandrel

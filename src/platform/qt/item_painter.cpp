@@ -1,0 +1,155 @@
+#include "platform/qt/item_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/picture_source.h"
+
+namespace tandrel {
+namespace {
+
+// The model's pixels are those of a 96 dpi screen, so points become pixels at that density whatever the screen.
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+const QColor kDisabledText(128, 128, 128);
+const QColor kControlFrame(128, 128, 128);
+const QColor kSelectionBack(0, 120, 215);
+constexpr int kControlMargin = 2;
+
+QString FamilyOf(const std::u16string& name) {
+    if (name == u"宋体") return QStringLiteral("AR PL UMing CN");
+    if (name == u"楷体_GB2312" || name == u"华文新魏") return QStringLiteral("AR PL UKai CN");
+    return QStringLiteral("Noto Sans CJK SC");
+}
+
+// Text is always drawn as plain text; line breaks may come written the Windows way.
+QString TextOf(const std::u16string& text) {
+    QString result = QString::fromStdU16String(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+int AlignmentOf(TextAlign align) {
+    switch (align) {
+        case TextAlign::Right:
+            return Qt::AlignRight;
+        case TextAlign::Center:
+            return Qt::AlignHCenter;
+        case TextAlign::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+QColor TextColorOf(const Item& item) { return item.enabled ? QtColorOf(item.foreColor) : kDisabledText; }
+
+void PaintPicture(QPainter& painter, const Item& item, const QRect& rect, PictureSource& pictures) {
+    const QImage* picture = pictures.Find(item.pictureId);
+    if (picture == nullptr) {
+        PictureSource::DrawPlaceholder(painter, rect, item.pictureId);
+    } else if (item.stretch) {
+        painter.drawImage(rect, *picture);
+    } else {
+        painter.drawImage(rect.topLeft(), *picture);
+    }
+}
+
+void PaintCaption(QPainter& painter, const Item& item, const QRect& rect) {
+    painter.setFont(QtFontOf(item.font));
+    painter.setPen(TextColorOf(item));
+    int flags = AlignmentOf(item.align) | Qt::AlignTop | (item.wordWrap ? Qt::TextWordWrap : 0);
+    painter.drawText(rect, flags, TextOf(item.caption));
+}
+
+void PaintControlFrame(QPainter& painter, const Item& item, const QRect& rect) {
+    painter.fillRect(rect, QtColorOf(item.backColor));
+    painter.setPen(kControlFrame);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
+    PaintControlFrame(painter, item, rect);
+    QRect inner = rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
+    painter.setClipRect(inner);
+    QFont font = QtFontOf(item.font);
+    painter.setFont(font);
+    int lineHeight = std::max(1, QFontMetrics(font).height());
+    int y = inner.top();
+    for (int i = std::max(0, item.topIndex); i < static_cast<int>(item.entries.size()) && y <= inner.bottom(); ++i) {
+        QRect line(inner.left(), y, inner.width(), lineHeight);
+        if (i == item.selected) {
+            painter.fillRect(line, kSelectionBack);
+            painter.setPen(Qt::white);
+        } else {
+            painter.setPen(TextColorOf(item));
+        }
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, TextOf(item.entries[i]));
+        y += lineHeight;
+    }
+}
+
+void PaintTextBox(QPainter& painter, const Item& item, const QRect& rect) {
+    PaintControlFrame(painter, item, rect);
+    QRect inner = rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
+    painter.setClipRect(inner);
+    PaintCaption(painter, item, inner);
+}
+
+void PaintItem(QPainter& painter, const Item& item, PictureSource& pictures) {
+    QRect rect = PixelRectOf(item);
+    painter.save();
+    switch (item.kind) {
+        case ItemKind::Picture:
+        case ItemKind::Text:
+            if (!item.backTransparent) painter.fillRect(rect, QtColorOf(item.backColor));
+            if (item.pictureId != 0) PaintPicture(painter, item, rect, pictures);
+            if (item.kind == ItemKind::Text) PaintCaption(painter, item, rect);
+            break;
+        case ItemKind::List:
+            PaintList(painter, item, rect);
+            break;
+        case ItemKind::TextBox:
+            PaintTextBox(painter, item, rect);
+            break;
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+QFont QtFontOf(const ItemFont& font) {
+    QFont result(FamilyOf(font.family));
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * kPixelsPerPoint))));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    return result;
+}
+
+QColor QtColorOf(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QRect PixelRectOf(const Item& item) {
+    int left = static_cast<int>(std::lround(item.left));
+    int top = static_cast<int>(std::lround(item.top));
+    int right = static_cast<int>(std::lround(item.left + item.width));
+    int bottom = static_cast<int>(std::lround(item.top + item.height));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& surface) {
+    painter.fillRect(surface, QtColorOf(form.backColor));
+    if (form.backgroundPictureId != 0) {
+        if (const QImage* background = pictures.Find(form.backgroundPictureId)) {
+            painter.drawImage(surface.topLeft(), *background);
+        } else {
+            PictureSource::DrawPlaceholder(painter, surface, form.backgroundPictureId);
+        }
+    }
+    for (const Item* item : form.DrawOrder()) PaintItem(painter, *item, pictures);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,27 @@
+// The one renderer of every form: paints a form's background and its visible items, in stacking order, from the
+// item model. The shell's surfaces and its offscreen renders both draw through here.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <cstdint>
+
+#include "view/form.h"
+
+class QPainter;
+
+namespace tandrel {
+
+class PictureSource;
+
+// The installed font standing in for a font name the program asks for.
+QFont QtFontOf(const ItemFont& font);
+// A colour written 0x00BBGGRR.
+QColor QtColorOf(std::uint32_t bgr);
+// An item's place in whole pixels; each edge is rounded, so items that meet in the model meet on screen.
+QRect PixelRectOf(const Item& item);
+
+void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& surface);
+
+}  // namespace tandrel

@@ -1,0 +1,47 @@
+// The lobby link on the desktop: window messages over the winmsg transport. The listener's descriptors are watched
+// by the Qt event loop, so messages for our window reach the core on the GUI thread.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/ports/lobby_link.h"
+#include "platform/qt/winmsg_transport.h"
+
+class QSocketNotifier;
+
+namespace tandrel {
+
+class QtLobbyLink : public LobbyLink, private winmsg::FdWatcher {
+public:
+    QtLobbyLink() = default;
+    QtLobbyLink(const QtLobbyLink&) = delete;
+    QtLobbyLink& operator=(const QtLobbyLink&) = delete;
+    ~QtLobbyLink() override;
+
+    bool FindWindow(const std::u16string& title) override;
+    std::optional<std::int32_t> Send(const std::u16string& title, const WindowMessage& message) override;
+    bool Post(const std::u16string& title, const WindowMessage& message) override;
+    bool Listen(const std::u16string& title, Handler handler) override;
+    void StopListening() override;
+
+private:
+    void Watch(int fd) override;
+    void Unwatch(int fd) override;
+    // Writes the message on the connection kept to `title`, opening one when there is none or the old one failed.
+    bool Deliver(const std::string& title, const winmsg::Packet& packet);
+
+    // Parent of the notifiers, so that those retired with deleteLater go with the link at the latest.
+    QObject notifier_owner_;
+    std::map<int, QSocketNotifier*> notifiers_;
+    Handler handler_;
+    winmsg::Listener listener_{*this};
+    // One connection per target keeps our messages to it in the order they were sent.
+    std::string connection_title_;
+    std::optional<winmsg::Connection> connection_;
+};
+
+}  // namespace tandrel

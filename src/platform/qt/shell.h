@@ -1,0 +1,50 @@
+// The Qt shell of the item model: one window per form, kept in step with the model. A short timer looks at the
+// model's revision and syncs and repaints only when something changed. Any form can also be rendered offscreen.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/picture_source.h"
+#include "view/item_model.h"
+
+namespace tandrel {
+
+class FormWindow;
+
+class Shell {
+  public:
+    Shell(const ItemModel& model, ItemEventSink& sink);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    PictureSource& Pictures() { return pictures_; }
+
+    // Creates windows for forms added since the last sync and brings every window up to the model.
+    void Sync();
+    FormWindow* WindowOf(const std::string& formName);
+
+    // The form as it is now, drawn by the same code as its window, whether or not the window is shown. A null
+    // image or false for an unknown form (or a form without area), or a file that cannot be written.
+    QImage RenderForm(const std::string& formName);
+    bool RenderFormToPng(const std::string& formName, const QString& path);
+
+  private:
+    void SyncIfChanged();
+
+    const ItemModel& model_;
+    ItemEventSink& sink_;
+    PictureSource pictures_;
+    // In the order of the model's forms; forms are never removed.
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+    std::uint64_t syncedRevision_ = 0;
+    QTimer timer_;
+};
+
+}  // namespace tandrel

@@ -1,0 +1,112 @@
+#include "table/countdowns.h"
+
+#include <string>
+
+#include "launch/client.h"
+#include "net/outgoing.h"
+#include "net/rings.h"
+#include "table/resets.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr double kTableWidth = 1024;
+constexpr double kLabelOffsetX = 48;
+constexpr double kLabelOffsetY = 5;
+// The clock's top per position during a turn, in design pixels.
+constexpr double kClockTop[kPositions] = {382, 330, 160, 330};
+// Below this many seconds the label turns red.
+constexpr std::int16_t kHurrySeconds = 6;
+constexpr int kContinueButton = 2;
+constexpr int kContinuePicture = 6;
+
+std::u16string DecimalText(int value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+void ShowSeconds(Client& c, std::int16_t seconds, std::uint32_t colour) {
+    Item& label = Control(c.MainForm, "Number");
+    label.foreColor = colour;
+    c.MainForm.SetCaption(label, DecimalText(seconds));
+}
+
+void ShowClockInFront(Client& c) {
+    for (const char* name : {"Time_Img", "Number"}) {
+        Item& item = Control(c.MainForm, name);
+        c.MainForm.SetVisible(item, true);
+        c.MainForm.BringToFront(item);
+    }
+}
+
+// Counts down one second; false when the countdown had already reached 0.
+bool CountOneSecond(Client& c) {
+    TableState& t = c.table;
+    if (t.Countdown <= 0) return false;
+    --t.Countdown;
+    ShowSeconds(c, t.Countdown, t.Countdown < kHurrySeconds ? kCountdownRed : kCountdownGreen);
+    return true;
+}
+
+}  // namespace
+
+void PlaceClock(Client& c, double left, double top) {
+    c.MainForm.Move(Control(c.MainForm, "Time_Img"), left, top);
+    c.MainForm.Move(Control(c.MainForm, "Number"), left + kLabelOffsetX * c.ScaleX, top + kLabelOffsetY * c.ScaleY);
+}
+
+void StartTurnCountdown(Client& c, int position, std::int16_t seconds) {
+    TableState& t = c.table;
+    t.TurnCountdownOn = true;
+    t.Countdown = t.HiddenMode && t.MustAct ? 0 : seconds;
+    const double clockWidth = Control(c.MainForm, "Time_Img").width;
+    const double tableWidth = kTableWidth * c.ScaleX;
+    const double left[kPositions] = {(tableWidth - clockWidth) / 2, clockWidth, (tableWidth - clockWidth) / 2,
+                                     tableWidth - 2 * clockWidth};
+    PlaceClock(c, left[position], kClockTop[position] * c.ScaleY);
+    ShowSeconds(c, t.Countdown, kCountdownGreen);
+    ShowClockInFront(c);
+}
+
+void StartContinueCountdown(Client& c, std::int16_t seconds) {
+    c.table.ContinueCountdownOn = true;
+    c.table.Countdown = seconds;
+    ShowSeconds(c, seconds, kCountdownGreen);
+    ShowClockInFront(c);
+}
+
+void StopCountdownDisplay(Client& c) {
+    c.MainForm.SetVisible(Control(c.MainForm, "Time_Img"), false);
+    c.MainForm.SetVisible(Control(c.MainForm, "Number"), false);
+}
+
+void TurnCountdownStep(Client& c) {
+    if (CountOneSecond(c)) return;
+    TableState& t = c.table;
+    t.ActionOpen = false;
+    StopCountdownDisplay(c);
+    t.Countdown = t.CountdownDefault;
+    t.TurnCountdownOn = false;
+}
+
+void ContinueCountdownStep(Client& c) {
+    if (CountOneSecond(c)) return;
+    TableState& t = c.table;
+    Item& continueButton = Control(c.MainForm, "AnNiu", kContinueButton);
+    StopCountdownDisplay(c);
+    if (!t.TableCleared) {
+        c.MainForm.SetPicture(continueButton, c.pictureIds.ButtonPicId[kContinuePicture]);
+        t.ContinueLocked = true;
+        ResetTable(c);
+        ClearHandsAndRings(c);
+        t.TableCleared = true;
+    }
+    c.MainForm.SetEnabled(continueButton, false);
+    Frame ready = ReadyFrame(t.Seats[0].SeatBit);
+    QueueFrame(c, ready);
+    t.ContinueCountdownOn = false;
+}
+
+}  // namespace tandrel

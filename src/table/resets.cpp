@@ -1,0 +1,153 @@
+#include "table/resets.h"
+
+#include <cmath>
+
+#include "launch/client.h"
+#include "net/rings.h"
+#include "table/system_lines.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+struct DesignPoint {
+    double x;
+    double y;
+};
+
+// Where each position's cards are laid out, in pixels of the 1024 x 768 design.
+constexpr DesignPoint kCardHomes[kPositions] = {{500, 430}, {150, 310}, {390, 190}, {650, 310}};
+constexpr double kCardBaseTop = 565;
+constexpr double kOwnCardWidth = 90;
+constexpr double kOwnCardHeight = 120;
+// Gaps between the stacked bet controls and the inset of the amount in its box.
+constexpr double kBetControlGap = 10;
+constexpr double kAmountInset = 5;
+constexpr double kDropBlockSeconds = 2;
+// Card entries each hand reset clears; both cover the five of a hand.
+constexpr int kClearedCards = 6;
+constexpr int kClearedCardsWithRings = 13;
+
+std::int16_t Scaled(double design, float scale) { return static_cast<std::int16_t>(std::lround(design * scale)); }
+
+void Hide(Form& form, const std::string& name, int index = -1) { form.SetVisible(Control(form, name, index), false); }
+
+void HideForm(Client& c, const std::string& name) {
+    if (Form* form = c.model.FindForm(name)) form->Hide();
+}
+
+// The bet button sits centred on top of the first choice button; slider bar, knob and bet box stack above it on
+// the same centre line.
+void StackBetControls(Client& c) {
+    Form& f = c.MainForm;
+    const Item& choice = Control(f, "Operation", 0);
+    Item& button = Control(f, "sendcoin");
+    Item& bar = Control(f, "zhutiao_img");
+    Item& knob = Control(f, "move_img");
+    Item& box = Control(f, "imgXuanZe");
+    Item& amount = Control(f, "Cash_other0");
+    const double axis = choice.left + choice.width / 2;
+    const double gap = kBetControlGap * c.ScaleY;
+    f.Move(button, axis - button.width / 2, choice.top);
+    f.SetVisible(button, false);
+    f.Move(bar, axis - bar.width / 2, button.top - gap - bar.height);
+    f.Move(knob, bar.left, bar.top + (bar.height - knob.height) / 2);
+    f.SetVisible(bar, false);
+    f.SetVisible(knob, false);
+    f.Move(box, axis - box.width / 2, bar.top - gap - box.height);
+    f.Move(amount, box.left + kAmountInset * c.ScaleX, box.top + kAmountInset * c.ScaleY);
+    f.SetVisible(box, false);
+    f.SetVisible(amount, false);
+    Hide(f, "Lab_max");
+    Hide(f, "Lab_min");
+}
+
+void ClearCardSlots(TableState& t, int slots) {
+    for (SeatRecord& seat : t.Seats) {
+        for (int i = 0; i < slots; ++i) seat.Cards[i].ImageSlot = -1;
+        seat.CardCount = 0;
+    }
+}
+
+void CentreOnMainWindow(const Form& main, Form& form) {
+    form.Place(main.left + (main.width - form.width) / 2, main.top + (main.height - form.height) / 2, form.width,
+               form.height);
+}
+
+}  // namespace
+
+void ResetTable(Client& c) {
+    Form& f = c.MainForm;
+    TableState& t = c.table;
+    for (int p = 0; p < kPositions; ++p) {
+        Item& bet = Control(f, "Cash_other" + std::to_string(p));
+        f.SetCaption(bet, u"");
+        f.SetVisible(bet, false);
+    }
+    f.SetCaption(Control(f, "Lblyazhushu"), u"");
+    t.OwnBet = 0;
+    HideForm(c, "Talk");
+    for (int p = 0; p < kPositions; ++p) f.SetPicture(Control(f, "img_paiType", p), 0);
+    Hide(f, "img_dizhu");
+    HideForm(c, "ChuPai");
+
+    for (int p = 0; p < kPositions; ++p) {
+        t.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, c.ScaleX);
+        t.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, c.ScaleY);
+    }
+    t.CardBaseTop = Scaled(kCardBaseTop, c.ScaleY);
+    for (int i = 0; i < kCardSlots; ++i) {
+        for (int p = 0; p < kPositions; ++p) Hide(f, "cardImage" + std::to_string(p), i);
+        Item& own = Control(f, "cardImage0", i);
+        f.SetEnabled(own, true);
+        f.Move(own, own.left, own.top, kOwnCardWidth * c.ScaleX, kOwnCardHeight * c.ScaleY);
+    }
+
+    Hide(f, "Time_Img");
+    Hide(f, "Number");
+    for (int p = 0; p < kPositions; ++p) Hide(f, "imgQzkuang", p);
+    t.HandCategory = 0;
+    Hide(f, "imgAllCards");
+    for (int p = 0; p < kPositions; ++p) Hide(f, "img_paiType", p);
+    Hide(f, "wait_img");
+    StackBetControls(c);
+    HideForm(c, "suanfen");
+    for (int k = 0; k < 4; ++k) Hide(f, "Operation", k);
+}
+
+void ClearHands(Client& c) {
+    ClearCardSlots(c.table, kClearedCards);
+    c.table.RoundActive = false;
+}
+
+void ClearHandsAndRings(Client& c) {
+    ClearCardSlots(c.table, kClearedCardsWithRings);
+    ResetRings(c.net);
+    c.table.RoundActive = false;
+}
+
+void DropTable(Client& c) {
+    Form& f = c.MainForm;
+    TableState& t = c.table;
+    c.TimerBong->SetEnabled(false);
+    t.ContinueLocked = false;
+    // The other chairs empty, but their captions keep the last names and coins on show.
+    for (int q = 1; q < kPositions; ++q) {
+        Hide(f, "ok", q);
+        f.SetPicture(Control(f, "Tou", q), 0);
+        ClearSystemLine(c, 0);
+        t.Seats[q].AccountName.clear();
+        t.Players[q] = PlayerInfo{};
+    }
+    c.ports.socket.Close();
+    c.ports.waits.SleepSeconds(kDropBlockSeconds);
+    t.GamesPlayed = 0;
+    ResetRings(c.net);
+    t.SeatedCount = 0;
+    c.frmOtherExit.topmost = true;
+    CentreOnMainWindow(c.MainForm, c.frmOtherExit);
+    c.frmOtherExit.Show();
+}
+
+}  // namespace tandrel

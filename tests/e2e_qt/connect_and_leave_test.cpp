@@ -1,0 +1,134 @@
+// The real program against a scripted game server on 127.0.0.1 and a lobby played by the winmsg tool: it logs
+// in, keeps the connection alive, leaves between rounds at the lobby's request, and refuses an empty launch line.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "child_process.h"
+#include "platform/qt/winmsg_transport.h"
+#include "scripted_server.h"
+
+namespace tandrel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Dist() {
+    const char* dist = std::getenv("TANDREL_DIST");
+    return dist != nullptr ? dist : "build/dist";
+}
+
+// Each test gets its own runtime folder: its own window-message folder and its own single-instance lock.
+class RuntimeFolder {
+public:
+    RuntimeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tandrel-e2e-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        chmod(path_.c_str(), 0700);
+    }
+    ~RuntimeFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+    std::string Variable() const { return "XDG_RUNTIME_DIR=" + path_; }
+
+private:
+    std::string path_;
+};
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+std::string ClientEnvironment() { return "TANDREL_HEADLESS=1"; }
+
+TEST(ConnectAndLeave, LogsInKeepsAliveAndLeavesBetweenRoundsAtTheLobbysRequest) {
+    RuntimeFolder runtime;
+    ScriptedServer server;
+    ASSERT_GT(server.Port(), 0);
+    const std::string lobbyTitle = "Wexo山庄";
+    ChildProcess lobby(Dist() + "/tools/winmsg", {"listen", lobbyTitle}, {runtime.Variable()});
+    ASSERT_TRUE(lobby.Started());
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return winmsg::WindowExists(lobbyTitle); }, 5s));
+
+    const std::string launch = "ann$k3y$127.0.0.1$" + std::to_string(server.Port()) + "$Room 1$0$$0$$$0$" + lobbyTitle +
+                               "$Cap$$$";
+    ChildProcess client(Dist() + "/qorv/tandrel", {launch},
+                        {runtime.Variable(), ClientEnvironment(), "QT_QPA_PLATFORM=offscreen"});
+    ASSERT_TRUE(client.Started());
+
+    ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty(); }, 10s))
+        << client.Errors() << lobby.Output() << " port " << server.Port();
+    const WireFrame login = server.Frames()[0];
+    EXPECT_EQ(server.PendingBytes(), 0u) << "the login is exactly one frame";
+    WireFrame expected{};
+    expected[3] = 18;
+    expected[16] = 'a';
+    expected[17] = 'n';
+    expected[18] = 'n';
+    expected[32] = 'k';
+    expected[33] = '3';
+    expected[34] = 'y';
+    EXPECT_EQ(login, expected);
+    ASSERT_TRUE(WaitUntil([&] { return Count(lobby.Output(), "post 771") == 1; }, 2s)) << lobby.Output();
+    const std::string beforeAnswer = lobby.Output();
+    EXPECT_GE(Count(beforeAnswer, "post 22 "), 1u);
+    EXPECT_LT(beforeAnswer.find("post 22 "), beforeAnswer.find("post 771"));
+
+    WireFrame answer{};
+    answer[3] = 18;
+    answer[11] = 20;
+    answer[15] = 1;
+    answer[260] = 7;
+    answer[261] = 9;
+    ASSERT_TRUE(server.Send(answer));
+    ASSERT_TRUE(WaitUntil([&] { return Count(lobby.Output(), "post 771") == 2; }, 5s)) << lobby.Output();
+
+    std::vector<std::chrono::steady_clock::time_point> keepAliveTimes;
+    std::size_t seen = 1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const auto& frames = server.Frames();
+            for (; seen < frames.size(); ++seen) {
+                if (frames[seen][3] == 24) keepAliveTimes.push_back(std::chrono::steady_clock::now());
+            }
+            return keepAliveTimes.size() >= 2;
+        },
+        15s));
+    for (std::size_t i = 1; i < server.Frames().size(); ++i) {
+        const WireFrame& frame = server.Frames()[i];
+        EXPECT_EQ(frame[3], 24);
+        EXPECT_EQ(frame[260], 7);
+        EXPECT_EQ(frame[261], 9);
+    }
+    const auto spacing = keepAliveTimes[1] - keepAliveTimes[0];
+    EXPECT_GT(spacing, 4s);
+    EXPECT_LT(spacing, 6s);
+
+    ChildProcess leave(Dist() + "/tools/winmsg", {"post", "qorv", "771"}, {runtime.Variable()});
+    EXPECT_EQ(leave.WaitForExit(5s), 0) << leave.Errors();
+    ASSERT_TRUE(WaitUntil([&] { return Count(lobby.Output(), "post 1024") == 1; }, 5s)) << lobby.Output();
+    const auto& frames = server.Frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back()[3], 16);
+    EXPECT_EQ(frames.back()[15], 0);
+}
+
+TEST(ConnectAndLeave, AnEmptyLaunchLineIsRefusedWithAMessage) {
+    RuntimeFolder runtime;
+    ChildProcess client(Dist() + "/qorv/tandrel", {}, {runtime.Variable(), ClientEnvironment(), "QT_QPA_PLATFORM=offscreen"});
+    ASSERT_TRUE(client.Started());
+    EXPECT_EQ(client.WaitForExit(20s), 0);
+    EXPECT_NE(client.Errors().find("messagebox: 警告: 本游戏需从游戏大厅中启动！"), std::string::npos) << client.Errors();
+}
+
+}  // namespace
+}  // namespace tandrel::e2e

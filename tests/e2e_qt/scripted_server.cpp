@@ -1,0 +1,62 @@
+#include "scripted_server.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace tandrel::e2e {
+
+ScriptedServer::ScriptedServer() {
+    listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // The launch line carries the port as a 16-bit signed number, so the system's ephemeral ports (above 32767)
+    // will not do: try ports of the lower range from a start that differs between test processes.
+    const int start = 20000 + static_cast<int>(getpid() % 10000);
+    for (int attempt = 0; attempt < 2000 && port_ == 0; ++attempt) {
+        const int port = 20000 + (start - 20000 + attempt) % 12000;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(listenFd_, 4) == 0) {
+            port_ = port;
+        }
+    }
+}
+
+ScriptedServer::~ScriptedServer() {
+    if (clientFd_ >= 0) close(clientFd_);
+    if (listenFd_ >= 0) close(listenFd_);
+}
+
+bool ScriptedServer::Accept() {
+    if (clientFd_ >= 0) return true;
+    clientFd_ = accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    return clientFd_ >= 0;
+}
+
+void ScriptedServer::Poll() {
+    if (!Accept()) return;
+    std::uint8_t buffer[4096];
+    for (;;) {
+        const ssize_t n = recv(clientFd_, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        partial_.insert(partial_.end(), buffer, buffer + n);
+    }
+    while (partial_.size() >= 272) {
+        WireFrame frame;
+        std::copy_n(partial_.begin(), 272, frame.begin());
+        frames_.push_back(frame);
+        partial_.erase(partial_.begin(), partial_.begin() + 272);
+    }
+}
+
+bool ScriptedServer::Send(const WireFrame& frame) {
+    if (!Accept()) return false;
+    return send(clientFd_, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
+}
+
+}  // namespace tandrel::e2e

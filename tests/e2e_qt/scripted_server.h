@@ -1,0 +1,38 @@
+// A game server played by the test: it listens on 127.0.0.1, takes one client, and collects what the client
+// writes as 272-byte frames.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace tandrel::e2e {
+
+using WireFrame = std::array<std::uint8_t, 272>;
+
+class ScriptedServer {
+public:
+    ScriptedServer();
+    ~ScriptedServer();
+    ScriptedServer(const ScriptedServer&) = delete;
+    ScriptedServer& operator=(const ScriptedServer&) = delete;
+
+    int Port() const { return port_; }
+    // Accepts the client when it has connected; true once there is one.
+    bool Accept();
+    // Reads what arrived; whole frames are appended to Frames().
+    void Poll();
+    const std::vector<WireFrame>& Frames() { Poll(); return frames_; }
+    std::size_t PendingBytes() const { return partial_.size(); }
+    bool Send(const WireFrame& frame);
+
+private:
+    int listenFd_ = -1;
+    int clientFd_ = -1;
+    int port_ = 0;
+    std::vector<std::uint8_t> partial_;
+    std::vector<WireFrame> frames_;
+};
+
+}  // namespace tandrel::e2e

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "net/frame.h"
+#include "net/net_state.h"
+#include "net/rings.h"
+#include "net_fixture.h"
+
+namespace tandrel {
+namespace {
+
+using ReceiveRingTest = NetTest;
+
+TEST_F(ReceiveRingTest, WholeFramesOnlyAreCutInArrivalOrder) {
+    struct Case {
+        std::size_t bytes;
+        std::size_t frames;
+    };
+    const Case cases[] = {{0, 0}, {271, 0}, {272, 1}, {543, 1}, {544, 2}, {545, 2}, {816, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        ResetRings(client->net);
+        Bytes stream = StreamOf(3);
+        stream.resize(c.bytes);
+        if (!stream.empty()) {
+            ASSERT_TRUE(fake.socket.Deliver(stream));
+        }
+        EXPECT_EQ(CutAll(), NumberedFrames(c.frames));
+    }
+}
+
+TEST_F(ReceiveRingTest, TheByteThatCompletesAFrameMakesItAvailable) {
+    const Bytes stream = StreamOf(1);
+    ASSERT_TRUE(fake.socket.Deliver(Bytes(stream.begin(), stream.end() - 1)));
+    EXPECT_FALSE(CutFrame(client->net));
+    ASSERT_TRUE(fake.socket.Deliver(Bytes{stream.back()}));
+    ASSERT_TRUE(CutFrame(client->net));
+    EXPECT_EQ(client->net.FrameIn, NumberedFrame(0));
+    EXPECT_FALSE(CutFrame(client->net));
+}
+
+TEST_F(ReceiveRingTest, PiecesOfAnySizeGiveTheSameFramesAsOnePiece) {
+    const std::size_t kFrames = 12;
+    const Bytes stream = StreamOf(kFrames);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{100}, std::size_t{700}, std::size_t{271}, std::size_t{273},
+                              kFrameSize * 3, stream.size()}) {
+        SCOPED_TRACE(piece);
+        ResetRings(client->net);
+        ASSERT_TRUE(fake.socket.DeliverInPieces(stream, std::vector<std::size_t>(stream.size() / piece, piece)));
+        EXPECT_EQ(fake.socket.Available(), 0u) << "every byte is read at each arrival";
+        EXPECT_EQ(CutAll(), NumberedFrames(kFrames));
+    }
+}
+
+// Pieces that do not divide the ring cross its end in the middle of a read, many times over.
+TEST_F(ReceiveRingTest, FramesSurviveManyTurnsOfTheRing) {
+    const std::size_t kFrames = 400;
+    const Bytes stream = StreamOf(kFrames);
+    std::vector<Frame> cut;
+    std::size_t turns = 0;
+    for (std::size_t at = 0; at < stream.size(); at += 700) {
+        const std::uint32_t before = client->net.RecvWrite;
+        const auto end = stream.begin() + static_cast<std::ptrdiff_t>(std::min(at + 700, stream.size()));
+        ASSERT_TRUE(fake.socket.Deliver(Bytes(stream.begin() + static_cast<std::ptrdiff_t>(at), end)));
+        if (client->net.RecvWrite < before) ++turns;
+        for (const Frame& frame : CutAll()) cut.push_back(frame);
+    }
+    EXPECT_GE(turns, 3u);
+    EXPECT_EQ(cut, NumberedFrames(kFrames));
+    EXPECT_FALSE(client->Ended);
+}
+
+TEST_F(ReceiveRingTest, ArrivalMarksDataAndRestartsTheReceiveCount) {
+    client->pump.RecvTick = 3;
+    ASSERT_TRUE(fake.socket.Deliver(Bytes(10, 1)));
+    EXPECT_TRUE(client->pump.DataArrived);
+    EXPECT_EQ(client->pump.RecvTick, 0);
+    EXPECT_EQ(client->net.RecvWrite, 10u);
+}
+
+// The ring holds at most 34815 unread bytes, wherever the positions stand; the byte after that ends the program.
+TEST_F(ReceiveRingTest, FillingTheRingToTheReadPositionAbandonsTheTable) {
+    struct Case {
+        const char* what;
+        std::size_t framesCutFirst;
+        std::size_t bytesBefore;
+    };
+    const Case cases[] = {
+        {"from the start", 0, 0},
+        {"read position in the middle", 50, 0},
+        {"some bytes already waiting", 50, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform platform;
+        auto fresh = std::make_unique<Client>(platform.Ports());
+        fresh->net.GameDataMode = true;
+        fresh->launch.LobbyTitle = u"Lobby";
+        platform.lobby.AddWindow(u"Lobby");
+        platform.socket.Connect();
+        ASSERT_TRUE(platform.socket.AcceptConnection());
+        if (c.framesCutFirst > 0) {
+            ASSERT_TRUE(platform.socket.Deliver(StreamOf(c.framesCutFirst)));
+            for (std::size_t i = 0; i < c.framesCutFirst; ++i) ASSERT_TRUE(CutFrame(fresh->net));
+        }
+        if (c.bytesBefore > 0) {
+            ASSERT_TRUE(platform.socket.Deliver(Bytes(c.bytesBefore, 5)));
+        }
+        fresh->pump.DataArrived = false;
+
+        ASSERT_TRUE(platform.socket.Deliver(Bytes(kRingSize - 1 - c.bytesBefore, 6)));
+        EXPECT_EQ(FillLevel(fresh->net.RecvRead, fresh->net.RecvWrite), kRingSize - 1);
+        EXPECT_FALSE(platform.desktop.ProgramEnded());
+        fresh->pump.DataArrived = false;
+
+        platform.socket.Deliver(Bytes(1, 7));
+        EXPECT_TRUE(platform.desktop.ProgramEnded());
+        EXPECT_TRUE(fresh->Ended);
+        EXPECT_FALSE(fresh->pump.DataArrived) << "the intake stops at the overflow";
+        const auto& records = platform.lobby.Records();
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const FakeLobbyLink::Record& r) {
+            return r.mode == FakeLobbyLink::Mode::Send && r.title == u"Lobby" && r.message.message == kWmSysCommand &&
+                   r.message.first == kScRestore;
+        })) << "the lobby is restored before the end";
+    }
+}
+
+TEST_F(ReceiveRingTest, OverflowInOnePieceEndsEvenWithoutALobby) {
+    fake.socket.Deliver(Bytes(kRingSize + 500, 1));
+    EXPECT_TRUE(fake.desktop.ProgramEnded());
+    EXPECT_TRUE(client->Ended);
+    EXPECT_FALSE(client->pump.DataArrived);
+}
+
+TEST_F(ReceiveRingTest, DuringTheProxyHandshakeBytesGoToTheProxyIntake) {
+    client->net.GameDataMode = false;
+    ASSERT_TRUE(fake.socket.Deliver(Bytes{5}));
+    EXPECT_EQ(client->net.ProxyWrite, 1u);
+    EXPECT_EQ(client->net.ProxyBuf[0], 5);
+    EXPECT_EQ(client->net.RecvWrite, 0u);
+    EXPECT_FALSE(client->pump.DataArrived);
+}
+
+TEST_F(ReceiveRingTest, ProxyIntakeOverflowEndsTheProgram) {
+    client->net.GameDataMode = false;
+    fake.socket.Deliver(Bytes(kProxyBufSize, 5));
+    EXPECT_TRUE(fake.desktop.ProgramEnded());
+    EXPECT_TRUE(client->Ended);
+}
+
+TEST_F(ReceiveRingTest, ResetDropsUnreadBytesAndKeepsTheContents) {
+    ASSERT_TRUE(fake.socket.Deliver(StreamOf(2)));
+    ASSERT_TRUE(CutFrame(client->net));
+    ResetRings(client->net);
+    EXPECT_EQ(client->net.RecvRead, 0u);
+    EXPECT_EQ(client->net.RecvWrite, 0u);
+    EXPECT_FALSE(CutFrame(client->net));
+    EXPECT_TRUE(
+        std::equal(client->net.RecvRing.begin(), client->net.RecvRing.begin() + 2 * kFrameSize, StreamOf(2).begin()));
+
+    ASSERT_TRUE(fake.socket.Deliver(StreamOf(1, 9)));
+    EXPECT_EQ(CutAll(), NumberedFrames(1, 9));
+}
+
+}  // namespace
+}  // namespace tandrel

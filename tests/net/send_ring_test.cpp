@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "net/frame.h"
+#include "net/net_state.h"
+#include "net/outgoing.h"
+#include "net/rings.h"
+#include "net_fixture.h"
+
+namespace tandrel {
+namespace {
+
+using SendRingTest = NetTest;
+
+// A frame as a caller fills it, with the kept pair's bytes still as the numbering left them.
+Frame Queued(Client& client, std::size_t index) {
+    Frame frame = NumberedFrame(index);
+    frame[offset::kType] = msg::kBet;
+    QueueFrame(client, frame);
+    return frame;
+}
+
+TEST_F(SendRingTest, QueuedFramesLeaveInOrderWithTheKeptPair) {
+    client->net.KeptPair = {7, 9};
+    std::vector<Frame> queued;
+    for (std::size_t i = 0; i < 3; ++i) queued.push_back(Queued(*client, i));
+    for (std::size_t i = 0; i < 3; ++i) {
+        Frame expected = NumberedFrame(i);
+        expected[offset::kType] = msg::kBet;
+        expected[offset::kKeptPair] = 7;
+        expected[offset::kKeptPair + 1] = 9;
+        EXPECT_EQ(queued[i], expected) << "the caller's frame is stamped in place";
+    }
+    EXPECT_EQ(TakeAll(), queued);
+}
+
+TEST_F(SendRingTest, TheNextFrameCarriesTheKeptPairOfThatMoment) {
+    Frame first = KeepAliveFrame(2);
+    QueueFrame(*client, first);
+    client->net.KeptPair = {7, 9};
+    Frame second = KeepAliveFrame(2);
+    second[offset::kKeptPair] = 0xEE;
+    QueueFrame(*client, second);
+
+    const std::vector<Frame> sent = TakeAll();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][offset::kKeptPair], 0);
+    EXPECT_EQ(sent[0][offset::kKeptPair + 1], 0);
+    EXPECT_EQ(sent[1][offset::kKeptPair], 7);
+    EXPECT_EQ(sent[1][offset::kKeptPair + 1], 9);
+}
+
+TEST_F(SendRingTest, QueueingWakesTheSendSchedule) {
+    client->pump.SendTick = 5;
+    Frame frame = ReadyFrame(1);
+    QueueFrame(*client, frame);
+    EXPECT_TRUE(client->pump.SendPending);
+    EXPECT_EQ(client->pump.SendTick, 0);
+    EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), kFrameSize);
+}
+
+TEST_F(SendRingTest, NothingToTakeLeavesTheSendBufferAlone) {
+    client->net.SendBuffer.fill(0x5A);
+    EXPECT_FALSE(TakeSendFrame(client->net));
+    EXPECT_EQ(client->net.SendBuffer[0], 0x5A);
+}
+
+TEST_F(SendRingTest, FramesSurviveManyTurnsOfTheRing) {
+    std::vector<Frame> queued;
+    std::vector<Frame> taken;
+    for (std::size_t round = 0; round < 100; ++round) {
+        for (std::size_t i = 0; i < 5; ++i) queued.push_back(Queued(*client, queued.size()));
+        for (std::size_t i = 0; i < 4 && TakeSendFrame(client->net); ++i) taken.push_back(client->net.SendBuffer);
+    }
+    for (const Frame& frame : TakeAll()) taken.push_back(frame);
+    EXPECT_EQ(taken, queued);
+}
+
+// The fill is never tested: 128 unsent frames bring the write position round to the read position, so the ring
+// reads as empty, and the 129th lands on the oldest and is the only one left to send.
+TEST_F(SendRingTest, The129thUnsentFrameOverwritesTheOldest) {
+    for (std::size_t i = 0; i < 128; ++i) Queued(*client, i);
+    EXPECT_EQ(client->net.SendWrite, client->net.SendRead);
+    const Frame last = Queued(*client, 128);
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), client->net.SendRing.begin()));
+    EXPECT_EQ(TakeAll(), std::vector<Frame>{last});
+}
+
+TEST_F(SendRingTest, ResetDropsUnsentFrames) {
+    Queued(*client, 0);
+    Queued(*client, 1);
+    ASSERT_TRUE(TakeSendFrame(client->net));
+    ResetRings(client->net);
+    EXPECT_EQ(client->net.SendRead, 0u);
+    EXPECT_EQ(client->net.SendWrite, 0u);
+    EXPECT_TRUE(TakeAll().empty());
+    const Frame after = Queued(*client, 2);
+    EXPECT_EQ(TakeAll(), std::vector<Frame>{after});
+}
+
+}  // namespace
+}  // namespace tandrel

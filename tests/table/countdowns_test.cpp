@@ -1,0 +1,210 @@
+#include "table/countdowns.h"
+
+#include <gtest/gtest.h>
+
+#include "net/outgoing.h"
+#include "net/rings.h"
+#include "table_fixture.h"
+
+namespace tandrel {
+namespace {
+
+class CountdownTest : public TableFixture {
+protected:
+    CountdownTest() { Main().Move(Ctl("Time_Img"), 0, 0, 81, 38); }
+
+    const Item& Number() { return Ctl("Number"); }
+    bool ClockShown() { return Ctl("Time_Img").visible && Ctl("Number").visible; }
+};
+
+TEST_F(CountdownTest, TurnCountdownShowsTheSecondsInGreenInFrontAtThePositionsPlace) {
+    struct Case {
+        int position;
+        double left;
+        double top;
+    };
+    const Case cases[] = {{0, 471.5, 382}, {1, 81, 330}, {2, 471.5, 160}, {3, 862, 330}};
+    for (const Case& c : cases) {
+        Main().SetVisible(Ctl("Time_Img"), false);
+        Main().SetVisible(Ctl("Number"), false);
+        Main().Add("cover" + std::to_string(c.position), ItemKind::Picture);
+        StartTurnCountdown(*client, c.position, 20);
+        EXPECT_TRUE(client->table.TurnCountdownOn);
+        EXPECT_EQ(client->table.Countdown, 20);
+        EXPECT_EQ(Number().caption, u"20");
+        EXPECT_EQ(Number().foreColor, kCountdownGreen);
+        EXPECT_TRUE(ClockShown());
+        EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, c.left) << c.position;
+        EXPECT_DOUBLE_EQ(Ctl("Time_Img").top, c.top) << c.position;
+        EXPECT_DOUBLE_EQ(Number().left, c.left + 48) << c.position;
+        EXPECT_DOUBLE_EQ(Number().top, c.top + 5) << c.position;
+        const Item& cover = *Main().Find("cover" + std::to_string(c.position));
+        EXPECT_GT(Ctl("Time_Img").z, cover.z);
+        EXPECT_GT(Number().z, Ctl("Time_Img").z);
+    }
+}
+
+TEST_F(CountdownTest, TurnClockPlacesScaleWithTheTable) {
+    client->ScaleX = 0.78125f;
+    client->ScaleY = 0.78125f;
+    StartTurnCountdown(*client, 3, 25);
+    EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, 800 - 2 * 81);
+    EXPECT_DOUBLE_EQ(Ctl("Time_Img").top, 330 * 0.78125);
+    EXPECT_DOUBLE_EQ(Number().left, 800 - 2 * 81 + 48 * 0.78125);
+    EXPECT_DOUBLE_EQ(Number().top, 330 * 0.78125 + 5 * 0.78125);
+}
+
+TEST_F(CountdownTest, HiddenTableStartsACountdownThePlayerMustAnswerAtZero) {
+    struct Case {
+        bool hidden;
+        bool mustAct;
+        std::int16_t start;
+    };
+    const Case cases[] = {{true, true, 0}, {true, false, 25}, {false, true, 25}, {false, false, 25}};
+    for (const Case& c : cases) {
+        client->table.HiddenMode = c.hidden;
+        client->table.MustAct = c.mustAct;
+        StartTurnCountdown(*client, 0, 25);
+        EXPECT_EQ(client->table.Countdown, c.start) << c.hidden << c.mustAct;
+    }
+}
+
+TEST_F(CountdownTest, TurnCountdownTurnsRedBelowSixAndThenExpires) {
+    TableState& t = client->table;
+    t.CountdownDefault = 10;
+    t.ActionOpen = true;
+    StartTurnCountdown(*client, 0, 7);
+    const struct {
+        const char16_t* shown;
+        std::uint32_t colour;
+    } steps[] = {{u"6", kCountdownGreen}, {u"5", kCountdownRed}, {u"4", kCountdownRed}, {u"3", kCountdownRed},
+                 {u"2", kCountdownRed},   {u"1", kCountdownRed}, {u"0", kCountdownRed}};
+    for (const auto& step : steps) {
+        TurnCountdownStep(*client);
+        EXPECT_EQ(Number().caption, step.shown);
+        EXPECT_EQ(Number().foreColor, step.colour) << t.Countdown;
+        EXPECT_TRUE(t.TurnCountdownOn);
+        EXPECT_TRUE(ClockShown());
+    }
+    TurnCountdownStep(*client);
+    EXPECT_FALSE(t.TurnCountdownOn);
+    EXPECT_FALSE(t.ActionOpen);
+    EXPECT_EQ(t.Countdown, 10);
+    EXPECT_FALSE(Ctl("Time_Img").visible);
+    EXPECT_FALSE(Ctl("Number").visible);
+}
+
+TEST_F(CountdownTest, HiddenTableAnswersAtTheFirstStep) {
+    TableState& t = client->table;
+    t.HiddenMode = true;
+    t.MustAct = true;
+    t.CountdownDefault = 2;
+    t.ActionOpen = true;
+    StartTurnCountdown(*client, 0, 25);
+    TurnCountdownStep(*client);
+    EXPECT_FALSE(t.TurnCountdownOn);
+    EXPECT_FALSE(t.ActionOpen);
+    EXPECT_EQ(t.Countdown, 2);
+    EXPECT_FALSE(ClockShown());
+}
+
+TEST_F(CountdownTest, StopCountdownDisplayHidesTheClockOnly) {
+    StartTurnCountdown(*client, 0, 20);
+    StopCountdownDisplay(*client);
+    EXPECT_FALSE(Ctl("Time_Img").visible);
+    EXPECT_FALSE(Ctl("Number").visible);
+    EXPECT_TRUE(client->table.TurnCountdownOn);
+    EXPECT_EQ(client->table.Countdown, 20);
+}
+
+class ContinueCountdownTest : public CountdownTest {
+protected:
+    ContinueCountdownTest() {
+        TableState& t = client->table;
+        t.Seats[0].SeatBit = 4;
+        t.SessionLive = true;
+        client->net.KeptPair = {0x12, 0x34};
+        client->pictureIds.ButtonPicId[4] = 504;
+        client->pictureIds.ButtonPicId[6] = 506;
+        Main().SetPicture(Ctl("AnNiu", 2), 504);
+        Main().SetCaption(Ctl("Cash_other1"), u"300");  // the last round's bet, until a reset
+        t.Seats[1].Cards[0].ImageSlot = 1;
+        t.ContinueLocked = false;
+    }
+
+    // The one frame waiting in the send ring.
+    Frame QueuedFrame() {
+        EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), kFrameSize);
+        EXPECT_TRUE(TakeSendFrame(client->net));
+        return client->net.SendBuffer;
+    }
+};
+
+TEST_F(ContinueCountdownTest, CountsDownAndRedBelowSix) {
+    Main().Move(Ctl("Time_Img"), 485, 288);
+    StartContinueCountdown(*client, 7);
+    EXPECT_TRUE(client->table.ContinueCountdownOn);
+    EXPECT_EQ(Number().caption, u"7");
+    EXPECT_EQ(Number().foreColor, kCountdownGreen);
+    EXPECT_TRUE(ClockShown());
+    EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, 485) << "the clock stays where its caller put it";
+    ContinueCountdownStep(*client);
+    EXPECT_EQ(Number().caption, u"6");
+    EXPECT_EQ(Number().foreColor, kCountdownGreen);
+    ContinueCountdownStep(*client);
+    EXPECT_EQ(Number().caption, u"5");
+    EXPECT_EQ(Number().foreColor, kCountdownRed);
+    EXPECT_TRUE(client->table.ContinueCountdownOn);
+    EXPECT_TRUE(fake.sound.Calls().empty());
+}
+
+TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
+    TableState& t = client->table;
+    t.TableCleared = false;
+    client->net.RecvWrite = kFrameSize;  // a frame of the last round still waiting
+    StartContinueCountdown(*client, 0);
+    ContinueCountdownStep(*client);
+
+    EXPECT_FALSE(ClockShown());
+    EXPECT_EQ(Ctl("AnNiu", 2).pictureId, 506);
+    EXPECT_FALSE(Ctl("AnNiu", 2).enabled);
+    EXPECT_TRUE(t.ContinueLocked);
+    EXPECT_TRUE(t.TableCleared);
+    EXPECT_FALSE(t.ContinueCountdownOn);
+    EXPECT_TRUE(Ctl("Cash_other1").caption.empty());
+    EXPECT_EQ(t.Seats[1].Cards[0].ImageSlot, -1);
+    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
+
+    Frame expected = ReadyFrame(4);
+    expected[offset::kKeptPair] = 0x12;
+    expected[offset::kKeptPair + 1] = 0x34;
+    const Frame queued = QueuedFrame();
+    EXPECT_EQ(queued, expected);
+    EXPECT_EQ(queued[offset::kType], 16);
+    EXPECT_EQ(queued[offset::kSeat], 4);
+    EXPECT_EQ(queued[offset::kParam15], 1);
+}
+
+TEST_F(ContinueCountdownTest, ExpiryAfterTheTableWasClearedOnlyDisablesAndQueuesReady) {
+    TableState& t = client->table;
+    t.TableCleared = true;
+    StartContinueCountdown(*client, 0);
+    ContinueCountdownStep(*client);
+
+    EXPECT_FALSE(ClockShown());
+    EXPECT_EQ(Ctl("AnNiu", 2).pictureId, 504);
+    EXPECT_FALSE(Ctl("AnNiu", 2).enabled);
+    EXPECT_FALSE(t.ContinueLocked);
+    EXPECT_EQ(Ctl("Cash_other1").caption, u"300");
+    EXPECT_EQ(t.Seats[1].Cards[0].ImageSlot, 1);
+    EXPECT_FALSE(t.ContinueCountdownOn);
+    const Frame queued = QueuedFrame();
+    EXPECT_EQ(queued[offset::kType], 16);
+    EXPECT_EQ(queued[offset::kSeat], 4);
+    EXPECT_EQ(queued[offset::kParam15], 1);
+    EXPECT_EQ(queued[offset::kKeptPair], 0x12);
+    EXPECT_EQ(queued[offset::kKeptPair + 1], 0x34);
+}
+
+}  // namespace
+}  // namespace tandrel
