@@ -153,9 +153,15 @@ void ExitConfirmed(Client& c) {
     c.frmExit.Hide();
 }
 
-void ShowMessageWindow(Client& c, const std::u16string& text) {
+void ShowMessageWindow(Client& c, std::u16string_view text) {
+    MessageWindowText(c).assign(text);
+    OpenMessageWindow(c);
+}
+
+std::u16string& MessageWindowText(Client& c) { return Control(c.frmOtherExit, "Label1").caption; }
+
+void OpenMessageWindow(Client& c) {
     Form& window = c.frmOtherExit;
-    window.SetCaption(Control(window, "Label1"), text);
     Item& ok = Control(window, "imgOK");
     Item& cancel = Control(window, "imgCancel");
     window.Move(ok, ok.left, ok.top, kMessageButtonWidth, kMessageButtonHeight);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tandrel {
 
@@ -15,8 +16,10 @@ void ShowExitDialog(Client& client);
 void ExitConfirmed(Client& client);  // pbCloseMe
 void ExitCancelled(Client& client);  // pbCancel
 
-// The message window frmOtherExit.
-void ShowMessageWindow(Client& client, const std::u16string& text);
+// The message window frmOtherExit: its text, and showing it topmost and centred on the table.
+void ShowMessageWindow(Client& client, std::u16string_view text);
+std::u16string& MessageWindowText(Client& client);
+void OpenMessageWindow(Client& client);
 void MessageWindowOk(Client& client);      // imgOK
 void MessageWindowCancel(Client& client);  // imgCancel
 

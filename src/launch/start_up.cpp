@@ -106,7 +106,7 @@ void RunStartUp(Client& c) {
     }
     ShowLocation(c);
 
-    ShowSystemLine(c, 0, std::u16string(kConnectingLine));
+    ShowSystemLine(c, 0, kConnectingLine);
     c.TimerBong->SetEnabled(false);
     c.net.GameDataMode = true;
     c.MainForm.SetVisible(Control(c.MainForm, "img_dizhu"), false);

@@ -75,6 +75,8 @@ void QueueFrame(Client& client, Frame& frame) {
     frame[offset::kKeptPair] = net.KeptPair[0];
     frame[offset::kKeptPair + 1] = net.KeptPair[1];
     CopyIn(net.SendRing, net.SendWrite, frame);
+    // A full ring would read as empty and lose every unsent frame; an overrun drops only the oldest one.
+    if (net.SendWrite == net.SendRead) net.SendRead = (net.SendRead + kFrameSize) % kRingSize;
     client.pump.SendPending = true;
     client.pump.SendTick = 0;
 }

@@ -45,16 +45,13 @@ std::int32_t ReadLE64As32(const Frame& frame, std::size_t at) {
     return static_cast<std::int32_t>(value);
 }
 
-std::u16string ReadByteText(GbkCodec&, const Frame& frame, std::size_t at, std::size_t length) {
-    std::u16string text;
-    text.reserve(length);
+void ReadByteText(GbkCodec&, const Frame& frame, std::size_t at, std::size_t length, std::u16string& text) {
+    text.clear();
     for (std::size_t i = at; i < at + length && frame[i] != 0; ++i) text.push_back(SingleByteChar(frame[i]));
-    return text;
 }
 
-std::u16string ReadMixedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length) {
-    std::u16string text;
-    text.reserve(length);
+void ReadMixedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length, std::u16string& text) {
+    text.clear();
     std::size_t i = at;
     while (i < at + length && frame[i] != 0) {
         if (frame[i] >= kFirstHighByte) {
@@ -66,18 +63,16 @@ std::u16string ReadMixedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t a
             ++i;
         }
     }
-    return text;
 }
 
-std::u16string ReadPairedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length) {
-    std::u16string text;
-    text.reserve(length / 2);
+void ReadPairedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length,
+                       std::u16string& text) {
+    text.clear();
     // Only whole pairs count; a lead byte below 0x80 gives U+FFFD, as the codec answers any pair that is not one
     // character.
     for (std::size_t i = at; i + 1 < at + length && frame[i] != 0; i += 2) {
         text.push_back(gbk.CharOfPair(frame[i], frame[i + 1]));
     }
-    return text;
 }
 
 }  // namespace tandrel

@@ -1,5 +1,7 @@
 #include "table/login_answers.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <string_view>
 
@@ -52,17 +54,13 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
     return true;
 }
 
-// Only called on addresses that passed IsWebAddress, which are plain ASCII and so already UTF-8.
-std::string AsciiBytes(const std::u16string& address) {
-    std::string bytes;
-    bytes.reserve(address.size());
-    for (char16_t c : address) bytes.push_back(static_cast<char>(c));
-    return bytes;
-}
-
+// Only called on addresses that passed IsWebAddress: plain ASCII no longer than its field, and so already UTF-8.
 void ShowWebPage(Client& client) {
     if (!client.WebBrowser1) client.WebBrowser1 = client.ports.webPanes.CreateWebPane("MainForm");
-    client.WebBrowser1->Navigate(AsciiBytes(client.table.WebPageUrl));
+    std::array<char, kWebPageLength> bytes{};
+    const std::u16string& address = client.table.WebPageUrl;
+    std::transform(address.begin(), address.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
+    client.WebBrowser1->Navigate(std::string_view(bytes.data(), address.size()));
     client.WebBrowser1->Show();
 }
 
@@ -73,20 +71,20 @@ void LoginAccepted(Client& client, const Frame& frame) {
     TryStep([&] {
         ShowSystemLine(client, 0, kConnectedLine);
         ShowSystemLine(client, 1,
-                       kWelcomeLead + client.settings.WelcomeAddressA + u"  " + client.settings.WelcomeAddressB);
+                       {kWelcomeLead, client.settings.WelcomeAddressA, u"  ", client.settings.WelcomeAddressB});
     });
     t.LoggedIn = true;
     t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : frame[offset::kParam11];
     TryStep([&] {
-        std::u16string address = ReadByteText(client.gbk, frame, kWebPageAt, kWebPageLength);
-        t.WebPageUrl = IsWebAddress(address) ? std::move(address) : std::u16string();
+        ReadByteText(client.gbk, frame, kWebPageAt, kWebPageLength, t.WebPageUrl);
+        if (!IsWebAddress(t.WebPageUrl)) t.WebPageUrl.clear();
     });
     TryStep([&] {
         if (!t.WebPageUrl.empty()) ShowWebPage(client);
     });
 }
 
-void LoginRefused(Client& client, const std::u16string& reason) {
+void LoginRefused(Client& client, std::u16string_view reason) {
     TryStep([&] { NotifyLobby(client, lobbymsg::kEndSession); });
     TryStep([&] { ShowSystemLine(client, 0, reason); });
     AbandonTable(client);
@@ -127,7 +125,8 @@ void ServerNotice(Client& client, const Frame& frame) {
     client.table.RoundActive = false;
     client.table.ContinueCountdownOn = false;
     client.ports.waits.SleepSeconds(kNoticeBlockSeconds);
-    ShowMessageWindow(client, ReadMixedGbkText(client.gbk, frame, kNoticeAt, kNoticeLength));
+    ReadMixedGbkText(client.gbk, frame, kNoticeAt, kNoticeLength, MessageWindowText(client));
+    OpenMessageWindow(client);
     DropTable(client);
 }
 

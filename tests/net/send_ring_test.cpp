@@ -79,14 +79,13 @@ TEST_F(SendRingTest, FramesSurviveManyTurnsOfTheRing) {
     EXPECT_EQ(taken, queued);
 }
 
-// The fill is never tested: 128 unsent frames bring the write position round to the read position, so the ring
-// reads as empty, and the 129th lands on the oldest and is the only one left to send.
-TEST_F(SendRingTest, The129thUnsentFrameOverwritesTheOldest) {
-    for (std::size_t i = 0; i < 128; ++i) Queued(*client, i);
-    EXPECT_EQ(client->net.SendWrite, client->net.SendRead);
-    const Frame last = Queued(*client, 128);
-    EXPECT_TRUE(std::equal(last.begin(), last.end(), client->net.SendRing.begin()));
-    EXPECT_EQ(TakeAll(), std::vector<Frame>{last});
+// The ring holds 128 frames, but a full ring cannot be told from an empty one: an overrun drops the oldest
+// unsent frame instead of all of them, so 127 frames stay waiting and the newest is among them.
+TEST_F(SendRingTest, AnOverrunDropsOnlyTheOldestUnsentFrames) {
+    std::vector<Frame> queued;
+    for (std::size_t i = 0; i < 130; ++i) queued.push_back(Queued(*client, i));
+    const std::vector<Frame> expected(queued.end() - 127, queued.end());
+    EXPECT_EQ(TakeAll(), expected);
 }
 
 TEST_F(SendRingTest, ResetDropsUnsentFrames) {

@@ -11,6 +11,14 @@
 namespace tandrel {
 namespace {
 
+// The text a reader leaves in a string that held something else before.
+template <typename Reader>
+std::u16string Text(Reader read, GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length) {
+    std::u16string text = u"stale";
+    read(gbk, frame, at, length, text);
+    return text;
+}
+
 using Bytes = std::vector<std::uint8_t>;
 
 Frame FrameWith(std::size_t at, const Bytes& bytes) {
@@ -92,7 +100,7 @@ TEST_F(FrameTextTest, ByteTextIsOneCharacterPerByte) {
         {"a lone lead byte has no single-byte meaning", {0xC9, 0xBD}, 16, u"\uFFFD\uFFFD"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(ReadByteText(gbk, FrameWith(16, c.bytes), 16, c.length), c.text) << c.what;
+        EXPECT_EQ(Text(ReadByteText, gbk, FrameWith(16, c.bytes), 16, c.length), c.text) << c.what;
     }
 }
 
@@ -105,7 +113,7 @@ TEST_F(FrameTextTest, MixedGbkTextTakesSingleBytesAndPairs) {
         {"ends at the field end", {'a', 'b', 'c'}, 2, u"ab"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(ReadMixedGbkText(gbk, FrameWith(16, c.bytes), 16, c.length), c.text) << c.what;
+        EXPECT_EQ(Text(ReadMixedGbkText, gbk, FrameWith(16, c.bytes), 16, c.length), c.text) << c.what;
     }
 }
 
@@ -116,15 +124,15 @@ TEST_F(FrameTextTest, MixedGbkLeadInTheLastByteTakesItsTrailFromJustPastTheField
     notice.push_back(0xBD);  // byte 216, outside the notice field
     notice.push_back('z');
     PutBytes(frame, 16, notice);
-    EXPECT_EQ(ReadMixedGbkText(gbk, frame, 16, 200), std::u16string(199, u'a') + u"山");
+    EXPECT_EQ(Text(ReadMixedGbkText, gbk, frame, 16, 200), std::u16string(199, u'a') + u"山");
 }
 
 TEST_F(FrameTextTest, MixedGbkLeadInTheLastByteOfTheFrameStaysInside) {
     Frame frame{};
     frame[271] = 0xC9;
-    EXPECT_EQ(ReadMixedGbkText(gbk, frame, 271, 1), u"\uFFFD");
+    EXPECT_EQ(Text(ReadMixedGbkText, gbk, frame, 271, 1), u"\uFFFD");
     frame[270] = 'a';
-    EXPECT_EQ(ReadMixedGbkText(gbk, frame, 270, 2), u"a\uFFFD");
+    EXPECT_EQ(Text(ReadMixedGbkText, gbk, frame, 270, 2), u"a\uFFFD");
 }
 
 TEST_F(FrameTextTest, PairedGbkTextIsOneCharacterPerPair) {
@@ -137,7 +145,7 @@ TEST_F(FrameTextTest, PairedGbkTextIsOneCharacterPerPair) {
         {"ASCII in a lead position is no character", {'A', 'B', 0xC9, 0xBD}, 8, u"\uFFFD山"},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(ReadPairedGbkText(gbk, FrameWith(16, c.bytes), 16, c.length), c.text) << c.what;
+        EXPECT_EQ(Text(ReadPairedGbkText, gbk, FrameWith(16, c.bytes), 16, c.length), c.text) << c.what;
     }
 }
 

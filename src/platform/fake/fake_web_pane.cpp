@@ -16,7 +16,7 @@ class FakeWebPane final : public WebPane {
     FakeWebPane(const FakeWebPane&) = delete;
     FakeWebPane& operator=(const FakeWebPane&) = delete;
 
-    void Navigate(const std::string& url) override { record_->navigations.push_back(url); }
+    void Navigate(std::string_view url) override { record_->navigations.emplace_back(url); }
     void Show() override {
         ++record_->showCalls;
         record_->visible = true;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tandrel {
 
@@ -18,7 +19,7 @@ struct PixelRect {
 class WebPane {
 public:
     virtual ~WebPane() = default;
-    virtual void Navigate(const std::string& url) = 0;
+    virtual void Navigate(std::string_view url) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     // Place on the named form, in pixels of that form's surface.

@@ -12,8 +12,8 @@ QtWebPane::QtWebPane(QWidget* form) : widget_(form != nullptr ? new QWidget(form
 
 QtWebPane::~QtWebPane() { delete widget_.data(); }
 
-void QtWebPane::Navigate(const std::string& url) {
-    if (IsWebAddress(url)) {
+void QtWebPane::Navigate(std::string_view url) {
+    if (IsWebAddress(std::string(url))) {
         address_ = url;
     }
 }

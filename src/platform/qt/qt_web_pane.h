@@ -21,7 +21,7 @@ public:
     QtWebPane& operator=(const QtWebPane&) = delete;
 
     // Only http and https addresses are taken; others are ignored.
-    void Navigate(const std::string& url) override;
+    void Navigate(std::string_view url) override;
     void Show() override;
     void Hide() override;
     void Place(const PixelRect& rect) override;

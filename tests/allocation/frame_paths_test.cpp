@@ -1,0 +1,101 @@
+// Once the client is running, moving frames allocates nothing: not a received frame cut from the ring and
+// dispatched, whatever its type, not a queued frame leaving, not an idle pump tick.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "counting_new.h"
+#include "launch/client.h"
+#include "net/frame.h"
+#include "net/outgoing.h"
+#include "net/pump.h"
+#include "net/rings.h"
+#include "table/dispatch.h"
+#include "platform/fake/quiet_platform.h"
+
+namespace tandrel {
+namespace {
+
+// One frame of every incoming type the client handles, with values that take each handler's main path, and two
+// types it ignores.
+std::vector<Frame> IncomingFrames() {
+    std::vector<Frame> frames;
+    for (std::uint8_t type : {1, 2, 3, 5, 7, 9, 16, 18, 19, 20, 21, 22, 23, 29, 6, 255}) {
+        Frame frame{};
+        frame[offset::kType] = type;
+        frame[offset::kSeat] = 1;
+        frame[offset::kKeptPair] = 7;
+        frame[offset::kKeptPair + 1] = 9;
+        frame[offset::kParam15] = 1;
+        frames.push_back(frame);
+    }
+    Frame& login = frames[7];
+    login[offset::kParam11] = 20;
+    const char address[] = "http://www.tandrel.net/news?id=7";
+    std::copy(std::begin(address), std::end(address) - 1, login.begin() + offset::kPayload);
+    Frame& notice = frames[11];
+    const char text[] = "Server closing \xC9\xBD\xD7\xAF";
+    std::copy(std::begin(text), std::end(text) - 1, notice.begin() + offset::kPayload);
+    return frames;
+}
+
+class FramePathsTest : public ::testing::Test {
+protected:
+    FramePathsTest() : client(std::make_unique<Client>(quiet.Ports())), frames(IncomingFrames()) {
+        client->launch.LobbyTitle = u"Wexo山庄";
+        client->net.GameDataMode = true;
+        client->table.Seats[0].SeatBit = 1;
+    }
+
+    // One incoming frame through the ring and the dispatcher, as the pump moves it.
+    void Receive(const Frame& frame) {
+        quiet.socket.Lend(frame);
+        ASSERT_TRUE(CutFrame(client->net));
+        DispatchFrame(*client, client->net.FrameIn);
+    }
+
+    QuietPlatform quiet;
+    std::unique_ptr<Client> client;
+    std::vector<Frame> frames;
+};
+
+// The first frame of a type may grow a string to its field's size (a system line, the web address); the
+// next one of the same type reuses it.
+TEST_F(FramePathsTest, ReceivingAndDispatchingEveryTypeAllocatesNothingOnceWarm) {
+    for (const Frame& frame : frames) {
+        Receive(frame);
+        allocation::StartCounting();
+        Receive(frame);
+        EXPECT_EQ(allocation::StopCounting(), 0u) << "type " << int{frame[offset::kType]};
+    }
+    EXPECT_FALSE(quiet.desktop.Ended());
+}
+
+TEST_F(FramePathsTest, QueuingAndSendingAllocatesNothing) {
+    client->net.ChatOutText.reserve(100);
+    allocation::StartCounting();
+    for (int i = 0; i < 300; ++i) {
+        Frame frame = KeepAliveFrame(1);
+        QueueFrame(*client, frame);
+        client->net.ChatOutText.assign(u"你好 abc");
+        Frame chat = ChatFrame(1, 0, 0, 0);
+        QueueFrame(*client, chat);
+        TakeSendFrame(client->net);
+        TakeSendFrame(client->net);
+    }
+    EXPECT_EQ(allocation::StopCounting(), 0u);
+}
+
+TEST_F(FramePathsTest, AnIdlePumpTickAllocatesNothing) {
+    client->TimerBong->SetEnabled(true);
+    allocation::StartCounting();
+    for (int i = 0; i < 1000; ++i) {
+        quiet.time.Advance(0.05);
+        PumpTick(*client);
+    }
+    EXPECT_EQ(allocation::StopCounting(), 0u);
+}
+
+}  // namespace
+}  // namespace tandrel
