@@ -25,6 +25,8 @@ Item& AddText(Form& form, const std::string& name, const std::u16string& caption
 
 void CreateMainFormControls(Form& main) {
     main.caption = u"qorv";
+    // Where no table picture covers the surface, it shows table green.
+    main.backColor = 0x008000;
     main.Add("Location", ItemKind::Text);
     AddArray(main, "Tou", ItemKind::Picture, kSeats);
     AddArray(main, "Nid", ItemKind::Text, kSeats);
