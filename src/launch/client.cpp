@@ -1,6 +1,7 @@
 #include "launch/client.h"
 
 #include "launch/leaving.h"
+#include "launch/operator_settings.h"
 #include "launch/start_up.h"
 #include "launch/window_procedure.h"
 #include "net/pump.h"
@@ -26,7 +27,10 @@ Client::Client(const Platform& platform)
 
 Client::~Client() { ports.socket.SetEvents(nullptr); }
 
-void Client::Start() { StartUp(*this); }
+void Client::Start() {
+    LoadOperatorSettings(*this);
+    StartUp(*this);
+}
 
 void Client::OnItemEvent(const ItemEvent& event) {
     if (Ended) return;
