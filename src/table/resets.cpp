@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "launch/client.h"
+#include "launch/leaving.h"
 #include "net/rings.h"
 #include "table/system_lines.h"
 #include "view/table_controls.h"
@@ -68,11 +69,6 @@ void ClearCardSlots(TableState& t, int slots) {
         for (int i = 0; i < slots; ++i) seat.Cards[i].ImageSlot = -1;
         seat.CardCount = 0;
     }
-}
-
-void CentreOnMainWindow(const Form& main, Form& form) {
-    form.Place(main.left + (main.width - form.width) / 2, main.top + (main.height - form.height) / 2, form.width,
-               form.height);
 }
 
 }  // namespace
@@ -145,9 +141,7 @@ void DropTable(Client& c) {
     t.GamesPlayed = 0;
     ResetRings(c.net);
     t.SeatedCount = 0;
-    c.frmOtherExit.topmost = true;
-    CentreOnMainWindow(c.MainForm, c.frmOtherExit);
-    c.frmOtherExit.Show();
+    OpenMessageWindow(c);
 }
 
 }  // namespace tandrel

@@ -41,24 +41,6 @@ protected:
         client->TimerBong->SetEnabled(true);
     }
 
-    std::vector<std::uint32_t> PostsToLobby() const {
-        std::vector<std::uint32_t> posts;
-        for (const auto& record : fake.lobby.Records()) {
-            if (record.mode == FakeLobbyLink::Mode::Post) posts.push_back(record.message.message);
-        }
-        return posts;
-    }
-
-    bool LobbyRestored() const {
-        for (const auto& record : fake.lobby.Records()) {
-            if (record.mode == FakeLobbyLink::Mode::Send && record.message.message == kWmSysCommand &&
-                record.message.first == kScRestore) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     FakePlatform fake;
     std::unique_ptr<Client> client;
 };
@@ -70,7 +52,7 @@ TEST_F(PumpTest, DirectLoginPostsEndSessionUntilConnectedThenClearAndWritesLogin
     client->TimerBong->SetEnabled(true);
 
     fake.time.Advance(1000);
-    EXPECT_EQ(PostsToLobby(), std::vector<std::uint32_t>(5, 22u));
+    EXPECT_EQ(fake.lobby.PostedMessages(), std::vector<std::uint32_t>(5, 22u));
     EXPECT_TRUE(fake.socket.Writes().empty());
 
     fake.socket.AcceptConnection();
@@ -78,7 +60,7 @@ TEST_F(PumpTest, DirectLoginPostsEndSessionUntilConnectedThenClearAndWritesLogin
     fake.socket.SetOnSend([&](const FakeSocket::Bytes&) { loginAt = fake.time.TickMs(); });
     fake.time.Advance(200);
 
-    EXPECT_EQ(PostsToLobby(), (std::vector<std::uint32_t>{22, 22, 22, 22, 22, 22, 771}));
+    EXPECT_EQ(fake.lobby.PostedMessages(), (std::vector<std::uint32_t>{22, 22, 22, 22, 22, 22, 771}));
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
     EXPECT_EQ(fake.socket.Writes()[0], FakeSocket::Bytes(client->net.LoginFrame.begin(), client->net.LoginFrame.end()));
     EXPECT_EQ(loginAt, 1200);
@@ -161,12 +143,12 @@ TEST_F(PumpTest, SilenceCountGrowsOnlyDuringARound) {
     client->pump.DataArrived = true;
     fake.time.Advance(600'000);
     EXPECT_EQ(client->pump.SilenceCount, 0);
-    EXPECT_FALSE(LobbyRestored());
+    EXPECT_FALSE(fake.lobby.RestoreSent());
 
     client->table.RoundActive = true;
     fake.time.Advance(400'000);
     EXPECT_GT(client->pump.SilenceCount, 3000);
-    EXPECT_FALSE(LobbyRestored());
+    EXPECT_FALSE(fake.lobby.RestoreSent());
 }
 
 TEST_F(PumpTest, SilenceThroughARoundReturnsToTheLobby) {
@@ -176,7 +158,7 @@ TEST_F(PumpTest, SilenceThroughARoundReturnsToTheLobby) {
 
     fake.time.Advance(501'000);
 
-    EXPECT_TRUE(LobbyRestored());
+    EXPECT_TRUE(fake.lobby.RestoreSent());
     EXPECT_FALSE(client->table.RoundActive);
     EXPECT_TRUE(client->MainForm.minimized);
     EXPECT_EQ(client->pump.SilenceCount, 0);

@@ -16,9 +16,6 @@
 namespace tandrel {
 
 inline constexpr char16_t kLobbyTitle[] = u"游戏大厅";
-// The system command that brings the lobby back: WM_SYSCOMMAND with SC_RESTORE.
-inline constexpr std::uint32_t kSysCommand = 274;
-inline constexpr std::int32_t kRestore = 61728;
 
 class TableFixture : public ::testing::Test {
 protected:
@@ -30,20 +27,8 @@ protected:
     Form& Main() { return client->MainForm; }
     Item& Ctl(const std::string& name, int index = -1) { return Control(client->MainForm, name, index); }
 
-    std::vector<std::uint32_t> LobbyPosts() const {
-        std::vector<std::uint32_t> posts;
-        for (const auto& record : fake.lobby.Records()) {
-            if (record.mode == FakeLobbyLink::Mode::Post) posts.push_back(record.message.message);
-        }
-        return posts;
-    }
-
-    bool LobbyRestored() const {
-        for (const auto& record : fake.lobby.Records()) {
-            if (record.message.message == kSysCommand && record.message.first == kRestore) return true;
-        }
-        return false;
-    }
+    std::vector<std::uint32_t> LobbyPosts() const { return fake.lobby.PostedMessages(); }
+    bool LobbyRestored() const { return fake.lobby.RestoreSent(); }
 
     std::vector<std::u16string> SystemLine(int list) { return Ctl("Sysmsg", list).entries; }
 

@@ -46,4 +46,21 @@ void FakeLobbyLink::Log(Mode mode, const std::u16string& title, const WindowMess
     records_.push_back({mode, title, message, clock_ != nullptr ? clock_->TickMs() : 0, delivered});
 }
 
+std::vector<std::uint32_t> FakeLobbyLink::PostedMessages() const {
+    std::vector<std::uint32_t> posted;
+    for (const Record& record : records_) {
+        if (record.mode == Mode::Post) posted.push_back(record.message.message);
+    }
+    return posted;
+}
+
+bool FakeLobbyLink::RestoreSent() const {
+    for (const Record& record : records_) {
+        if (record.mode == Mode::Send && record.message.message == kWmSysCommand && record.message.first == kScRestore) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace tandrel

@@ -49,6 +49,10 @@ class FakeLobbyLink final : public LobbyLink {
 
     const std::vector<Record>& Records() const { return records_; }
     void ClearRecords() { records_.clear(); }
+    // The numbers of the messages posted, in order.
+    std::vector<std::uint32_t> PostedMessages() const;
+    // Whether a window was sent the system command to restore itself.
+    bool RestoreSent() const;
     bool Listening() const { return static_cast<bool>(handler_); }
     // The title of the last successful Listen, kept after StopListening.
     const std::u16string& ListenTitle() const { return listenTitle_; }
