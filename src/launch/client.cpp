@@ -6,6 +6,9 @@
 #include "launch/window_procedure.h"
 #include "net/pump.h"
 #include "net/rings.h"
+#include "view/dealing.h"
+#include "view/design_pictures.h"
+#include "view/picture_sizes.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -16,12 +19,17 @@ Client::Client(const Platform& platform)
       frmExit(model.AddForm("frmExit")),
       frmOtherExit(model.AddForm("frmOtherExit")),
       TimerBong(ports.timers.CreateTimer()),
-      TimerKeepAlive(ports.timers.CreateTimer()) {
+      TimerKeepAlive(ports.timers.CreateTimer()),
+      TimerDcard(ports.timers.CreateTimer()),
+      TimerShuffle(ports.timers.CreateTimer()) {
+    AddResourcePictures(model.Pictures());
+    AddDesignPictures(model.Pictures());
     CreateTableControls(*this);
     TimerBong->SetInterval(kPumpIntervalMs);
     TimerBong->SetTick([this] { PumpTick(*this); });
     TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);
     TimerKeepAlive->SetTick([this] { KeepAliveTick(*this); });
+    InitDealing(*this);
     ports.socket.SetEvents(this);
 }
 

@@ -10,9 +10,14 @@
 #include "net/net_state.h"
 #include "platform/gbk.h"
 #include "platform/ports/platform.h"
+#include "rules/action_buttons.h"
+#include "rules/betting.h"
+#include "rules/bull_picking.h"
 #include "table/table_state.h"
+#include "view/dealing.h"
 #include "view/item_model.h"
 #include "view/picture_ids.h"
+#include "view/resource_paths.h"
 
 namespace tandrel {
 
@@ -20,6 +25,8 @@ namespace tandrel {
 struct OperatorSettings {
     std::u16string WelcomeAddressA = u"www.tandrel.net";
     std::u16string WelcomeAddressB = u"bbs.tandrel.net";
+    // Serves the rules page under /gameinfo/qorv/index.php.
+    std::u16string RulesHost = u"www.tandrel.net";
 };
 
 class Client : public ItemEventSink, public SocketEvents {
@@ -59,9 +66,16 @@ public:
     TableState table;
 
     PictureIds pictureIds;
+    ResourcePaths resourcePaths;
+    DealState deal;
+    PickState pick;
+    BetState bet;
+    ActionButtonState buttons;
 
     std::unique_ptr<Timer> TimerBong;
     std::unique_ptr<Timer> TimerKeepAlive;
+    std::unique_ptr<Timer> TimerDcard;
+    std::unique_ptr<Timer> TimerShuffle;
     // Browser panes are heavy: created only when a page is to be shown.
     std::unique_ptr<WebPane> WebBrowser1;
     std::unique_ptr<WebPane> WebBrowser2;

@@ -10,6 +10,7 @@ void LoadOperatorSettings(Client& client) {
     OperatorSettings& settings = client.settings;
     settings.WelcomeAddressA = file.ReadString(u"Operator", u"WelcomeAddressA", settings.WelcomeAddressA);
     settings.WelcomeAddressB = file.ReadString(u"Operator", u"WelcomeAddressB", settings.WelcomeAddressB);
+    settings.RulesHost = file.ReadString(u"Operator", u"RulesHost", settings.RulesHost);
 }
 
 }  // namespace tandrel

@@ -9,7 +9,10 @@
 #include "launch/program_end.h"
 #include "platform/ports/desktop.h"
 #include "table/system_lines.h"
+#include "view/scale_setup.h"
+#include "view/seat_controls.h"
 #include "view/table_controls.h"
+#include "view/table_layout.h"
 
 namespace tandrel {
 
@@ -86,10 +89,14 @@ void RunStartUp(Client& c) {
     const ScreenSize screen = desktop.ScreenPixels();
     const WindowPlacement place = PlaceMainWindow(screen);
     c.MainForm.Place(place.windowLeft, place.windowTop, place.windowWidth, place.windowHeight);
+    c.MainForm.PlaceSurface(place.surfaceLeft / kTwipsPerPixel, place.surfaceTop / kTwipsPerPixel,
+                            place.surfaceWidth / kTwipsPerPixel, place.surfaceHeight / kTwipsPerPixel);
     c.ScaleX = c.ScaleY = ScaleForScreen(screen);
+    ScaleDependentSetUp(c);
 
     ResetSessionFlags(c);
     InitPictureIds(c.pictureIds, c.ScaleX);
+    BuildSeatControls(c);
     c.MainForm.SetVisible(Control(c.MainForm, "LblShuffle"), false);
     c.MainForm.SetVisible(Control(c.MainForm, "ImgShuffle"), false);
 
@@ -126,6 +133,7 @@ void RunStartUp(Client& c) {
         c.launch.LobbyTitle = kDefaultLobbyTitle;
     }
     c.MainForm.Touch();
+    BuildTableControls(c);
     c.table.Seats[0].SeatBit = 0;  // the server assigns the seat
 
     // Without the link the table still plays; only the lobby's requests cannot reach it.

@@ -1,17 +1,84 @@
 #include "records/record_file.h"
 
+#include <charconv>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "launch/client.h"
+#include "records/board_windows.h"
+#include "records/ini_file.h"
+#include "table/number_text.h"
+#include "view/table_controls.h"
 
 namespace tandrel {
+
+namespace {
+
+constexpr int kCaptions = 12;
+constexpr int kFirstResult = 4;
+constexpr int kWinSource = 0;
+constexpr int kLossSource = 1;
+
+std::u16string SectionOf(int round) { return u"juNum:" + NumberText(round); }
+
+// "name( 0 )": the blanks inside the parentheses are part of the key.
+std::u16string KeyOf(std::u16string_view name, int i) { return std::u16string(name) + u"( " + NumberText(i) + u" )"; }
+
+// The number a result caption reads as ("+250", "-30", "0", "12.5"); none for an empty or other text.
+std::optional<double> ResultNumber(std::u16string_view text) {
+    std::string ascii;
+    for (char16_t c : text) {
+        if (c > u'~') return std::nullopt;
+        ascii += static_cast<char>(c);
+    }
+    std::string_view digits = ascii;
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 std::string RecordFilePath(const Client& client) { return client.ports.desktop.ProgramFolder() + "/info.qz"; }
 
 void DeleteRecordFile(const Client& client) {
     std::error_code ignored;
     std::filesystem::remove(RecordFilePath(client), ignored);
+}
+
+void WriteRoundRecord(Client& client, int round) {
+    IniFile file(RecordFilePath(client), client.gbk);
+    const std::u16string section = SectionOf(round);
+    for (int i = 0; i < kPositions; ++i) {
+        const RosterEntry& seat = client.table.RoundRoster[i];
+        file.WriteIniKey(section, KeyOf(u"name", i), seat.Name);
+        file.WriteIniKey(section, KeyOf(u"PicIndex", i), seat.AvatarIndex);
+    }
+    Form& result = LoadResultWindow(client);
+    for (int i = 0; i < kCaptions; ++i) {
+        file.WriteIniKey(section, KeyOf(u"count", i), Control(result, "sf", i).caption);
+    }
+}
+
+void ShowRoundRecord(Client& client, int round) {
+    if (round == 0) return;
+    const IniFile file(RecordFilePath(client), client.gbk);
+    const std::u16string section = SectionOf(round);
+    Form& result = LoadResultWindow(client);
+    for (int i = 0; i < kCaptions; ++i) {
+        result.SetCaption(Control(result, "sf", i), file.GetIniKey(section, KeyOf(u"count", i)));
+    }
+    for (int p = 0; p < kPositions; ++p) {
+        Item& mark = Control(result, "Image1", p);
+        // A result that is no number (the file was changed or removed by hand) claims neither win nor loss.
+        const std::optional<double> amount = ResultNumber(Control(result, "sf", kFirstResult + p).caption);
+        const int source = amount && *amount > 0 ? kWinSource : kLossSource;
+        result.SetPicture(mark, amount ? Control(result, "Image2", source).pictureId : 0);
+    }
 }
 
 }  // namespace tandrel

@@ -1,4 +1,7 @@
-// The record file "info.qz" beside the program: the rounds played since the table was joined.
+// The record file "info.qz" beside the program: the rounds played since the table was joined, one section
+// "juNum:<round>" per round with the roster and the result window's twelve captions. Nicknames and other server
+// texts go into the file as they are; the profile-file class writes control characters as blanks, so a name
+// with a line break stays inside its value and cannot add or change a section or key.
 #pragma once
 
 #include <string>
@@ -10,5 +13,9 @@ class Client;
 std::string RecordFilePath(const Client& client);
 // Leaving the table forgets its rounds.
 void DeleteRecordFile(const Client& client);
+// Writes the settled round `round` into its section, key by key over whatever the section held.
+void WriteRoundRecord(Client& client, int round);
+// Fills the result window from the file's round `round` (nothing for 0); the caller shows the window.
+void ShowRoundRecord(Client& client, int round);
 
 }  // namespace tandrel

@@ -5,6 +5,8 @@
 #include "launch/client.h"
 #include "net/outgoing.h"
 #include "net/rings.h"
+#include "rules/betting.h"
+#include "rules/bull_picking.h"
 #include "table/resets.h"
 #include "view/table_controls.h"
 
@@ -20,6 +22,8 @@ constexpr double kClockTop[kPositions] = {382, 330, 160, 330};
 // Below this many seconds the label turns red.
 constexpr std::int16_t kHurrySeconds = 6;
 constexpr int kContinueButton = 2;
+constexpr int kDeclineButton = 0;
+constexpr int kShowHandButton = 2;
 constexpr int kContinuePicture = 6;
 
 std::u16string DecimalText(int value) {
@@ -85,6 +89,12 @@ void StopCountdownDisplay(Client& c) {
 void TurnCountdownStep(Client& c) {
     if (CountOneSecond(c)) return;
     TableState& t = c.table;
+    if (t.MustAct) {
+        // Time is up: whatever the player was asked stands as it is on the table.
+        if (Control(c.MainForm, "Operation", kDeclineButton).visible) OperationClick(c, kDeclineButton);
+        if (Control(c.MainForm, "sendcoin").visible) SendCoinClick(c);
+        if (Control(c.MainForm, "Operation", kShowHandButton).visible) OperationClick(c, kShowHandButton);
+    }
     t.ActionOpen = false;
     StopCountdownDisplay(c);
     t.Countdown = t.CountdownDefault;

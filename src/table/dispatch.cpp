@@ -5,7 +5,10 @@
 #include "launch/client.h"
 #include "launch/program_end.h"
 #include "table/login_answers.h"
-#include "table/round_handlers.h"
+#include "chat/received_chat.h"
+#include "table/round_messages.h"
+#include "table/seating.h"
+#include "table/settlement.h"
 
 namespace tandrel {
 

@@ -167,4 +167,18 @@ void Form::Place(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
     ++revision_;
 }
 
+void Form::PlaceSurface(int leftPixels, int topPixels, int widthPixels, int heightPixels) {
+    surfaceLeft = leftPixels;
+    surfaceTop = topPixels;
+    surfaceWidth = widthPixels;
+    surfaceHeight = heightPixels;
+    ++revision_;
+}
+
+bool Form::HasOwnSurface() const { return surfaceWidth > 0 && surfaceHeight > 0; }
+
+int Form::SurfacePixelWidth() const { return HasOwnSurface() ? surfaceWidth : width / kTwipsPerPixel; }
+
+int Form::SurfacePixelHeight() const { return HasOwnSurface() ? surfaceHeight : height / kTwipsPerPixel; }
+
 }  // namespace tandrel

@@ -69,13 +69,26 @@ class Form {
     bool minimized = false;
     bool topmost = false;
     int opacity = 255;  // 0..255
+    // Drawn at its natural size at the surface's top left, under every item.
     int backgroundPictureId = 0;
     std::uint32_t backColor = 0x000000;
     bool borderless = true;
 
+    // The surface the items lie on, in pixels from the window's top left; around it the window shows its back
+    // colour. A zero width or height means the surface is the whole window.
+    int surfaceLeft = 0;
+    int surfaceTop = 0;
+    int surfaceWidth = 0;
+    int surfaceHeight = 0;
+
     void Show();
     void Hide();
     void Place(int leftTwips, int topTwips, int widthTwips, int heightTwips);
+    void PlaceSurface(int leftPixels, int topPixels, int widthPixels, int heightPixels);
+    bool HasOwnSurface() const;
+    // The surface's size in pixels, whether set or the whole window's.
+    int SurfacePixelWidth() const;
+    int SurfacePixelHeight() const;
 
   private:
     std::string name_;

@@ -4,6 +4,7 @@
 
 #include "launch/client.h"
 #include "launch/leaving.h"
+#include "view/design_pictures.h"
 
 namespace tandrel {
 
@@ -11,10 +12,37 @@ namespace {
 
 constexpr int kSeats = 4;
 constexpr int kCardPictures = 14;
+constexpr int kActionButtons = 9;
+constexpr int kChoiceButtons = 4;
+constexpr int kMessageLines = 2;
+constexpr int kChatLength = 100;
+// Colours are 0x00BBGGRR.
 constexpr std::uint32_t kLightYellow = 0xC0FFFF;
+constexpr std::uint32_t kTableGreen = 0x008000;
+constexpr std::uint32_t kPaleCyan = 0xFFFF80;
+constexpr std::uint32_t kBrightGreen = 0x00FF00;
+constexpr std::uint32_t kBetYellow = 0x00FFFF;
+constexpr std::uint32_t kBannerRed = 0x0000C0;
+constexpr std::uint32_t kMessageGreen = 0x80FF80;
+constexpr int kReadyMarkPicture = 280;
+constexpr int kBankerMarkPicture = 278;
+constexpr int kBetButtonPicture = 590;
+constexpr int kPhrasesOnePicture = 506;
+constexpr int kPhrasesTwoPicture = 507;
+
+const ItemFont kWindowFont{u"宋体", 9};
+const ItemFont kBetFont{u"楷体_GB2312", 15.75, true};
 
 void AddArray(Form& form, const std::string& name, ItemKind kind, int count) {
     for (int i = 0; i < count; ++i) form.Add(name, kind, i);
+}
+
+// An array whose elements 1 and up the layout makes at start-up as copies of element 0, which alone carries the
+// design. They exist from the start, hidden, so that a lookup never depends on the layout having run.
+Item& AddLoadedArray(Form& form, const std::string& name, ItemKind kind, int count) {
+    Item& first = form.Add(name, kind, 0);
+    for (int i = 1; i < count; ++i) form.Add(name, kind, i).visible = false;
+    return first;
 }
 
 Item& AddText(Form& form, const std::string& name, const std::u16string& caption, int index = -1) {
@@ -23,40 +51,137 @@ Item& AddText(Form& form, const std::string& name, const std::u16string& caption
     return item;
 }
 
+Item& AddStyledText(Form& form, const std::string& name, const ItemFont& font, std::uint32_t colour, double width,
+                    double height) {
+    Item& item = form.Add(name, ItemKind::Text);
+    item.font = font;
+    item.foreColor = colour;
+    item.width = width;
+    item.height = height;
+    return item;
+}
+
+// A picture item showing a picture of the design, at the picture's size.
+Item& AddPicture(Form& form, const std::string& name, int pictureId) {
+    Item& item = form.Add(name, ItemKind::Picture);
+    form.SetPicture(item, pictureId);
+    return item;
+}
+
+void SetBox(Item& item, double width, double height, bool stretch) {
+    item.width = width;
+    item.height = height;
+    item.stretch = stretch;
+}
+
+void StylePlate(Item& plate, const ItemFont& font, double height) {
+    plate.font = font;
+    plate.foreColor = kPaleCyan;
+    plate.width = 161;
+    plate.height = height;
+}
+
+void CreatePlates(Form& main) {
+    StylePlate(AddLoadedArray(main, "Nid", ItemKind::Text, kSeats), kWindowFont, 25);
+    StylePlate(AddLoadedArray(main, "Cash", ItemKind::Text, kSeats), kWindowFont, 17);
+    StylePlate(AddLoadedArray(main, "Level", ItemKind::Text, kSeats), ItemFont{u"宋体", 10.5}, 17);
+    AddStyledText(main, "Location", ItemFont{u"宋体", 12}, kBrightGreen, 161, 25);
+}
+
+void CreateCards(Form& main) {
+    // The own cards are sized at every table reset; the other positions keep these sizes at every scale.
+    const double heights[kSeats] = {120, 97, 97, 105};
+    for (int seat = 0; seat < kSeats; ++seat) {
+        Item& first = AddLoadedArray(main, "cardImage" + std::to_string(seat), ItemKind::Picture, kCardPictures);
+        SetBox(first, seat == 0 ? 90 : 81, heights[seat], true);
+        first.visible = false;
+        first.handCursor = seat == 0;
+    }
+}
+
+void CreateBetControls(Form& main) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        Item& bet = seat == 0 ? AddStyledText(main, "Cash_other0", ItemFont{u"MS Sans Serif", 13.5}, kBetYellow, 81, 25)
+                              : AddStyledText(main, "Cash_other" + std::to_string(seat), kBetFont, kBetYellow, 0, 0);
+        bet.visible = false;
+    }
+    AddStyledText(main, "Lblyazhushu", kBetFont, kBetYellow, 0, 0).visible = false;
+    for (Item* hidden :
+         {&AddPicture(main, "imgXuanZe", design::kBetBox), &AddPicture(main, "zhutiao_img", design::kSliderBar),
+          &AddPicture(main, "move_img", design::kSliderKnob),
+          &AddStyledText(main, "Lab_max", ItemFont{u"楷体_GB2312", 15, true}, kBetYellow, 0, 0),
+          &AddStyledText(main, "Lab_min", ItemFont{u"楷体_GB2312", 15, true}, kBetYellow, 0, 0),
+          &AddPicture(main, "sendcoin", kBetButtonPicture)}) {
+        hidden->visible = false;
+    }
+}
+
+void CreateButtons(Form& main) {
+    Item& choice = AddLoadedArray(main, "Operation", ItemKind::Picture, kChoiceButtons);
+    choice.visible = false;
+    choice.handCursor = true;
+    Item& action = AddLoadedArray(main, "AnNiu", ItemKind::Picture, kActionButtons);
+    SetBox(action, 50, 30, true);
+    action.handCursor = true;
+    for (Item* phrases :
+         {&AddPicture(main, "imgword1", kPhrasesOnePicture), &AddPicture(main, "imgword2", kPhrasesTwoPicture)}) {
+        phrases->handCursor = true;
+    }
+}
+
+void CreateClockAndBanner(Form& main) {
+    AddPicture(main, "Time_Img", design::kClock).visible = false;
+    Item& digits = AddStyledText(main, "Number", ItemFont{u"宋体", 18}, kBrightGreen, 24, 24);
+    digits.align = TextAlign::Center;
+    digits.visible = false;
+    Item& text = AddStyledText(main, "LblShuffle", ItemFont{u"宋体", 14.25}, kBannerRed, 185, 25);
+    text.align = TextAlign::Center;
+    text.visible = false;
+    AddPicture(main, "ImgShuffle", design::kShuffleBanner).visible = false;
+}
+
+void CreateChatControls(Form& main) {
+    // A transparent spot over the bottom bar's history symbol.
+    main.Add("Lbchat", ItemKind::Text).handCursor = true;
+    Item& chat = main.Add("Chat", ItemKind::TextBox);
+    chat.font = ItemFont{u"宋体", 15.75};
+    chat.foreColor = kPaleCyan;
+    chat.backColor = kBlack;
+    chat.maxLength = kChatLength;
+    for (int line = 0; line < kMessageLines; ++line) {
+        Item& lines = main.Add("Sysmsg", ItemKind::List, line);
+        lines.font = kWindowFont;
+        lines.foreColor = kMessageGreen;
+        lines.backColor = kBlack;
+    }
+}
+
+// The main window as designed for the 1024 x 768 table; the layout scales and places it at start-up. Items are
+// added back to front.
 void CreateMainFormControls(Form& main) {
     main.caption = u"qorv";
     // Where no table picture covers the surface, it shows table green.
-    main.backColor = 0x008000;
-    main.Add("Location", ItemKind::Text);
-    AddArray(main, "Tou", ItemKind::Picture, kSeats);
-    AddArray(main, "Nid", ItemKind::Text, kSeats);
-    AddArray(main, "Cash", ItemKind::Text, kSeats);
-    AddArray(main, "Level", ItemKind::Text, kSeats);
-    AddArray(main, "ok", ItemKind::Picture, kSeats);
-    for (int seat = 0; seat < kSeats; ++seat) {
-        AddArray(main, "cardImage" + std::to_string(seat), ItemKind::Picture, kCardPictures);
-        main.Add("Cash_other" + std::to_string(seat), ItemKind::Text);
-    }
-    AddArray(main, "img_paiType", ItemKind::Picture, kSeats);
-    AddArray(main, "imgQzkuang", ItemKind::Picture, kSeats);
-    main.Add("img_dizhu", ItemKind::Picture);
-    main.Add("imgAllCards", ItemKind::Picture);
-    main.Add("wait_img", ItemKind::Picture);
-    main.Add("Lblyazhushu", ItemKind::Text);
-    main.Add("imgXuanZe", ItemKind::Picture);
-    main.Add("zhutiao_img", ItemKind::Picture);
-    main.Add("move_img", ItemKind::Picture);
-    main.Add("Lab_max", ItemKind::Text);
-    main.Add("Lab_min", ItemKind::Text);
-    main.Add("sendcoin", ItemKind::Picture);
-    AddArray(main, "Operation", ItemKind::Picture, 4);
-    AddArray(main, "AnNiu", ItemKind::Picture, 9);
-    main.Add("Time_Img", ItemKind::Picture);
-    main.Add("Number", ItemKind::Text);
-    main.Add("LblShuffle", ItemKind::Text);
-    main.Add("ImgShuffle", ItemKind::Picture);
-    main.Add("Chat", ItemKind::TextBox);
-    AddArray(main, "Sysmsg", ItemKind::List, 2);
+    main.backColor = kTableGreen;
+    main.backgroundPictureId = design::kTableLarge;
+    AddPicture(main, "imgDinglan", design::kTopBar);
+    AddPicture(main, "imgDilan", design::kBottomBar);
+    CreatePlates(main);
+    Item& face = AddLoadedArray(main, "Tou", ItemKind::Picture, kSeats);
+    SetBox(face, 85, 90, true);
+    Item& ready = AddLoadedArray(main, "ok", ItemKind::Picture, kSeats);
+    main.SetPicture(ready, kReadyMarkPicture);
+    ready.visible = false;
+    CreateCards(main);
+    AddLoadedArray(main, "img_paiType", ItemKind::Picture, kSeats).visible = false;
+    for (int seat = 0; seat < kSeats; ++seat) main.Add("imgQzkuang", ItemKind::Picture, seat).visible = false;
+    AddPicture(main, "img_dizhu", kBankerMarkPicture);
+    main.Add("imgAllCards", ItemKind::Picture).visible = false;
+    AddPicture(main, "wait_img", design::kWaitingNote).visible = false;
+    CreateBetControls(main);
+    CreateButtons(main);
+    CreateClockAndBanner(main);
+    AddPicture(main, "Bird", design::kBrand).stretch = true;
+    CreateChatControls(main);
 }
 
 void CreateExitDialog(Form& dialog) {

@@ -61,9 +61,11 @@ protected:
 };
 
 // The first frame of a type may grow a string to its field's size (a system line, the web address); the
-// next one of the same type reuses it.
+// next one of the same type reuses it. The round result is the one exception: once a round it writes the record
+// file, and reading and rewriting a file builds its lines.
 TEST_F(FramePathsTest, ReceivingAndDispatchingEveryTypeAllocatesNothingOnceWarm) {
     for (const Frame& frame : frames) {
+        if (frame[offset::kType] == msg::kRoundResult) continue;
         Receive(frame);
         allocation::StartCounting();
         Receive(frame);

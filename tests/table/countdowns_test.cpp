@@ -108,6 +108,45 @@ TEST_F(CountdownTest, HiddenTableAnswersAtTheFirstStep) {
     EXPECT_FALSE(ClockShown());
 }
 
+TEST_F(CountdownTest, ExpiryPressesTheVisibleButtonsOfAPlayerWhoMustAct) {
+    struct Case {
+        const char* button;
+        int index;
+        bool mustAct;
+        int sentType;  // 0: nothing sent
+    };
+    const Case cases[] = {{"Operation", 0, true, 3},
+                          {"sendcoin", -1, true, 5},
+                          {"Operation", 2, true, 7},
+                          {"Operation", 1, true, 0},
+                          {"sendcoin", -1, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << c.index << c.mustAct);
+        TableState& t = client->table;
+        t.Seats[0].SeatBit = 4;
+        t.SessionLive = true;
+        t.ActionOpen = true;
+        t.MustAct = c.mustAct;
+        for (int k = 0; k < 4; ++k) Main().SetVisible(Ctl("Operation", k), false);
+        Main().SetVisible(Ctl("sendcoin"), false);
+        Main().SetCaption(Ctl("Cash_other0"), u"200");
+        Main().SetVisible(Ctl(c.button, c.index), true);
+        StartTurnCountdown(*client, 0, 0);
+        TurnCountdownStep(*client);
+
+        if (c.sentType == 0) {
+            EXPECT_FALSE(TakeSendFrame(client->net));
+        } else {
+            ASSERT_TRUE(TakeSendFrame(client->net));
+            EXPECT_EQ(client->net.SendBuffer[offset::kType], c.sentType);
+            EXPECT_EQ(client->net.SendBuffer[offset::kSeat], 4);
+            EXPECT_FALSE(TakeSendFrame(client->net));
+        }
+        EXPECT_FALSE(t.ActionOpen);
+        EXPECT_FALSE(t.TurnCountdownOn);
+    }
+}
+
 TEST_F(CountdownTest, StopCountdownDisplayHidesTheClockOnly) {
     StartTurnCountdown(*client, 0, 20);
     StopCountdownDisplay(*client);

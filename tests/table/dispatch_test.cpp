@@ -6,7 +6,10 @@
 
 #include "table/frame_fields.h"
 #include "table/login_answers.h"
-#include "table/round_handlers.h"
+#include "chat/received_chat.h"
+#include "table/round_messages.h"
+#include "table/seating.h"
+#include "table/settlement.h"
 #include "table_fixture.h"
 
 namespace tandrel {

@@ -41,6 +41,19 @@ void FormSurface::paintEvent(QPaintEvent*) {
     PaintForm(painter, form_, pictures_, rect());
 }
 
+QPointF FormSurface::OnSurface(QPointF windowPoint) const {
+    return windowPoint - QPointF(SurfaceRectOf(form_, rect()).topLeft());
+}
+
+const Item* FormSurface::ItemAt(QPointF surfacePoint) const {
+    const QRect surface = SurfaceRectOf(form_, rect());
+    if (surfacePoint.x() < 0 || surfacePoint.y() < 0 || surfacePoint.x() >= surface.width() ||
+        surfacePoint.y() >= surface.height()) {
+        return nullptr;
+    }
+    return form_.HitTest(surfacePoint.x(), surfacePoint.y());
+}
+
 void FormSurface::Send(const Item* item, MouseAction action, int button, QPointF position) {
     ItemEvent event;
     event.form = form_.Name();
@@ -58,9 +71,9 @@ void FormSurface::Send(const Item* item, MouseAction action, int button, QPointF
 void FormSurface::Press(QMouseEvent& event, MouseAction action, bool clickOnRelease) {
     int button = ButtonCode(event.button());
     if (button == 0) return;
-    QPointF position = event.position();
+    QPointF position = OnSurface(event.position());
     pressing_ = true;
-    pressed_ = form_.HitTest(position.x(), position.y());
+    pressed_ = ItemAt(position);
     clickOnRelease_ = clickOnRelease;
     Send(pressed_, action, button, position);
 }
@@ -73,22 +86,22 @@ void FormSurface::mouseReleaseEvent(QMouseEvent* event) {
     int button = ButtonCode(event->button());
     if (!pressing_ || button == 0) return;
     pressing_ = false;
-    QPointF position = event->position();
+    QPointF position = OnSurface(event->position());
     const Item* target = pressed_;
     Send(target, MouseAction::Up, button, position);
-    if (clickOnRelease_ && form_.HitTest(position.x(), position.y()) == target) {
+    if (clickOnRelease_ && ItemAt(position) == target) {
         Send(target, MouseAction::Click, button, position);
     }
 }
 
 void FormSurface::mouseMoveEvent(QMouseEvent* event) {
-    QPointF position = event->position();
-    const Item* item = form_.HitTest(position.x(), position.y());
+    QPointF position = OnSurface(event->position());
+    const Item* item = ItemAt(position);
     HoverOver(item, position);
     Send(item, MouseAction::Move, HeldButtons(event->buttons()), position);
 }
 
-void FormSurface::leaveEvent(QEvent*) { HoverOver(nullptr, mapFromGlobal(QCursor::pos())); }
+void FormSurface::leaveEvent(QEvent*) { HoverOver(nullptr, OnSurface(mapFromGlobal(QCursor::pos()))); }
 
 void FormSurface::HoverOver(const Item* item, QPointF position) {
     if (item == hovered_) return;
@@ -105,7 +118,7 @@ void FormSurface::HoverOver(const Item* item, QPointF position) {
 bool FormSurface::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const Item* item = form_.HitTest(help->pos().x(), help->pos().y());
+        const Item* item = ItemAt(OnSurface(help->pos()));
         if (item != nullptr && !item->tooltip.empty()) {
             QToolTip::showText(help->globalPos(), QString::fromStdU16String(item->tooltip), this);
         } else {

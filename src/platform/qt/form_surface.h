@@ -25,6 +25,10 @@ class FormSurface : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    // Mouse places in pixels of the form's surface, which may lie inside the window.
+    QPointF OnSurface(QPointF windowPoint) const;
+    // The item at a place on the surface; none outside the surface, where items are not drawn.
+    const Item* ItemAt(QPointF surfacePoint) const;
     // A null item stands for the form itself.
     void Send(const Item* item, MouseAction action, int button, QPointF position);
     void Press(QMouseEvent& event, MouseAction action, bool clickOnRelease);

@@ -74,7 +74,7 @@ void PaintControlFrame(QPainter& painter, const Item& item, const QRect& rect) {
 void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
     PaintControlFrame(painter, item, rect);
     QRect inner = rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
-    painter.setClipRect(inner);
+    painter.setClipRect(inner, Qt::IntersectClip);
     QFont font = QtFontOf(item.font);
     painter.setFont(font);
     int lineHeight = std::max(1, QFontMetrics(font).height());
@@ -95,7 +95,7 @@ void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
 void PaintTextBox(QPainter& painter, const Item& item, const QRect& rect) {
     PaintControlFrame(painter, item, rect);
     QRect inner = rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
-    painter.setClipRect(inner);
+    painter.setClipRect(inner, Qt::IntersectClip);
     PaintCaption(painter, item, inner);
 }
 
@@ -140,16 +140,27 @@ QRect PixelRectOf(const Item& item) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& surface) {
-    painter.fillRect(surface, QtColorOf(form.backColor));
+QRect SurfaceRectOf(const Form& form, const QRect& window) {
+    if (!form.HasOwnSurface()) return window;
+    return QRect(window.left() + form.surfaceLeft, window.top() + form.surfaceTop, form.surfaceWidth,
+                 form.surfaceHeight);
+}
+
+void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window) {
+    painter.fillRect(window, QtColorOf(form.backColor));
+    const QRect surface = SurfaceRectOf(form, window);
+    painter.save();
+    painter.setClipRect(surface);
+    painter.translate(surface.topLeft());
     if (form.backgroundPictureId != 0) {
         if (const QImage* background = pictures.Find(form.backgroundPictureId)) {
-            painter.drawImage(surface.topLeft(), *background);
+            painter.drawImage(QPoint(0, 0), *background);
         } else {
-            PictureSource::DrawPlaceholder(painter, surface, form.backgroundPictureId);
+            PictureSource::DrawPlaceholder(painter, QRect(QPoint(0, 0), surface.size()), form.backgroundPictureId);
         }
     }
     for (const Item* item : form.DrawOrder()) PaintItem(painter, *item, pictures);
+    painter.restore();
 }
 
 }  // namespace tandrel

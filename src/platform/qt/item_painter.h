@@ -22,6 +22,11 @@ QColor QtColorOf(std::uint32_t bgr);
 // An item's place in whole pixels; each edge is rounded, so items that meet in the model meet on screen.
 QRect PixelRectOf(const Item& item);
 
-void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& surface);
+// Where the form's surface lies within its window's area.
+QRect SurfaceRectOf(const Form& form, const QRect& window);
+
+// Fills the window's area with the back colour and draws the surface within it: its background picture and its
+// items, offset by the surface's origin and clipped to it.
+void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window);
 
 }  // namespace tandrel

@@ -1,0 +1,7 @@
+#include "chat/received_chat.h"
+
+namespace tandrel {
+
+void ChatLineReceived(Client&, const Frame&) {}
+
+}  // namespace tandrel

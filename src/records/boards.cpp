@@ -1,0 +1,98 @@
+#include "records/boards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "launch/client.h"
+#include "records/board_windows.h"
+#include "records/record_file.h"
+#include "table/number_text.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr int kBoardLists = 4;
+constexpr int kCardRows = 9;
+// Where the card stands over the table picture, as parts of its height.
+constexpr double kOtherCardTop = 0.11;
+constexpr double kOwnCardTop = 0.42;
+constexpr double kOwnCardTopSmallTable = 0.3;
+
+Item& BoardList(Form& board, int list) {
+    return list == kRoundNumberList ? Control(board, "Num") : Control(board, "Grade", list);
+}
+
+}  // namespace
+
+void ToggleHistoryBoard(Client& client) {
+    if (Window(client, "Hero").visible) {
+        CloseHistoryBoard(client);
+        return;
+    }
+    Form& board = LoadHistoryBoard(client);
+    board.minimized = false;
+    CentreOnMainWindow(client, board);
+    board.Show();
+}
+
+void CloseHistoryBoard(Client& client) { Window(client, "Hero").Hide(); }
+
+void HistoryRowClick(Client& client, int list, int row) {
+    // Rows are clicked on the shown board, which is dressed already.
+    Form& board = Window(client, "Hero");
+    Item& clicked = BoardList(board, list);
+    if (row < 0 || row >= static_cast<int>(clicked.entries.size())) return;
+    board.SetSelected(clicked, row);
+    for (int other = kRoundNumberList; other < kBoardLists; ++other) {
+        if (other == list) continue;
+        Item& follower = BoardList(board, other);
+        const int rows = static_cast<int>(follower.entries.size());
+        if (row < rows) board.SetSelected(follower, row);
+        follower.topIndex = std::clamp(clicked.topIndex, 0, std::max(0, rows - 1));
+    }
+    board.Touch();
+}
+
+void HistoryRowDoubleClick(Client& client, int row) {
+    ShowRoundRecord(client, row + 1);
+    LoadResultWindow(client).Show();
+}
+
+void ShowPlayerInfo(Client& client, int position) {
+    if (position < 0 || position >= kPositions) return;
+    const PlayerInfo& player = client.table.Players[position];
+    // The mouse moves over faces all the time: touch nothing unless a card is to be shown.
+    if (Window(client, "Information").visible || player.NickName.empty()) return;
+    Form& card = LoadInformationCard(client);
+
+    // The table picture's place and size in twips.
+    const Form& main = client.MainForm;
+    const double tableLeft = main.left + main.surfaceLeft * kTwipsPerPixel;
+    const double tableTop = main.top + main.surfaceTop * kTwipsPerPixel;
+    const double tableWidth = main.SurfacePixelWidth() * kTwipsPerPixel;
+    const double tableHeight = main.SurfacePixelHeight() * kTwipsPerPixel;
+    double left = tableLeft;
+    double top = tableTop + (client.ScaleX < 1 ? kOwnCardTopSmallTable : kOwnCardTop) * tableHeight;
+    if (position > 0) {
+        left = tableLeft + std::round((position - 1) * tableWidth) / 3;
+        top = tableTop + kOtherCardTop * tableHeight;
+    }
+    card.Place(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), card.width, card.height);
+
+    const std::u16string values[kCardRows] = {player.NickName,
+                                              player.Gender != 0 ? u"男" : u"女",
+                                              player.Location,
+                                              NumberText(player.Score),
+                                              NumberText(player.Credit),
+                                              NumberText(player.Logins),
+                                              NumberText(player.Disconnects),
+                                              NumberText(player.Wins),
+                                              NumberText(player.Losses)};
+    for (int row = 0; row < kCardRows; ++row) card.SetCaption(Control(card, "Inf", row), values[row]);
+    card.Show();
+}
+
+}  // namespace tandrel

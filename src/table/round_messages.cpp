@@ -1,0 +1,333 @@
+#include "table/round_messages.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "launch/client.h"
+#include "launch/lobby.h"
+#include "rules/hand_rules.h"
+#include "table/countdowns.h"
+#include "table/frame_fields.h"
+#include "table/resets.h"
+#include "view/dealing.h"
+#include "view/label_fit.h"
+#include "view/picture_resources.h"
+#include "view/showdown.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr std::uint8_t kAsked = 0;
+constexpr std::uint8_t kNamed = 1;
+constexpr std::int16_t kBankerCallSeconds = 20;
+constexpr std::int16_t kTurnSeconds = 25;
+constexpr int kResultNames = 4;
+
+// The choice buttons and their normal pictures: entry 3 x i of the choice pictures.
+constexpr int kDecline = 0;
+constexpr int kCallBanker = 1;
+constexpr int kShow = 2;
+constexpr int kHint = 3;
+constexpr int kPicturesPerChoice = 3;
+constexpr int kContinueButton = 2;
+constexpr int kContinuePicture = 6;
+
+constexpr std::size_t kMaxBetAt = 16;
+constexpr std::size_t kMinBetAt = 24;
+constexpr std::size_t kBetAmountAt = 36;
+
+// Design pixels of the places of the bet labels, the banker mark and the waiting note.
+constexpr double kLeftSeatShare = 5.0 / 16;
+constexpr double kRightSeatShare = 11.0 / 16;
+constexpr double kOwnBetTop = 472;
+constexpr double kSideTop = 352;
+constexpr double kTopSeatTop = 220;
+constexpr double kOwnMarkTop = 467;
+constexpr double kMarkNudge = 5;
+constexpr double kWaitingNoteTop = 507;
+constexpr double kLimitGap = 6;
+
+constexpr const char* kBetLabels[kPositions] = {"Lblyazhushu", "Cash_other1", "Cash_other2", "Cash_other3"};
+
+int PositionOf(const Client& c, const Frame& frame) {
+    return ScreenPosition(frame[offset::kSeat], c.table.Seats[0].SeatBit);
+}
+
+double TableWidth(const Client& c) { return c.MainForm.SurfacePixelWidth(); }
+
+double Centred(const Client& c, double width) { return (TableWidth(c) - width) / 2; }
+
+// Writes the number in its shortest decimal form into the label, in place, so that a warm label allocates
+// nothing, and sizes the label to it.
+void ShowNumber(Form& f, Item& label, double value) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    label.caption.assign(digits.data(), written.ptr);
+    f.Touch();
+    FitLabelToCaption(f, label);
+}
+
+void Show(Form& f, const char* name, bool visible = true) { f.SetVisible(Control(f, name), visible); }
+
+void ShowInFront(Form& f, Item& item) {
+    f.SetVisible(item, true);
+    f.BringToFront(item);
+}
+
+void ShowWaitingNote(Client& c) {
+    Form& f = c.MainForm;
+    Item& note = Control(f, "wait_img");
+    f.Move(note, Centred(c, note.width), kWaitingNoteTop * c.ScaleY);
+    ShowInFront(f, note);
+}
+
+// Shows choice button `i` with its normal picture, enabled, and marks it active for the hover feedback.
+void OfferChoice(Client& c, int i, bool inFront) {
+    Form& f = c.MainForm;
+    Item& button = Control(f, "Operation", i);
+    f.SetEnabled(button, true);
+    SetPictureFromResource(f, button, c.pictureIds.OperationPicId[kPicturesPerChoice * i], "GIF");
+    f.SetVisible(button, true);
+    if (inFront) f.BringToFront(button);
+    c.pick.OperationActive[i] = true;
+}
+
+// The turn countdown of the betting and the bull pick stands in the middle of the table.
+void StartCentredCountdown(Client& c) {
+    StartTurnCountdown(c, 0, kTurnSeconds);
+    const Form& f = c.MainForm;
+    const Item& clock = Control(c.MainForm, "Time_Img");
+    PlaceClock(c, (f.SurfacePixelWidth() - clock.width) / 2, (f.SurfacePixelHeight() - clock.height) / 2);
+}
+
+void HideReadyMarks(Form& f) {
+    for (int p = 0; p < kPositions; ++p) f.SetVisible(Control(f, "ok", p), false);
+}
+
+// The round's first ask: a clean table, the result window's names, the table window brought back.
+void StartRound(Client& c, const Frame& frame) {
+    Form& f = c.MainForm;
+    TableState& t = c.table;
+    ResetTable(c);
+    t.ContinueLocked = true;
+    HideReadyMarks(f);
+    if (Form* result = c.model.FindForm("suanfen")) {
+        for (int i = 0; i < kResultNames; ++i) {
+            Item& name = Control(*result, "sf", i);
+            result->SetCaption(name, t.Players[i].NickName);
+            result->SetVisible(name, true);
+        }
+    }
+    t.RoundActive = true;
+    if (f.minimized && !t.HiddenMode) {
+        f.minimized = false;
+        f.Touch();
+        MinimiseLobby(c);
+        if (c.Ended) return;
+    }
+    t.RoundTag = static_cast<std::uint32_t>(ReadLE32(frame, offset::kRoundTag));
+    t.RoundStarted = true;
+    if (c.TimerShuffle->Enabled() || Control(f, "LblShuffle").visible) HideSeatChangeBanner(c);
+}
+
+void StoreCards(SeatRecord& seat, const Frame& frame) {
+    for (int i = 0; i < kHandCards; ++i) {
+        seat.Cards[i].Code = ReadLE32(frame, offset::kPayload + 4 * static_cast<std::size_t>(i));
+    }
+}
+
+// The first shown hand of a round lays the hands out from where the deal left the cards.
+void CaptureCardHomes(Client& c) {
+    Form& f = c.MainForm;
+    const Item* anchors[kPositions] = {&Control(f, "cardImage0", 0), &Control(f, "cardImage1", c.ScaleX < 1 ? 3 : 4),
+                                       &Control(f, "cardImage2", 0), &Control(f, "cardImage3", 2)};
+    for (int p = 0; p < kPositions; ++p) {
+        SeatRecord& seat = c.table.Seats[p];
+        seat.CardHomeX = static_cast<std::int16_t>(std::nearbyint(anchors[p]->left));
+        seat.CardHomeY = static_cast<std::int16_t>(std::nearbyint(anchors[p]->top));
+    }
+    c.table.CaptureCardHomes = false;
+}
+
+std::array<std::int16_t, 5> GroupingOf(std::int16_t handType) {
+    if (handType >= 1 && handType <= kBullBull) return {1, 1, 1, 0, 0};
+    if (handType >= kSilverBull && handType <= kBomb) return {1, 1, 1, 1, 0};
+    return {0, 0, 0, 0, 0};
+}
+
+}  // namespace
+
+void ShowBankerMark(Client& c, int position) {
+    if (position < 0 || position >= kPositions) return;
+    Form& f = c.MainForm;
+    Item& mark = Control(f, "img_dizhu");
+    SetPictureFromResource(f, mark, c.pictureIds.BankerMarkPicId, "GIF");
+    const double w = TableWidth(c);
+    const double nudge = kMarkNudge * c.ScaleX;
+    double left = 0;
+    double top = kSideTop;
+    switch (position) {
+        case 0:
+            left = Centred(c, mark.width) + nudge;
+            top = kOwnMarkTop;
+            break;
+        case 1: {
+            Item& bet = Control(f, kBetLabels[1]);
+            FitLabelToCaption(f, bet);
+            left = kLeftSeatShare * w - bet.width / 2;
+            break;
+        }
+        case 2:
+            left = Centred(c, mark.width) + nudge;
+            top = kTopSeatTop;
+            break;
+        default: {
+            // The right mark centres on the top seat's bet label, as the table always has.
+            Item& bet = Control(f, kBetLabels[2]);
+            FitLabelToCaption(f, bet);
+            left = kRightSeatShare * w - bet.width / 2;
+            break;
+        }
+    }
+    f.Move(mark, left, top * c.ScaleY);
+    f.SetVisible(mark, true);
+}
+
+void BankerCall(Client& c, const Frame& frame) {
+    TableState& t = c.table;
+    const int p = PositionOf(c, frame);
+    const std::uint8_t step = frame[offset::kParam11];
+    if (step == kNamed) {
+        // A countdown still running keeps stepping unseen until it expires or the next step restarts it.
+        ShowBankerMark(c, p);
+        t.BankerPos = static_cast<std::int16_t>(p);
+        StopCountdownDisplay(c);
+        return;
+    }
+    if (step != kAsked) return;
+    if (!t.RoundActive) {
+        StartRound(c, frame);
+        if (c.Ended) return;
+    }
+    if (p == 0) {
+        OfferChoice(c, kDecline, false);
+        OfferChoice(c, kCallBanker, false);
+        t.MustAct = true;
+        t.ActionSent = false;
+        t.ActionOpen = true;
+    }
+    StartTurnCountdown(c, p, kBankerCallSeconds);
+}
+
+void BettingOpen(Client& c, const Frame& frame) {
+    Form& f = c.MainForm;
+    TableState& t = c.table;
+    t.MaxBet = std::max(ReadLE64As32(frame, kMaxBetAt), 1);
+    t.MinBet = std::max(ReadLE64As32(frame, kMinBetAt), 1);
+    if (frame[offset::kParam11] != 0) {
+        // The own seat is the banker and bets nothing.
+        t.MustAct = false;
+        f.SetEnabled(Control(f, "sendcoin"), false);
+        ShowWaitingNote(c);
+    } else {
+        t.MustAct = true;
+        Item& bar = Control(f, "zhutiao_img");
+        Item& most = Control(f, "Lab_max");
+        Item& least = Control(f, "Lab_min");
+        ShowNumber(f, most, t.MaxBet);
+        ShowNumber(f, least, t.MinBet);
+        // The bet box starts at the smallest bet.
+        ShowNumber(f, Control(f, "Cash_other0"), t.MinBet);
+        const double gap = kLimitGap * c.ScaleX;
+        f.Move(most, bar.left + bar.width + gap, bar.top + (bar.height - most.height) / 2);
+        f.Move(least, bar.left - gap - least.width, bar.top + (bar.height - least.height) / 2);
+        Item& button = Control(f, "sendcoin");
+        f.SetEnabled(button, true);
+        ShowInFront(f, button);
+        for (const char* name : {"imgXuanZe", "Cash_other0", "Lab_max", "Lab_min", "zhutiao_img", "move_img"}) {
+            Show(f, name);
+        }
+    }
+    StartCentredCountdown(c);
+}
+
+void BetPlaced(Client& c, const Frame& frame) {
+    Form& f = c.MainForm;
+    const int p = PositionOf(c, frame);
+    Item& label = Control(f, kBetLabels[p]);
+    ShowNumber(f, label, ReadLE64(frame, kBetAmountAt));
+    const double w = TableWidth(c);
+    const double lefts[kPositions] = {Centred(c, label.width), kLeftSeatShare * w - label.width / 2,
+                                      Centred(c, label.width), kRightSeatShare * w - label.width / 2};
+    const double tops[kPositions] = {kOwnBetTop, kSideTop, kTopSeatTop, kSideTop};
+    f.Move(label, lefts[p], tops[p] * c.ScaleY);
+    f.SetVisible(label, true);
+    if (p == 0) ShowWaitingNote(c);
+}
+
+void DealHand(Client& c, const Frame& frame) {
+    Form& f = c.MainForm;
+    TableState& t = c.table;
+    t.Countdown = t.CountdownDefault;
+    t.TurnCountdownOn = false;
+    StopCountdownDisplay(c);
+    Show(f, "wait_img", false);
+
+    c.pick.HintCards = {-1, -1, -1};
+    t.FirstHandPending = false;
+    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.pictureIds.ButtonPicId[kContinuePicture], "GIF");
+
+    c.TimerKeepAlive->SetEnabled(false);
+    if (c.frmExit.visible) c.frmExit.Hide();
+
+    t.ContinueCountdownOn = false;
+    HideReadyMarks(f);
+    t.RoundActive = true;
+
+    StoreCards(t.Seats[0], frame);
+    t.Seats[0].CardCount = kHandCards;
+
+    c.deal.DealStep = 1;
+    c.ports.waits.WaitEvents(0);
+    if (c.Ended) return;
+    StartDeal(c);
+    if (c.Ended) return;
+    c.ports.waits.WaitEvents(0);
+    if (c.Ended) return;
+    t.CaptureCardHomes = true;
+
+    OfferChoice(c, kHint, true);
+    OfferChoice(c, kShow, true);
+    t.MustAct = true;
+    t.ActionSent = false;
+    t.ActionOpen = true;
+    t.BullPickOpen = true;
+    StartCentredCountdown(c);
+}
+
+void HandShown(Client& c, const Frame& frame) {
+    TableState& t = c.table;
+    const int p = PositionOf(c, frame);
+    if (t.CaptureCardHomes) CaptureCardHomes(c);
+    StoreCards(t.Seats[p], frame);
+    const std::int16_t handType = frame[offset::kParam11];
+    t.ShownHand.fill(ShownHandRecord{});
+    RevealHand(c, p);
+    if (c.Ended) return;
+    ShownHandRecord& shown = t.ShownHand[p];
+    shown.Grouped = GroupingOf(handType);
+    shown.HandType = handType;
+    ArrangeHandGroups(c, shown.Grouped, p);
+    if (p == 0) {
+        // The own hand is out: its cards can no longer be picked.
+        for (int i = 0; i < kHandCards; ++i) c.MainForm.SetEnabled(Control(c.MainForm, "cardImage0", i), false);
+    }
+    ShowHandType(c, p);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,439 @@
+#include "table/seating.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "launch/client.h"
+#include "launch/leaving.h"
+#include "launch/lobby.h"
+#include "launch/program_end.h"
+#include "net/pump.h"
+#include "table/countdowns.h"
+#include "table/frame_fields.h"
+#include "table/resets.h"
+#include "table/system_lines.h"
+#include "view/dealing.h"
+#include "view/picture_resources.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+// The seat-information frame.
+constexpr std::size_t kNickNameAt = 16;
+constexpr std::size_t kNickNameLength = 32;
+constexpr std::size_t kAvatarCodeAt = 48;
+constexpr std::size_t kAvatarCodeLength = 16;
+constexpr std::size_t kGenderAt = 64;
+constexpr std::size_t kLocationAt = 72;
+constexpr std::size_t kLocationLength = 8;
+constexpr std::size_t kScoreAt = 80;
+constexpr std::size_t kCreditAt = 88;
+constexpr std::size_t kCoinsAt = 96;
+constexpr std::size_t kLevelTitleAt = 112;
+constexpr std::size_t kLevelTitleLength = 16;
+constexpr std::size_t kLoginsAt = 152;
+constexpr std::size_t kDisconnectsAt = 156;
+constexpr std::size_t kWinsAt = 160;
+constexpr std::size_t kLossesAt = 164;
+constexpr std::size_t kAccountAt = 168;
+constexpr std::size_t kTitleAt = 184;
+constexpr std::size_t kTitleLength = 24;
+constexpr std::size_t kReadyFlagAt = 208;
+constexpr std::size_t kVoiceTagAAt = 210;
+constexpr std::size_t kVoiceTagBAt = 218;
+constexpr std::size_t kVoiceTagLength = 8;
+constexpr std::size_t kPlayerSeatAt = 226;
+// The ready and leave messages carry the account name at the start of the payload.
+constexpr std::size_t kNameAt = 16;
+// Every account name field is this long.
+constexpr std::size_t kNameLength = 16;
+
+constexpr std::uint8_t kSeatBits = 0x0F;
+constexpr std::uint8_t kFirstHighByte = 0x80;
+constexpr char16_t kEuroSign = u'\u20AC';
+constexpr std::uint8_t kYes = 1;
+// Kinds of seat status, in byte 15: 0 a change of seats, 1 and 2 nothing for us, 3 and up players out of coins.
+constexpr std::uint8_t kSeatChange = 0;
+constexpr std::uint8_t kOutOfCoins = 3;
+
+constexpr std::string_view kGif = "GIF";
+constexpr int kContinueButton = 2;
+constexpr int kContinuePicture = 6;
+constexpr double kMiddleMarkCoins = 20000;
+constexpr double kTopMarkCoins = 60000;
+constexpr int kMiddleMark = 1;
+constexpr int kTopMark = 2;
+constexpr int kAvatarsPerSet = 10;
+constexpr char16_t kWomanAvatar = u'w';
+constexpr std::int16_t kShortLeaveCountdown = 10;
+constexpr std::int16_t kLongLeaveCountdown = 12;
+// With the table hidden nobody watches the clock: the next step answers.
+constexpr std::int16_t kHiddenLeaveCountdown = 1;
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerMinute = 60;
+
+constexpr char16_t kDefaultAvatarCode[] = u"m1";
+constexpr char16_t kCoinUnit[] = u"金币";
+constexpr char16_t kStartSoonLine[] = u"游戏将在15秒内开始";
+constexpr char16_t kLeftGame[] = u"退出了游戏 ";
+constexpr char16_t kOutOfCoinsLead[] = u"玩家";
+constexpr char16_t kOutOfCoinsTail[] = u"金币不够，退出游戏！";
+constexpr char16_t kChangeRoomNote[] = u"您的金币不够，请更换房间或充值后继续游戏！";
+constexpr char16_t kAllowanceNote[] = u"您的金币不够，请领取低保或充值后继续游戏！";
+constexpr char16_t kSpectatingEnds[] = u"有用户退出，旁观结束！";
+
+// One byte of byte text, decoded as the field readers decode it: ASCII below 0x80, the euro sign at 0x80, and
+// U+FFFD for a byte that only opens a two-byte character.
+char16_t ByteTextChar(std::uint8_t byte) {
+    if (byte < kFirstHighByte) return byte;
+    return byte == kFirstHighByte ? kEuroSign : kReplacementChar;
+}
+
+// An account name decoded in place: names arrive with every ready mark and every leave, and a string for them
+// would be allocated each time.
+class FrameName {
+public:
+    void Append(std::uint8_t byte) { chars_[size_++] = ByteTextChar(byte); }
+    std::u16string_view View() const { return {chars_.data(), size_}; }
+
+private:
+    std::array<char16_t, kNameLength> chars_{};
+    std::size_t size_ = 0;
+};
+
+FrameName ReadName(const Frame& frame, std::size_t at) {
+    FrameName name;
+    for (std::size_t i = at; i < at + kNameLength && frame[i] != 0; ++i) name.Append(frame[i]);
+    return name;
+}
+
+// The leave message's first byte counts even when it is 0, and byte 8 says the server sent it one above the
+// character code.
+FrameName ReadLeavingName(const Frame& frame) {
+    std::uint8_t first = frame[kNameAt];
+    if (frame[offset::kParam8] == kYes) {
+        if (first == 0) throw HandlingError("leaving name starts below character code 0");
+        --first;
+    }
+    FrameName name;
+    name.Append(first);
+    for (std::size_t i = kNameAt + 1; i < kNameAt + kNameLength && frame[i] != 0; ++i) name.Append(frame[i]);
+    return name;
+}
+
+// A number in its shortest decimal form (a whole number has no point), held in place.
+class DecimalText {
+public:
+    explicit DecimalText(double value) {
+        std::array<char, 32> digits;
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        for (const char* d = digits.data(); d != end; ++d) text_[size_++] = static_cast<char16_t>(*d);
+    }
+    std::u16string_view View() const { return {text_.data(), size_}; }
+
+private:
+    std::array<char16_t, 32> text_{};
+    std::size_t size_ = 0;
+};
+
+// The nickname is mixed GBK text, except that a lead byte in the field's last byte has no trail inside the field
+// and counts as one character of its own.
+void ReadNickName(GbkCodec& gbk, const Frame& frame, std::u16string& text) {
+    constexpr std::size_t kLast = kNickNameAt + kNickNameLength - 1;
+    std::size_t at = kNickNameAt;
+    while (at < kLast && frame[at] != 0) at += frame[at] >= kFirstHighByte ? 2 : 1;
+    if (at != kLast || frame[kLast] < kFirstHighByte) {
+        ReadMixedGbkText(gbk, frame, kNickNameAt, kNickNameLength, text);
+        return;
+    }
+    ReadMixedGbkText(gbk, frame, kNickNameAt, kNickNameLength - 1, text);
+    text.push_back(ByteTextChar(frame[kLast]));
+}
+
+Form& HistoryBoard(Client& c) { return *c.model.FindForm("Hero"); }
+
+void ShowInFront(Form& f, Item& item) {
+    f.SetVisible(item, true);
+    f.BringToFront(item);
+}
+
+void HideWebPage(Client& c) {
+    if (c.WebBrowser2) c.WebBrowser2->Hide();
+}
+
+void StopSeatChangeBanner(Client& c) {
+    if (c.TimerShuffle->Enabled() || Control(c.MainForm, "LblShuffle").visible) HideSeatChangeBanner(c);
+    HideWebPage(c);
+}
+
+// Rewrites a seat's plate in place from `pieces` and brings it to the front.
+void SetPlate(Form& f, Item& plate, std::initializer_list<std::u16string_view> pieces) {
+    plate.caption.clear();
+    for (std::u16string_view piece : pieces) plate.caption += piece;
+    f.Touch();
+    f.BringToFront(plate);
+}
+
+// A seat is shown when its name plate carries a caption.
+bool ShowsPlayer(Client& c, int q, std::u16string_view name) {
+    return !Control(c.MainForm, "Nid", q).caption.empty() && c.table.Seats[q].AccountName == name;
+}
+
+void EmptyChairControls(Form& f, int q) {
+    f.SetVisible(Control(f, "ok", q), false);
+    f.SetPicture(Control(f, "Tou", q), 0);
+    for (const char* plate : {"Nid", "Cash", "Level"}) f.SetCaption(Control(f, plate, q), u"");
+}
+
+void ForgetPlayer(TableState& t, int q) {
+    t.Seats[q].AccountName.clear();
+    t.Players[q] = PlayerInfo{};
+}
+
+void ClearTableForNextRound(Client& c) {
+    ResetTable(c);
+    ClearHands(c);
+    c.table.TableCleared = true;
+}
+
+// The table is full and a round is near: the table comes up over the lobby, even while hidden.
+void BringTableUp(Client& c) {
+    c.MainForm.minimized = false;
+    c.MainForm.Touch();
+    MinimiseLobby(c);
+}
+
+void ShowLeaveLine(Client& c, std::u16string_view nickName) {
+    const int now = static_cast<int>(c.ports.clock.SecondsSinceMidnight());
+    ShowSystemLine(c, 0,
+                   {nickName, kLeftGame, DecimalText(now / kSecondsPerHour).View(), u":",
+                    DecimalText(now / kSecondsPerMinute % kSecondsPerMinute).View(), u":",
+                    DecimalText(now % kSecondsPerMinute).View()});
+}
+
+// A player left a started round: the round is over, and the others get a short while to continue.
+void EndRoundAfterLeave(Client& c, const Frame& frame) {
+    TableState& t = c.table;
+    t.RoundStarted = false;
+    t.ContinueLocked = false;
+    t.RoundActive = false;
+    t.OwnReady = false;
+    t.TableCleared = false;
+    if (c.launch.Spectator) return;
+    std::int16_t seconds = frame[offset::kParam11] == kYes ? kShortLeaveCountdown : kLongLeaveCountdown;
+    if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
+    StartContinueCountdown(c, seconds);
+    Control(c.MainForm, "Number").foreColor = kBlack;
+    c.MainForm.Touch();
+}
+
+void EndSpectating(Client& c) {
+    c.ports.messageBox.Show(kSpectatingEnds, c.MainForm.caption);
+    EndProgram(c);
+}
+
+void CentreOverTable(const Form& main, Form& window) {
+    window.Place(main.left + (main.width - window.width) / 2, main.top + (main.height - window.height) / 2,
+                 window.width, window.height);
+}
+
+// The own player cannot pay for another round: the result stays up, the note says why, and the table is left.
+void DropOwnSeat(Client& c, const Frame& frame) {
+    Form& f = c.MainForm;
+    TableState& t = c.table;
+    Form& result = *c.model.FindForm("suanfen");
+    CentreOverTable(f, result);
+    result.Show();
+    const bool toOtherRoom = (frame[offset::kParam11] & t.Seats[0].SeatBit) != 0;
+    MessageWindowText(c).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
+    c.frmOtherExit.Touch();
+    if (!f.minimized) OpenMessageWindow(c);
+
+    Form& board = HistoryBoard(c);
+    for (int q = 1; q < kPositions; ++q) {
+        if (t.Seats[q].AccountName.empty()) continue;
+        EmptyChairControls(f, q);
+        ClearSystemLine(c, 0);
+        ForgetPlayer(t, q);
+        board.SetPicture(Control(board, "Tou", q), 0);
+        board.SetCaption(Control(board, "ID", q), u"");
+    }
+    c.TimerKeepAlive->SetEnabled(false);
+    t.ContinueCountdownOn = false;
+    c.pump.WatchConnection = false;
+    t.RoundActive = false;
+    t.TableCleared = false;
+    // The drop closes the connection, so the leave frame stays unsent.
+    DropTable(c);
+    LeaveTable(c);
+}
+
+void PlayersOutOfCoins(Client& c, const Frame& frame) {
+    Form& f = c.MainForm;
+    TableState& t = c.table;
+    f.SetVisible(Control(f, "LblShuffle"), false);
+    f.SetVisible(Control(f, "ImgShuffle"), false);
+    HideWebPage(c);
+    for (int mask = 1; mask <= kSeatBits; mask *= 2) {
+        if ((frame[offset::kSeat] & mask) == 0) continue;
+        const int p = ScreenPosition(static_cast<std::uint8_t>(mask), t.Seats[0].SeatBit);
+        ShowSystemLine(c, 0, {kOutOfCoinsLead, t.Players[p].NickName, kOutOfCoinsTail});
+        t.TableCleared = false;
+        t.RoundActive = false;
+        if (p == 0) {
+            DropOwnSeat(c, frame);
+            if (c.Ended) return;
+        }
+    }
+    if (c.launch.Spectator) EndSpectating(c);
+}
+
+}  // namespace
+
+void SeatInfo(Client& c, const Frame& frame) {
+    TableState& t = c.table;
+    Form& f = c.MainForm;
+    StopSeatChangeBanner(c);
+    const FrameName name = ReadName(frame, kAccountAt);
+    SeatRecord& own = t.Seats[0];
+    if (own.SeatBit == 0) own.SeatBit = frame[offset::kSeat] & kSeatBits;
+    const std::uint8_t seatByte = frame[kPlayerSeatAt];
+    const int p = ScreenPosition(seatByte, own.SeatBit);
+    if (p == 0) t.ContinueLocked = false;
+    for (int q = 0; q < kPositions; ++q) {
+        if (ShowsPlayer(c, q, name.View())) return;
+    }
+
+    if (t.SeatedCount++ == kPositions - 1) {
+        BringTableUp(c);
+        if (c.Ended) return;
+    }
+    t.Seats[p].AccountName.assign(name.View());
+    if (p != 0) t.Seats[p].SeatBit = seatByte & kSeatBits;
+    PlayerInfo& player = t.Players[p];
+    ParseSeatInfo(c.gbk, player, frame);
+
+    const int readyEntry = ReadyMarkEntry(player.Coins);
+    Item& mark = Control(f, "ok", p);
+    SetPictureFromResource(f, mark, c.pictureIds.ReadyPicId[readyEntry], kGif);
+    if (frame[kReadyFlagAt] == kYes) ShowInFront(f, mark);
+    const int avatar = AvatarIndex(player.AvatarCode, readyEntry);
+    const int face = c.pictureIds.FacePicId[avatar];
+    SetPictureFromResource(f, Control(f, "Tou", p), face, kGif);
+
+    SetPlate(f, Control(f, "Nid", p), {u"[", player.Title, u"] ", player.NickName});
+    SetPlate(f, Control(f, "Cash", p), {DecimalText(player.Coins).View(), kCoinUnit});
+    SetPlate(f, Control(f, "Level", p), {player.LevelTitle});
+
+    Form& board = HistoryBoard(c);
+    board.SetCaption(Control(board, "ID", p), player.NickName);
+    SetPictureFromResource(board, Control(board, "Tou", p), face, kGif);
+    t.RoundRoster[p].Name = player.NickName;
+    t.RoundRoster[p].AvatarIndex.assign(DecimalText(avatar).View());
+
+    if (t.SeatedCount == kPositions && !t.TableCleared) {
+        ClearTableForNextRound(c);
+        ShowSystemLine(c, 0, kStartSoonLine);
+    }
+}
+
+void PlayerReady(Client& c, const Frame& frame) {
+    Form& f = c.MainForm;
+    if (frame[offset::kParam15] == kYes) {
+        const FrameName name = ReadName(frame, kNameAt);
+        for (int q = 0; q < kPositions; ++q) {
+            if (ShowsPlayer(c, q, name.View())) ShowInFront(f, Control(f, "ok", q));
+        }
+    }
+    for (int q = 1; q < kPositions; ++q) {
+        if (!Control(f, "ok", q).visible) return;
+    }
+    // Everybody else is ready: the table is cleared now, and the own press of continue only sends ready.
+    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.pictureIds.ButtonPicId[kContinuePicture], kGif);
+    c.table.ContinueLocked = true;
+    ClearTableForNextRound(c);
+}
+
+void PlayerLeft(Client& c, const Frame& frame) {
+    TableState& t = c.table;
+    const FrameName name = ReadLeavingName(frame);
+    StopSeatChangeBanner(c);
+    if (t.Seats[0].AccountName == name.View()) {
+        EndProgram(c);
+        return;
+    }
+    for (int q = 1; q < kPositions; ++q) {
+        if (t.Seats[q].AccountName != name.View()) continue;
+        t.TableCleared = false;
+        --t.SeatedCount;
+        EmptyChairControls(c.MainForm, q);
+        ShowLeaveLine(c, t.Players[q].NickName);
+        ClearSystemLine(c, 1);
+        ForgetPlayer(t, q);
+    }
+    if (t.RoundStarted) EndRoundAfterLeave(c, frame);
+    if (!c.TimerKeepAlive->Enabled()) c.TimerKeepAlive->SetEnabled(true);
+    // The next leave or seat change belongs to the round after this one.
+    t.RoundStarted = true;
+    if (c.launch.Spectator) EndSpectating(c);
+}
+
+void SeatStatus(Client& c, const Frame& frame) {
+    const std::uint8_t kind = frame[offset::kParam15];
+    if (kind >= kOutOfCoins) {
+        PlayersOutOfCoins(c, frame);
+        return;
+    }
+    if (kind != kSeatChange || !c.table.RoundStarted) return;
+    c.table.RoundStarted = false;
+    if (c.launch.Spectator) return;
+    if (frame[offset::kParam13] == kYes) ShowSeatChangeBanner(c);
+}
+
+void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame) {
+    ReadNickName(gbk, frame, profile.NickName);
+    ReadByteText(gbk, frame, kAvatarCodeAt, kAvatarCodeLength, profile.AvatarCode);
+    if (profile.AvatarCode.empty()) profile.AvatarCode = kDefaultAvatarCode;
+    profile.Gender = frame[kGenderAt];
+    ReadPairedGbkText(gbk, frame, kLocationAt, kLocationLength, profile.Location);
+    profile.Score = ReadLE64(frame, kScoreAt);
+    profile.Credit = ReadLE64(frame, kCreditAt);
+    profile.Coins = ReadLE64(frame, kCoinsAt);
+    ReadPairedGbkText(gbk, frame, kLevelTitleAt, kLevelTitleLength, profile.LevelTitle);
+    profile.Logins = ReadLE32(frame, kLoginsAt);
+    profile.Disconnects = ReadLE32(frame, kDisconnectsAt);
+    profile.Wins = ReadLE32(frame, kWinsAt);
+    profile.Losses = ReadLE32(frame, kLossesAt);
+    ReadPairedGbkText(gbk, frame, kTitleAt, kTitleLength, profile.Title);
+    ReadByteText(gbk, frame, kVoiceTagAAt, kVoiceTagLength, profile.VoiceTagA);
+    ReadByteText(gbk, frame, kVoiceTagBAt, kVoiceTagLength, profile.VoiceTagB);
+}
+
+int ReadyMarkEntry(double coins) {
+    if (coins < kMiddleMarkCoins) return 0;
+    return coins < kTopMarkCoins ? kMiddleMark : kTopMark;
+}
+
+int AvatarIndex(std::u16string_view code, int readyEntry) {
+    int index = readyEntry;
+    if (code.size() == 2 || code.size() == 3) {
+        int number = 0;
+        for (char16_t digit : code.substr(1)) {
+            if (digit < u'0' || digit > u'9') throw HandlingError("avatar number is not a number");
+            number = number * 10 + (digit - u'0');
+        }
+        index = number - 1;
+    }
+    if (index >= kAvatarsPerSet) index = 0;
+    if (!code.empty() && code.front() == kWomanAvatar) index += kAvatarsPerSet;
+    if (index < 0) throw HandlingError("avatar number 0 has no picture");
+    return index;
+}
+
+}  // namespace tandrel

@@ -1,0 +1,33 @@
+// Handlers of the seating messages: players arriving with their profiles, getting ready, leaving, running out of
+// coins, and the seat-change notice; with the rules that pick a seated player's ready mark and avatar.
+#pragma once
+
+#include <string_view>
+
+#include "net/frame.h"
+
+namespace tandrel {
+
+class Client;
+class GbkCodec;
+struct PlayerInfo;
+
+void SeatInfo(Client& client, const Frame& frame);
+void PlayerReady(Client& client, const Frame& frame);
+void PlayerLeft(Client& client, const Frame& frame);
+void SeatStatus(Client& client, const Frame& frame);
+
+// Fills one profile from a seat-information frame, field by field in frame order; a counter whose top byte is
+// 0x80 or more throws HandlingError with the fields before it already filled. Fields the frame does not carry keep
+// their values.
+void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame);
+
+// The entry of the ready-mark picture list for a player holding `coins`: 0 below 20000, 1 below 60000, else 2.
+int ReadyMarkEntry(double coins);
+
+// The entry of the avatar picture list (0..9 men, 10..19 women) for an avatar code: "m3" is 2, "w3" is 12, and a
+// number of 10 or more gives the first picture of its set. A code that is not 2 or 3 characters long takes
+// `readyEntry` as its number. Throws HandlingError when the number is not digits or gives no picture ("m0").
+int AvatarIndex(std::u16string_view code, int readyEntry);
+
+}  // namespace tandrel

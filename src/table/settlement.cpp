@@ -1,0 +1,195 @@
+#include "table/settlement.h"
+
+#include <exception>
+#include <string>
+
+#include "launch/client.h"
+#include "records/board_windows.h"
+#include "records/record_file.h"
+#include "table/countdowns.h"
+#include "table/frame_fields.h"
+#include "table/level_titles.h"
+#include "table/number_text.h"
+#include "table/system_lines.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+// The four result entries: seat bytes one after another, the other fields every 17 bytes, the level bytes every
+// 23 bytes, so the first three fall inside later entries' amounts and extras; both are read as they stand.
+constexpr std::size_t kSeatAt = 16;
+constexpr std::size_t kOutcomeAt = 20;
+constexpr std::size_t kAmountAt = 21;
+constexpr std::size_t kExtraAt = 29;
+constexpr std::size_t kEntryStep = 17;
+constexpr std::size_t kLevelAt = 38;
+constexpr std::size_t kLevelStep = 23;
+
+constexpr std::uint8_t kWon = 1;
+constexpr std::uint8_t kLost = 0;
+constexpr std::uint8_t kGoldCoins = 1;
+
+constexpr int kFirstResult = 4;
+constexpr int kFirstExtra = 8;
+constexpr int kWinSource = 0;
+constexpr int kLossSource = 1;
+constexpr int kContinueButton = 2;
+constexpr std::size_t kRoundColumn = 12;
+constexpr std::int16_t kContinueSeconds = 20;
+constexpr double kClockLeft = 485;
+constexpr double kClockTop = 288;
+
+constexpr char16_t kContinueLine[] = u"请点击【继续】按钮继续游戏！";
+constexpr char16_t kStartSoonLine[] = u"游戏将在15秒内开始";
+
+struct ResultEntry {
+    int position;
+    std::uint8_t outcome;
+    double amount;
+    double extra;
+    int level;
+};
+
+ResultEntry ReadEntry(const Client& client, const Frame& frame, std::size_t i) {
+    return {ScreenPosition(frame[kSeatAt + i], client.table.Seats[0].SeatBit), frame[kOutcomeAt + kEntryStep * i],
+            ReadLE64(frame, kAmountAt + kEntryStep * i), ReadLE64(frame, kExtraAt + kEntryStep * i),
+            frame[kLevelAt + kLevelStep * i]};
+}
+
+template <typename Step>
+void TryStep(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+// The entry's line in the result window and on the history board, and the session total. An outcome other than
+// a win is shown and booked as a loss of the amount, whatever it does to the coins.
+void BookResult(Client& c, const ResultEntry& e) {
+    const bool won = e.outcome == kWon;
+    const std::u16string amount = NumberText(e.amount);
+    std::u16string shown = u"0";
+    std::u16string row = u"0";
+    if (e.amount != 0) {
+        shown = (won ? u"+" : u"-") + amount;
+        row = won ? amount : u"-" + amount;
+    }
+    TryStep([&] {
+        Form& result = Window(c, "suanfen");
+        result.SetCaption(Control(result, "sf", kFirstResult + e.position), shown);
+    });
+    TryStep([&] {
+        Form& result = Window(c, "suanfen");
+        result.SetCaption(Control(result, "sf", kFirstExtra + e.position), NumberText(e.extra));
+    });
+    if (e.amount != 0) {
+        TryStep([&] {
+            Form& result = Window(c, "suanfen");
+            const int source = won ? kWinSource : kLossSource;
+            result.SetPicture(Control(result, "Image1", e.position), Control(result, "Image2", source).pictureId);
+        });
+    }
+    TryStep([&] {
+        Form& board = Window(c, "Hero");
+        board.AddEntry(Control(board, "Grade", e.position), row);
+    });
+    double& total = c.table.SessionNet[e.position];
+    total += won ? e.amount : -e.amount;
+    TryStep([&] {
+        Form& board = Window(c, "Hero");
+        board.SetCaption(Control(board, "sunScore", e.position), NumberText(total));
+    });
+}
+
+void BookCoins(Client& c, const ResultEntry& e, std::u16string_view unit) {
+    PlayerInfo& player = c.table.Players[e.position];
+    if (e.outcome == kWon) {
+        ++player.Wins;
+        player.Coins += e.amount;
+    } else if (e.outcome == kLost) {
+        ++player.Losses;
+        player.Coins -= e.amount;
+    }
+    if (player.Coins < 0) player.Coins = 0;
+    TryStep([&] {
+        c.MainForm.SetCaption(Control(c.MainForm, "Cash", e.position), NumberText(player.Coins) + std::u16string(unit));
+    });
+    const std::u16string title = LevelTitle(e.level);
+    if (title.empty()) return;
+    player.LevelTitle = title;
+    TryStep([&] {
+        Item& level = Control(c.MainForm, "Level", e.position);
+        c.MainForm.SetCaption(level, title);
+        c.MainForm.BringToFront(level);
+    });
+}
+
+void SettleEntries(Client& c, const Frame& frame) {
+    const std::u16string_view unit = frame[offset::kParam15] == kGoldCoins ? u"金币" : u"金条";
+    for (std::size_t i = 0; i < kPositions; ++i) {
+        const ResultEntry entry = ReadEntry(c, frame, i);
+        BookResult(c, entry);
+        BookCoins(c, entry, unit);
+    }
+}
+
+void ShowResultWindow(Client& c) {
+    if (c.table.HiddenMode) return;
+    Form& result = Window(c, "suanfen");
+    CentreOnMainWindow(c, result);
+    result.Show();
+}
+
+void OfferContinue(Client& c) {
+    TableState& t = c.table;
+    TryStep([&] { ShowSystemLine(c, 0, kContinueLine); });
+    t.ContinueLocked = false;
+    TryStep([&] { c.MainForm.SetEnabled(Control(c.MainForm, "AnNiu", kContinueButton), true); });
+    t.RoundActive = false;
+    t.OwnReady = false;
+    t.TableCleared = false;
+    TryStep([&] { ShowSystemLine(c, 1, kStartSoonLine); });
+}
+
+}  // namespace
+
+std::u16string PadRight(std::u16string_view text, std::size_t length) {
+    std::u16string padded(text);
+    if (padded.size() < length) padded.append(length - padded.size(), u' ');
+    return padded;
+}
+
+void SettleRound(Client& c, const Frame& frame) {
+    TableState& t = c.table;
+    TryStep([&] { StopCountdownDisplay(c); });
+    t.TurnCountdownOn = false;
+
+    // The windows the round is written into wear their look before the first line goes in.
+    TryStep([&] { LoadResultWindow(c); });
+    TryStep([&] { LoadHistoryBoard(c); });
+    SettleEntries(c, frame);
+    ++t.GamesPlayed;
+    TryStep([&] {
+        Form& board = Window(c, "Hero");
+        board.AddEntry(Control(board, "Num"), PadRight(NumberText(t.GamesPlayed), kRoundColumn));
+    });
+    TryStep([&] { ShowResultWindow(c); });
+    OfferContinue(c);
+    if (!c.launch.Spectator) {
+        // Twenty seconds, although the line says fifteen.
+        t.ContinueCountdownOn = true;
+        t.Countdown = kContinueSeconds;
+        TryStep([&] {
+            PlaceClock(c, kClockLeft * c.ScaleX, kClockTop * c.ScaleY);
+            StartContinueCountdown(c, kContinueSeconds);
+        });
+    }
+    TryStep([&] { WriteRoundRecord(c, t.GamesPlayed); });
+
+    t.SeatedCount = 0;
+}
+
+}  // namespace tandrel

@@ -1,0 +1,22 @@
+// Settling a round (the RoundResult message): each seat's result goes into the result window, the history board
+// and the session totals; coins, wins, losses and level captions change; the table waits for the next round with
+// the continue button and its countdown; and the round is written to the record file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/frame.h"
+
+namespace tandrel {
+
+class Client;
+
+// The handler of RoundResult. Every step that fails is skipped and the next one runs: a half-settled round
+// would leave coins and boards disagreeing, so the table is never abandoned from here.
+void SettleRound(Client& client, const Frame& frame);
+
+// `text` followed by blanks up to `length` characters; unchanged when it is that long already.
+std::u16string PadRight(std::u16string_view text, std::size_t length);
+
+}  // namespace tandrel

@@ -1,0 +1,327 @@
+#include "view/dealing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "launch/client.h"
+#include "launch/lobby.h"
+#include "rules/card_code.h"
+#include "view/picture_resources.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr const char* kCardArrays[kPositions] = {"cardImage0", "cardImage1", "cardImage2", "cardImage3"};
+constexpr int kHandItems = 5;
+constexpr int kDeckItem = 5;
+constexpr int kDealtCards = 20;
+constexpr int kCardBackPicture = 18;
+constexpr int kHandTypePictures = 900;
+constexpr double kDealWaitSeconds = 6;
+
+// Design pixels of the deal. The deck point and every flight step follow the horizontal factor on both axes.
+constexpr double kDeckX = 480;
+constexpr double kDeckY = 312;
+constexpr double kFlightStep = 30;
+constexpr double kOwnCardsTop = 565;
+constexpr double kTopCardsLimit = 104;
+constexpr double kRightFirstCardLimit = 855;
+// The left position's first card stops 48 unscaled pixels plus 40 scaled ones from the edge.
+constexpr double kLeftFirstCardEdge = 48;
+constexpr double kLeftFirstCardInset = 40;
+constexpr double kLeftFirstCardLimitFromLeft = 88;
+// The bottom and top first card come to rest 50 unscaled pixels right of the deck, less 40 scaled ones.
+constexpr double kFirstCardShift = 50;
+constexpr double kFirstCardShiftBack = 40;
+constexpr double kOverlap = 20;
+constexpr double kCentring = 10;
+constexpr double kBadgeGap = 20;
+
+constexpr std::array<const char16_t*, 4> kSeatChangeTexts = {u"正在随机换座中..", u"正在随机换座中...",
+                                                             u"正在随机换座中....", u"正在随机换座中....."};
+constexpr std::size_t kWebAddressLength = 100;
+
+Item& CardItem(Client& c, int position, int item) { return Control(c.MainForm, kCardArrays[position], item); }
+
+// One step of 30 design pixels towards the card's destination: the card shows while it flies.
+void Fly(Client& c, Item& card, double dx, double dy) {
+    Form& f = c.MainForm;
+    f.SetVisible(card, true);
+    f.Move(card, card.left + dx * c.ScaleX, card.top + dy * c.ScaleX);
+}
+
+// Slides items 0..last of a position sideways, keeping the hand centred as it grows.
+void ShiftHand(Client& c, int position, int last, double dx) {
+    for (int i = 0; i <= last; ++i) {
+        Item& card = CardItem(c, position, i);
+        c.MainForm.Move(card, card.left + dx, card.top);
+    }
+}
+
+// A card landing beside the one before it in the bottom or top row: it goes 20 left of it, on top, and the row
+// moves right by half a card step.
+void LandInRow(Client& c, int position, int i, Item& card) {
+    Form& f = c.MainForm;
+    const double sx = c.ScaleX;
+    if (i == 0) {
+        f.Move(card, card.left + kFirstCardShift - kFirstCardShiftBack * sx, card.top);
+        return;
+    }
+    f.Move(card, CardItem(c, position, i - 1).left - kOverlap * sx, card.top);
+    f.BringToFront(card);
+    ShiftHand(c, position, i, kCentring * sx);
+}
+
+void StepBottom(Client& c, int i, Item& card) {
+    const double limit = kOwnCardsTop * c.ScaleY;
+    if (card.top + 1 <= limit) {
+        Fly(c, card, 0, kFlightStep);
+        return;
+    }
+    c.MainForm.Move(card, card.left, limit);
+    CardLanded(c);
+    LandInRow(c, 0, i, card);
+}
+
+void StepTop(Client& c, int i, Item& card) {
+    if (card.top - 1 >= kTopCardsLimit * c.ScaleY) {
+        Fly(c, card, 0, -kFlightStep);
+        return;
+    }
+    CardLanded(c);
+    LandInRow(c, 2, i, card);
+}
+
+void StepRight(Client& c, int i, Item& card) {
+    Form& f = c.MainForm;
+    const double sx = c.ScaleX;
+    if (i == 0) {
+        if (card.left + 1 > kRightFirstCardLimit * sx) {
+            CardLanded(c);
+        } else {
+            Fly(c, card, kFlightStep, 0);
+        }
+        return;
+    }
+    const Item& prev = CardItem(c, 3, i - 1);
+    if (card.left + 1 > prev.left + kOverlap * sx) {
+        CardLanded(c);
+        f.Move(card, prev.left + kOverlap * sx, prev.top);
+        f.BringToFront(card);
+        ShiftHand(c, 3, i, -kCentring * sx);
+    } else {
+        Fly(c, card, kFlightStep, 0);
+    }
+}
+
+void StepLeft(Client& c, int start, int i, Item& card) {
+    Form& f = c.MainForm;
+    const double sx = c.ScaleX;
+    if (i == 0) {
+        const double rest = kLeftFirstCardEdge + kLeftFirstCardInset * sx;
+        // Served first, the left card tests against a limit of its own; at factor 1 both limits are 88.
+        const double limit = start == 1 ? kLeftFirstCardLimitFromLeft * sx : rest;
+        if (card.left - 1 < limit) {
+            CardLanded(c);
+            f.Move(card, rest, card.top);
+        } else {
+            Fly(c, card, -kFlightStep, 0);
+        }
+        return;
+    }
+    const Item& prev = CardItem(c, 1, i - 1);
+    if (prev.left + kOverlap * sx > card.left - 1) {
+        CardLanded(c);
+        f.Move(card, prev.left + kOverlap * sx, card.top);
+        f.BringToFront(card);
+        ShiftHand(c, 1, i, -kCentring * sx);
+    } else {
+        Fly(c, card, -kFlightStep, 0);
+    }
+}
+
+// A face the guard refuses: a suit nibble of 0..2 in rows no deck uses, or beyond the two decks' codes.
+bool ImpossibleFace(int code) {
+    if (code < 0 || code > 127) return true;
+    const int row = code / 16;
+    const bool emptyRow = row == 0 || row == 2 || row == 3 || row == 4 || row == 6 || row == 7;
+    return code % 16 < 3 && emptyRow;
+}
+
+void PlaceCardAtDeck(Client& c, Item& card, bool visible) {
+    Form& f = c.MainForm;
+    f.SetVisible(card, visible);
+    f.SetEnabled(card, false);
+    f.SetStretch(card, true);
+    SetPictureFromResource(f, card, kCardBackPicture, "GIF");
+    f.Move(card, kDeckX * c.ScaleX, kDeckY * c.ScaleX);
+}
+
+void LetEventsRun(Client& c) { c.ports.waits.WaitEvents(0); }
+
+// Assigned in place: the caption keeps its capacity, so the banner allocates nothing once it has shown.
+void ShowSeatChangeText(Client& c, int frame) {
+    Item& text = Control(c.MainForm, "LblShuffle");
+    text.caption.assign(kSeatChangeTexts[static_cast<std::size_t>(frame)]);
+    c.MainForm.Touch();
+}
+
+}  // namespace
+
+void InitDealing(Client& c) {
+    c.TimerDcard->SetInterval(kDealTickMs);
+    c.TimerDcard->SetTick([&c] { DealTimerTick(c); });
+    c.TimerShuffle->SetTick([&c] { SeatChangeTick(c); });
+}
+
+void StartDeal(Client& c) {
+    PrepareDeal(c);
+    c.TimerDcard->SetEnabled(true);
+    c.ports.waits.WaitEvents(kDealWaitSeconds);
+}
+
+void PrepareDeal(Client& c) {
+    PlaceCardAtDeck(c, CardItem(c, 0, kDeckItem), true);
+    for (int p = 0; p < kPositions; ++p) {
+        for (int i = 0; i < kHandItems; ++i) PlaceCardAtDeck(c, CardItem(c, p, i), false);
+    }
+}
+
+void DealTick(Client& c, int start) {
+    if (start < 0 || start >= kPositions) return;
+    const int e = c.deal.DealStep;
+    if (e < 1 || e > kDealtCards) {
+        if (e == kDealDone) {
+            Item& deck = CardItem(c, 0, kDeckItem);
+            c.MainForm.SetVisible(deck, false);
+            c.MainForm.SetEnabled(deck, false);
+            c.TimerDcard->SetEnabled(false);
+        }
+        return;
+    }
+    const int k = (e - 1) % kPositions;
+    const int i = (e - 1) / kPositions;
+    const int position = (start - k + kPositions) % kPositions;
+    Item& card = CardItem(c, position, i);
+    switch (position) {
+        case 0:
+            StepBottom(c, i, card);
+            break;
+        case 1:
+            StepLeft(c, start, i, card);
+            break;
+        case 2:
+            StepTop(c, i, card);
+            break;
+        default:
+            StepRight(c, i, card);
+            break;
+    }
+}
+
+void DealTimerTick(Client& c) {
+    DealTick(c, c.table.BankerPos);
+    if (c.deal.DealStep != kDealDone) return;
+    RevealHand(c, 0);
+    if (c.Ended) return;
+    for (int i = 0; i < kHandItems; ++i) c.MainForm.SetEnabled(CardItem(c, 0, i), true);
+}
+
+void CardLanded(Client& c) { ++c.deal.DealStep; }
+
+void SetCardFace(Client& c, int position, std::int16_t item, int faceCode) {
+    if (ImpossibleFace(faceCode)) {
+        c.MainForm.minimized = true;
+        c.MainForm.Touch();
+        RestoreLobby(c);
+        return;
+    }
+    if (item < 0 || position < 0 || position >= kPositions) return;
+    // Faces past the two decks' codes have no picture: the card keeps the one it shows.
+    const auto& ids = c.pictureIds.CardPicId;
+    if (static_cast<std::size_t>(faceCode) >= ids.size()) return;
+    SetPictureFromResource(c.MainForm, CardItem(c, position, item), ids[faceCode], "GIF");
+}
+
+void RevealHand(Client& c, int position) {
+    if (position < 0 || position >= kPositions) return;
+    Form& f = c.MainForm;
+    for (int i = 0; i < kHandItems; ++i) f.SetVisible(CardItem(c, position, i), false);
+    SeatRecord& seat = c.table.Seats[position];
+    // The bottom and top rows hold item 0 on the right, so card 0 still shows on the left.
+    const bool rightToLeft = position == 0 || position == 2;
+    for (int j = 0; j < kHandItems; ++j) {
+        const auto item = static_cast<std::int16_t>(rightToLeft ? kHandItems - 1 - j : j);
+        SetCardFace(c, position, item, FaceCode(seat.Cards[j].Code));
+        if (c.Ended) return;
+        Item& card = CardItem(c, position, item);
+        f.SetVisible(card, true);
+        f.BringToFront(card);
+        seat.Cards[j].ImageSlot = item;
+        // The faces appear one by one.
+        LetEventsRun(c);
+        LetEventsRun(c);
+        if (c.Ended) return;
+    }
+    if (position == 0) {
+        // The bottom bar's texts stay above the own cards.
+        for (const char* name : {"Location", "imgword1", "imgword2"}) f.BringToFront(Control(f, name));
+    }
+}
+
+void ShowHandType(Client& c, int position) {
+    if (position < 0 || position >= kPositions) return;
+    Form& f = c.MainForm;
+    Item& badge = Control(f, "img_paiType", position);
+    f.SetStretch(badge, false);
+    SetPictureFromResource(f, badge, kHandTypePictures + c.table.ShownHand[position].HandType, "GIF");
+    const Item& first = CardItem(c, position, 0);
+    f.Move(badge, CardItem(c, position, 2).left, first.top + first.height - badge.height - kBadgeGap * c.ScaleY);
+    f.SetVisible(badge, true);
+    f.BringToFront(badge);
+}
+
+void ShowSeatChangeBanner(Client& c) {
+    Form& f = c.MainForm;
+    Item& banner = Control(f, "ImgShuffle");
+    Item& text = Control(f, "LblShuffle");
+    f.Move(banner, 26 * c.ScaleY, 526 * c.ScaleY);
+    f.Move(text, banner.left, banner.top + 6 * c.ScaleY);
+    if (!c.WebBrowser2) c.WebBrowser2 = c.ports.webPanes.CreateWebPane(f.Name());
+    const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+    c.WebBrowser2->Place(
+        {whole(banner.left), whole(banner.top + banner.height), whole(banner.width), whole(2 * banner.height)});
+    f.SetVisible(banner, true);
+    f.BringToFront(banner);
+    f.SetVisible(text, true);
+    f.BringToFront(text);
+    c.TimerShuffle->SetInterval(kSeatChangeTickMs);
+    c.TimerShuffle->SetEnabled(true);
+    ShowSeatChangeText(c, 0);
+    c.deal.SeatChangeFrame = 0;
+    // The address is plain ASCII from the login answer; a fixed buffer keeps this free of allocations.
+    std::array<char, kWebAddressLength> address{};
+    const std::u16string& url = c.table.WebPageUrl;
+    const std::size_t length = std::min(url.size(), address.size());
+    std::transform(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(length), address.begin(),
+                   [](char16_t ch) { return static_cast<char>(ch); });
+    c.WebBrowser2->Navigate(std::string_view(address.data(), length));
+    c.WebBrowser2->Show();
+}
+
+void HideSeatChangeBanner(Client& c) {
+    Form& f = c.MainForm;
+    c.TimerShuffle->SetEnabled(false);
+    f.SetVisible(Control(f, "LblShuffle"), false);
+    f.SetVisible(Control(f, "ImgShuffle"), false);
+}
+
+void SeatChangeTick(Client& c) {
+    ShowSeatChangeText(c, c.deal.SeatChangeFrame);
+    c.deal.SeatChangeFrame = (c.deal.SeatChangeFrame + 1) % static_cast<int>(kSeatChangeTexts.size());
+}
+
+}  // namespace tandrel

@@ -1,0 +1,55 @@
+// Dealing the own cards with the dealing animation, turning hands face up, the hand-type badge and the
+// seat-change banner.
+//
+// The deal moves twenty face-down cards one at a time from the deck in the middle of the table to the four
+// positions, five each, starting at the banker and going round the table against the order of positions. Each
+// tick of TimerDcard is one step of the card in flight; the places and step sizes are in pixels of the 1024 x 768
+// design times the layout factors, so the whole deal takes the same number of ticks at either factor.
+#pragma once
+
+#include <cstdint>
+
+namespace tandrel {
+
+class Client;
+
+// The period of TimerDcard. A whole deal is 235 ticks, so this period plays it in about 3.5 s, well inside the
+// 6 s the deal handler waits.
+inline constexpr int kDealTickMs = 15;
+// The seat-change banner's dots grow every this many milliseconds.
+inline constexpr int kSeatChangeTickMs = 300;
+// DealStep once all twenty cards have landed.
+inline constexpr int kDealDone = 21;
+
+// The deal's progress, driven by TimerDcard, and the seat-change banner's frame.
+struct DealState {
+    // 1 before the first card lands, one more at every landing, kDealDone when all have landed.
+    int DealStep = 1;
+    int SeatChangeFrame = 0;
+};
+
+// Gives TimerDcard its period and tick and TimerShuffle its tick; once, with the client.
+void InitDealing(Client& client);
+
+// Runs PrepareDeal, starts TimerDcard and waits 6 s while events (the deal's ticks among them) run.
+void StartDeal(Client& client);
+// All twenty cards face down and hidden at the deck, the deck shown.
+void PrepareDeal(Client& client);
+// One step of the card in flight; `start` is the position served first (the banker). Other values do nothing.
+void DealTick(Client& client, int start);
+// What TimerDcard does on every tick: a deal step, and once all cards have landed the own hand face up and
+// clickable.
+void DealTimerTick(Client& client);
+void CardLanded(Client& client);
+// Shows face `faceCode` on card item `item` of `position`. A face no deck holds minimises the table and gives
+// the lobby back instead; check client.Ended afterwards.
+void SetCardFace(Client& client, int position, std::int16_t item, int faceCode);
+// Turns the five cards of a position face up, card 0 leftmost, and records which item shows which card.
+void RevealHand(Client& client, int position);
+// The hand-type badge of a position under its cards.
+void ShowHandType(Client& client, int position);
+void ShowSeatChangeBanner(Client& client);
+void HideSeatChangeBanner(Client& client);
+void SeatChangeTick(Client& client);
+
+}  // namespace tandrel

@@ -1,0 +1,21 @@
+#include "view/label_fit.h"
+
+#include <cmath>
+
+namespace tandrel {
+
+namespace {
+
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr char16_t kFirstWideChar = 0x80;
+
+}  // namespace
+
+void FitLabelToCaption(Form& form, Item& label) {
+    const double em = std::ceil(label.font.points * kPixelsPerPoint);
+    double ems = 0;
+    for (char16_t ch : label.caption) ems += ch < kFirstWideChar ? 0.5 : 1;
+    form.Move(label, label.left, label.top, std::ceil(ems * em), em);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,38 @@
+#include "view/scale_setup.h"
+
+#include "launch/client.h"
+#include "view/design_pictures.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+// On the small table the bars are stretched to its 800 pixels; their heights follow the vertical factor.
+constexpr double kSmallTableWidth = 800;
+constexpr double kBottomBarHeight = 117;
+constexpr double kTopBarHeight = 96;
+constexpr double kSmallMessageFont = 8;
+
+}  // namespace
+
+void ScaleDependentSetUp(Client& c) {
+    Form& f = c.MainForm;
+    Item& bottomBar = Control(f, "imgDilan");
+    Item& topBar = Control(f, "imgDinglan");
+    if (c.ScaleX < 1) {
+        // The small table picture is drawn as it is, not scaled down from the large one.
+        f.backgroundPictureId = design::kTableSmall;
+        f.Touch();
+        for (int line = 0; line < 2; ++line) Control(f, "Sysmsg", line).font.points = kSmallMessageFont;
+        f.Touch();
+        f.SetStretch(bottomBar, true);
+        f.Move(bottomBar, bottomBar.left, bottomBar.top, kSmallTableWidth, kBottomBarHeight * c.ScaleY);
+        f.SetStretch(topBar, true);
+        f.Move(topBar, topBar.left, topBar.top, kSmallTableWidth, kTopBarHeight * c.ScaleY);
+    }
+    f.Move(bottomBar, 0, f.SurfacePixelHeight() - bottomBar.height);
+    f.Move(topBar, 0, 0);
+}
+
+}  // namespace tandrel

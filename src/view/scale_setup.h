@@ -1,0 +1,13 @@
+// What changes with the layout scale before any control is placed: the table picture, the two bars and the
+// message lines' font.
+#pragma once
+
+namespace tandrel {
+
+class Client;
+
+// Runs once, right after start-up has chosen the scale factors and placed the table surface. The choice
+// buttons' picture set follows the factors through the picture-id tables, filled next.
+void ScaleDependentSetUp(Client& client);
+
+}  // namespace tandrel

@@ -1,0 +1,50 @@
+#include "view/showdown.h"
+
+#include <cmath>
+
+#include "launch/client.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr const char* kCardArrays[kPositions] = {"cardImage0", "cardImage1", "cardImage2", "cardImage3"};
+constexpr int kHandCards = 5;
+// The hand starts this many design pixels left of its anchor.
+constexpr double kLeadIn = 84.6;
+// Each card stands this share of a card's width right of the one before it.
+constexpr double kStepShare = 0.22;
+
+// To the nearest whole pixel, halves to the even one.
+double Whole(double value) { return std::nearbyint(value); }
+
+}  // namespace
+
+void ArrangeHandGroups(Client& c, const std::array<std::int16_t, 5>& grouped, int position) {
+    if (position < 0 || position >= kPositions) return;
+    Form& f = c.MainForm;
+    const char* cards = kCardArrays[position];
+    const SeatRecord& seat = c.table.Seats[position];
+    const double step = kStepShare * Control(f, cards, 0).width;
+    double x = Whole(seat.CardHomeX - kLeadIn * c.ScaleX);
+    const double y = seat.CardHomeY;
+    int placed = 0;
+    int first = 0;
+    // Every pass places at least the card at `first`, so the passes end.
+    for (;;) {
+        for (int j = 0; j < kHandCards; ++j) {
+            if (grouped[j] != grouped[first]) continue;
+            // A card that was never turned up has no item to move; its place stays empty.
+            const std::int16_t slot = seat.Cards[j].ImageSlot;
+            if (slot >= 0) f.Move(Control(f, cards, slot), x, y);
+            x = Whole(x + step);
+            ++placed;
+        }
+        if (placed >= kHandCards) return;
+        x = Whole(x + step);
+        first = placed;
+    }
+}
+
+}  // namespace tandrel

@@ -1,0 +1,146 @@
+#include "view/table_layout.h"
+
+#include <cmath>
+#include <string>
+
+#include "launch/client.h"
+#include "view/control_arrays.h"
+#include "view/design_scale.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr int kCardItems = 14;
+constexpr int kChoiceButtons = 4;
+constexpr double kSmallDigitsFont = 12;
+constexpr char16_t kShowHandTip[] = u"请选择三张牌组合成牛";
+
+// Choice buttons 0 and 2 share the right place, 1 and 3 the left one.
+constexpr double kChoiceLefts[kChoiceButtons] = {537, 406, 537, 406};
+constexpr double kChoiceTop = 497;
+
+// The two message lines lie one under the other to the left of the history spot.
+constexpr double kMessageLeft = 312;
+constexpr double kMessageWidth = 281;
+constexpr double kMessageTop = 696;
+constexpr double kMessageHeight = 13;
+constexpr double kBetControlGap = 10;
+constexpr double kAmountInset = 5;
+
+void BuildClock(Client& c, const DesignScale& s) {
+    Form& f = c.MainForm;
+    Item& clock = Control(f, "Time_Img");
+    f.SetStretch(clock, true);
+    s.Resize(f, clock, 81, 38);
+    Item& digits = Control(f, "Number");
+    s.Resize(f, digits, 24, 24);
+    if (c.ScaleX < 1) {
+        digits.font.points = kSmallDigitsFont;
+        f.Touch();
+    }
+}
+
+void BuildChoiceButtons(Form& f, const DesignScale& s) {
+    for (int i = 1; i < kChoiceButtons; ++i) LoadElement(f, "Operation", i);
+    for (int i = 0; i < kChoiceButtons; ++i) s.Move(f, Control(f, "Operation", i), kChoiceLefts[i], kChoiceTop);
+    Control(f, "Operation", 2).tooltip = kShowHandTip;
+    f.Touch();
+}
+
+void BuildCards(Form& f) {
+    for (int p = 0; p < kPositions; ++p) {
+        for (int i = 1; i < kCardItems; ++i) LoadElement(f, "cardImage" + std::to_string(p), i);
+    }
+}
+
+void BuildMessageLines(Client& c, const DesignScale& s) {
+    Form& f = c.MainForm;
+    Item& upper = Control(f, "Sysmsg", 0);
+    Item& lower = Control(f, "Sysmsg", 1);
+    const double left = kMessageLeft * s.x;
+    const double width = kMessageWidth * s.x;
+    if (c.ScaleY < 1) {
+        // The two lines share their scaled height and four pixels more, so the small font is not cut.
+        const double height = (2 * kMessageHeight * s.y + 4) / 2;
+        f.Move(upper, left, kMessageTop * s.y - 2, width, height);
+    } else {
+        f.Move(upper, left, kMessageTop, width, kMessageHeight);
+    }
+    f.Move(lower, left, upper.top + upper.height, width, upper.height);
+    s.Move(f, Control(f, "Lbchat"), 594, 695, 25, 33);
+    f.SetVisible(upper, true);
+    f.SetVisible(lower, true);
+}
+
+void BuildBrandCorner(Client& c, const DesignScale& s) {
+    Form& f = c.MainForm;
+    Item& brand = Control(f, "Bird");
+    s.Move(f, brand, 936, 680, 82, 80);
+    f.BringToFront(brand);
+    if (c.WebBrowser1) c.WebBrowser1->Place(FirstBrowserPanePlace(c));
+}
+
+void HideBadges(Form& f) {
+    for (int p = 1; p < kPositions; ++p) LoadElement(f, "img_paiType", p);
+    for (int p = 0; p < kPositions; ++p) f.SetVisible(Control(f, "img_paiType", p), false);
+}
+
+// The bet controls stack on the surface's centre line above the choice buttons: button, slider, amount box.
+void BuildBetControls(Client& c, const DesignScale& s) {
+    Form& f = c.MainForm;
+    const double surfaceWidth = f.SurfacePixelWidth();
+    const double gap = kBetControlGap * s.y;
+    Item& button = Control(f, "sendcoin");
+    Item& bar = Control(f, "zhutiao_img");
+    Item& knob = Control(f, "move_img");
+    Item& box = Control(f, "imgXuanZe");
+    Item& amount = Control(f, "Cash_other0");
+    f.Move(button, (surfaceWidth - button.width) / 2, Control(f, "Operation", 0).top);
+    f.Move(bar, (surfaceWidth - bar.width) / 2, button.top - bar.height - gap);
+    f.Move(knob, bar.left, bar.top + (bar.height - knob.height) / 2);
+    f.Move(box, (surfaceWidth - box.width) / 2, bar.top - box.height - gap);
+    f.Move(amount, box.left + kAmountInset * s.x, box.top + kAmountInset * s.y);
+    for (Item* control : {&button, &bar, &knob, &box, &amount, &Control(f, "Lab_max"), &Control(f, "Lab_min")}) {
+        f.SetVisible(*control, false);
+    }
+}
+
+// The banner's place follows the vertical factor on both axes.
+void PlaceSeatChangeBanner(Client& c) {
+    Form& f = c.MainForm;
+    Item& banner = Control(f, "ImgShuffle");
+    f.Move(banner, 26 * c.ScaleY, 526 * c.ScaleY);
+    f.Move(Control(f, "LblShuffle"), banner.left, banner.top + 6 * c.ScaleY);
+}
+
+}  // namespace
+
+void BuildTableControls(Client& c) {
+    Form& f = c.MainForm;
+    const DesignScale s{c.ScaleX, c.ScaleY};
+    BuildClock(c, s);
+    BuildChoiceButtons(f, s);
+    BuildCards(f);
+    BuildMessageLines(c, s);
+    Item& chat = Control(f, "Chat");
+    s.Move(f, chat, 312, 732, 250, 33);
+    f.SetVisible(chat, true);
+    BuildBrandCorner(c, s);
+    HideBadges(f);
+    f.SetVisible(Control(f, "wait_img"), false);
+    BuildBetControls(c, s);
+    PlaceSeatChangeBanner(c);
+}
+
+PixelRect FirstBrowserPanePlace(const Client& c) {
+    const Item& brand = Control(c.MainForm, "Bird");
+    const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+    const int left = whole(brand.left + c.ScaleX);
+    const int top = whole(brand.top + c.ScaleY);
+    return {left, top, whole(brand.left + c.ScaleX + 80 * c.ScaleX) - left,
+            whole(brand.top + c.ScaleY + 79 * c.ScaleY) - top};
+}
+
+}  // namespace tandrel

@@ -1,0 +1,18 @@
+// The second layout step of start-up: the clock, the choice buttons, the card items, the message lines, the chat
+// line, the brand corner, the hand-type badges, the bet controls and the seat-change banner.
+#pragma once
+
+#include "platform/ports/web_pane.h"
+
+namespace tandrel {
+
+class Client;
+
+// Runs once, after the window is shown.
+void BuildTableControls(Client& client);
+
+// Where the first browser pane lies: over the brand picture, inside its one-pixel edge, in whole pixels of the
+// table surface.
+PixelRect FirstBrowserPanePlace(const Client& client);
+
+}  // namespace tandrel

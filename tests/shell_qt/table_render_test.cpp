@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "launch/client.h"
+#include "launch/start_up.h"
+#include "platform/fake/fake_platform.h"
+#include "platform/qt/shell.h"
+#include "table/system_lines.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+namespace {
+
+constexpr char16_t kNoConnectionLine[] = u"a$k$10.0.0.5$8001$Room 1$3$$0$$$0$Lobby$Cap$$$";
+
+// Where the renders go for a person to look at: TANDREL_TABLE_RENDERS when set, else the working directory.
+QString RenderPath(const char* file) {
+    const QString folder = qEnvironmentVariableIsSet("TANDREL_TABLE_RENDERS")
+                               ? qEnvironmentVariable("TANDREL_TABLE_RENDERS")
+                               : QDir::currentPath();
+    return QDir(folder).filePath(QString::fromLatin1(file));
+}
+
+// A started client with four players seated, so every plate and face shows something.
+struct SeatedTable {
+    SeatedTable(int width, int height) {
+        fake.desktop.SetScreenPixels(width, height);
+        fake.desktop.SetLaunchString(kNoConnectionLine);
+        StartUp(*client);
+        Form& main = client->MainForm;
+        const char16_t* names[] = {u"自己", u"左家", u"对家", u"右家"};
+        for (int p = 0; p < 4; ++p) {
+            main.SetPicture(Control(main, "Tou", p), client->pictureIds.FacePicId[p * 5]);
+            main.SetCaption(Control(main, "Nid", p), names[p]);
+            main.SetCaption(Control(main, "Cash", p), u"12000金币");
+            main.SetCaption(Control(main, "Level", p), u"农民");
+        }
+        ShowSystemLine(*client, 1, u"欢迎来到牛牛");
+    }
+
+    FakePlatform fake;
+    std::unique_ptr<Client> client = std::make_unique<Client>(fake.Ports());
+};
+
+bool Uniform(const QImage& image, const QRect& rect) {
+    const QColor first = image.pixelColor(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y) != first) return false;
+        }
+    }
+    return true;
+}
+
+TEST(TableRenderTest, LargeTableFillsTheSkinnedWindowsSurface) {
+    SeatedTable table(1280, 1024);
+    Shell shell(table.client->model, *table.client);
+    const QString path = RenderPath("table-large.png");
+    ASSERT_TRUE(shell.RenderFormToPng("MainForm", path)) << path.toStdString();
+    const QImage image(path);
+    ASSERT_EQ(image.size(), QSize(1040, 796));
+    // The frame around the surface is left to the skin; the surface holds the table's items.
+    EXPECT_TRUE(Uniform(image, QRect(0, 0, 1040, 20)));
+    EXPECT_FALSE(Uniform(image, QRect(8 + 16, 20 + 662, 85, 90)));    // own face
+    EXPECT_FALSE(Uniform(image, QRect(8 + 648, 20 + 699, 270, 62)));  // the button rows
+}
+
+TEST(TableRenderTest, SmallTableFillsTheScreen) {
+    SeatedTable table(800, 600);
+    Shell shell(table.client->model, *table.client);
+    const QString path = RenderPath("table-small.png");
+    ASSERT_TRUE(shell.RenderFormToPng("MainForm", path)) << path.toStdString();
+    const QImage image(path);
+    ASSERT_EQ(image.size(), QSize(800, 600));
+    EXPECT_FALSE(Uniform(image, QRect(12, 517, 66, 70)));    // own face
+    EXPECT_FALSE(Uniform(image, QRect(506, 546, 210, 48)));  // the button rows
+}
+
+}  // namespace
+}  // namespace tandrel
