@@ -11,6 +11,7 @@
 #include "table/system_lines.h"
 #include "view/scale_setup.h"
 #include "view/seat_controls.h"
+#include "view/resource_paths.h"
 #include "view/table_controls.h"
 #include "view/table_layout.h"
 
@@ -95,6 +96,7 @@ void RunStartUp(Client& c) {
     ScaleDependentSetUp(c);
 
     ResetSessionFlags(c);
+    InitResourcePaths(c.resourcePaths, desktop.ProgramFolder());
     InitPictureIds(c.pictureIds, c.ScaleX);
     BuildSeatControls(c);
     c.MainForm.SetVisible(Control(c.MainForm, "LblShuffle"), false);
@@ -135,6 +137,7 @@ void RunStartUp(Client& c) {
     c.MainForm.Touch();
     BuildTableControls(c);
     c.table.Seats[0].SeatBit = 0;  // the server assigns the seat
+    c.table.Seats[0].AccountName = c.launch.PlayerName;
 
     // Without the link the table still plays; only the lobby's requests cannot reach it.
     c.ports.lobby.Listen(c.MainForm.caption, [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });

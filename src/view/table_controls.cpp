@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "launch/client.h"
-#include "launch/leaving.h"
 #include "view/design_pictures.h"
 
 namespace tandrel {
@@ -260,19 +259,6 @@ void CreateTableControls(Client& client) {
     client.model.AddForm("ChuPai");
     client.model.AddForm("VosSet");
 }
-
-void RouteItemEvent(Client& client, const ItemEvent& event) {
-    if (event.action != MouseAction::Click) return;
-    if (event.form == "frmExit") {
-        if (event.name == "pbCloseMe") ExitConfirmed(client);
-        if (event.name == "pbCancel") ExitCancelled(client);
-    } else if (event.form == "frmOtherExit") {
-        if (event.name == "imgOK") MessageWindowOk(client);
-        if (event.name == "imgCancel") MessageWindowCancel(client);
-    }
-}
-
-void RouteKey(Client&, const KeyEvent&) {}
 
 Item& Control(Form& form, const std::string& name, int index) {
     Item* item = form.Find(name, index);
