@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "launch/client.h"
 #include "launch/start_up.h"
@@ -45,6 +46,25 @@ inline void ExpectBox(const Item& item, const Box& box) {
     EXPECT_DOUBLE_EQ(item.top, box.top);
     EXPECT_DOUBLE_EQ(item.width, box.width);
     EXPECT_DOUBLE_EQ(item.height, box.height);
+}
+
+// One control's box on the large table and on the small one.
+struct Placement {
+    const char* name;
+    int index;
+    Box large;  // factor 1
+    Box small;  // factor 0.78125
+};
+
+inline void ExpectPlacements(const std::vector<Placement>& cases) {
+    TableOnScreen large(1024, 768);
+    TableOnScreen small(800, 600);
+    for (const Placement& c : cases) {
+        SCOPED_TRACE("large");
+        ExpectBox(large.Ctl(c.name, c.index), c.large);
+        SCOPED_TRACE("small");
+        ExpectBox(small.Ctl(c.name, c.index), c.small);
+    }
 }
 
 inline void ExpectPlace(const Item& item, double left, double top) {

@@ -8,24 +8,6 @@
 namespace tandrel {
 namespace {
 
-struct Placement {
-    const char* name;
-    int index;
-    Box large;  // factor 1
-    Box small;  // factor 0.78125
-};
-
-void ExpectPlacements(const std::vector<Placement>& cases) {
-    TableOnScreen large(1024, 768);
-    TableOnScreen small(800, 600);
-    for (const Placement& c : cases) {
-        SCOPED_TRACE("large");
-        ExpectBox(large.Ctl(c.name, c.index), c.large);
-        SCOPED_TRACE("small");
-        ExpectBox(small.Ctl(c.name, c.index), c.small);
-    }
-}
-
 TEST(LayoutSeatTest, FacesLieAtTheBottomForTheOwnSeatAndSideBySideInTheTopBar) {
     ExpectPlacements({
         {"Tou", 0, {16, 662, 85, 90}, {12.5, 517.1875, 66.40625, 70.3125}},

@@ -12,24 +12,6 @@
 namespace tandrel {
 namespace {
 
-struct Placement {
-    const char* name;
-    int index;
-    Box large;
-    Box small;
-};
-
-void ExpectPlacements(const std::vector<Placement>& cases) {
-    TableOnScreen large(1024, 768);
-    TableOnScreen small(800, 600);
-    for (const Placement& c : cases) {
-        SCOPED_TRACE("large");
-        ExpectBox(large.Ctl(c.name, c.index), c.large);
-        SCOPED_TRACE("small");
-        ExpectBox(small.Ctl(c.name, c.index), c.small);
-    }
-}
-
 // Choice buttons 0 and 2 share the right place, 1 and 3 the left one.
 TEST(LayoutTableTest, ChoiceButtonsClockMessageLinesChatAndBrandCorner) {
     ExpectPlacements({
