@@ -1,0 +1,160 @@
+#include "lobby_options.h"
+
+#include <arpa/inet.h>
+
+#include <charconv>
+
+namespace tandrel::lobby {
+namespace {
+
+// The client takes one byte per character of the name and the key, and the login frame has room for a key of
+// 240 characters from offset 32 and a name of 16 before it.
+constexpr std::size_t kMaxName = 16;
+constexpr std::size_t kMaxKey = 240;
+constexpr std::size_t kMaxCredential = 255;
+constexpr unsigned kMaxPort = 32767;
+
+bool IsPrintableAscii(const std::string& text) {
+    for (const char c : text) {
+        if (c < 0x21 || c > 0x7e) return false;
+    }
+    return true;
+}
+
+bool IsDottedAddress(const std::string& host) {
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1;
+}
+
+std::optional<std::uint32_t> ParseUnsigned(const std::string& text) {
+    std::uint32_t value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || failure != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Endpoint> ParseEndpoint(const std::string& text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    const std::optional<std::uint32_t> port = ParseUnsigned(text.substr(colon + 1));
+    if (!port || *port == 0 || *port > kMaxPort) return std::nullopt;
+    return Endpoint{text.substr(0, colon), static_cast<std::uint16_t>(*port)};
+}
+
+bool ParseLobbyOptions(const std::vector<std::string>& arguments, LobbyOptions& options, std::string& error) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = option.starts_with("--") ? option + " needs a value" : "unknown argument " + option;
+            return false;
+        }
+        const std::string& value = arguments[++i];
+        if (option == "--server" || option == "--proxy") {
+            const std::optional<Endpoint> endpoint = ParseEndpoint(value);
+            if (!endpoint) {
+                error = option + " wants HOST:PORT with a port of 1 to 32767, not \"" + value + "\"";
+                return false;
+            }
+            (option == "--server" ? options.server : options.proxy) = endpoint;
+        } else if (option == "--name") {
+            options.name = value;
+        } else if (option == "--key") {
+            options.key = value;
+        } else if (option == "--location") {
+            options.location = value;
+        } else if (option == "--proxy-user") {
+            options.proxyUser = value;
+        } else if (option == "--proxy-password") {
+            options.proxyPassword = value;
+        } else if (option == "--client") {
+            options.clientPath = value;
+        } else if (option == "--tableserver") {
+            options.tableServerPath = value;
+        } else if (option == "--seed") {
+            options.seed = ParseUnsigned(value);
+            if (!options.seed) {
+                error = "--seed wants a whole number, not \"" + value + "\"";
+                return false;
+            }
+        } else {
+            error = "unknown option " + option;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> BuildLaunchLine(const LobbyOptions& options, const Endpoint& server, std::string& error) {
+    if (options.name.empty() || options.name.size() > kMaxName || !IsPrintableAscii(options.name) ||
+        options.name.find('$') != std::string::npos) {
+        error = "the player name must be 1 to 16 printable ASCII characters without '$'";
+        return std::nullopt;
+    }
+    if (options.key.empty() || options.key.size() > kMaxKey || !IsPrintableAscii(options.key) ||
+        options.key.find('$') != std::string::npos) {
+        error = "the key must be 1 to 240 printable ASCII characters without '$'";
+        return std::nullopt;
+    }
+    for (const std::string* text : {&server.host, &options.location, &options.proxyUser, &options.proxyPassword}) {
+        if (text->find('$') != std::string::npos) {
+            error = "no value of the launch line may hold '$'";
+            return std::nullopt;
+        }
+    }
+    if (options.proxyUser.size() > kMaxCredential || options.proxyPassword.size() > kMaxCredential) {
+        error = "proxy user name and password are at most 255 characters each";
+        return std::nullopt;
+    }
+    std::string proxyType = "0";
+    std::string proxyHost;
+    std::string proxyPort = "0";
+    if (options.proxy) {
+        if (!IsDottedAddress(server.host)) {
+            error = "through a proxy the table server must be given as a dotted IPv4 address";
+            return std::nullopt;
+        }
+        proxyType = "5";
+        proxyHost = options.proxy->host;
+        proxyPort = std::to_string(options.proxy->port);
+        if (proxyHost.find('$') != std::string::npos) {
+            error = "no value of the launch line may hold '$'";
+            return std::nullopt;
+        }
+    }
+    const std::vector<std::string> fields = {options.name,
+                                             options.key,
+                                             server.host,
+                                             std::to_string(server.port),
+                                             options.location,
+                                             proxyType,
+                                             proxyHost,
+                                             proxyPort,
+                                             options.proxyUser,
+                                             options.proxyPassword,
+                                             "0",
+                                             "Wexo山庄",
+                                             "",
+                                             "",
+                                             ""};
+    std::string line;
+    for (const std::string& field : fields) {
+        line += field;
+        line += '$';
+    }
+    return line;
+}
+
+const char* LobbyUsage() {
+    return "usage: lobby [--server HOST:PORT] [--name NAME] [--key KEY] [--location TEXT]\n"
+           "             [--proxy HOST:PORT --proxy-user USER --proxy-password PASSWORD]\n"
+           "             [--client PATH] [--tableserver PATH] [--seed N]\n"
+           "Without --server the lobby starts its own table server on 127.0.0.1.\n";
+}
+
+}  // namespace tandrel::lobby

@@ -1,0 +1,50 @@
+// lobby: a small stand-in for the game lobby, for playing and testing at a local table. It starts a table server
+// (unless told of one), starts the client with a launch line, and answers the client's window messages.
+#include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "lobby_options.h"
+#include "lobby_window.h"
+#include "platform/qt/qt_lobby_link.h"
+#include "table_processes.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    tandrel::lobby::LobbyOptions options;
+    std::string error;
+    if (!tandrel::lobby::ParseLobbyOptions(arguments, options, error)) {
+        std::fprintf(stderr, "lobby: %s\n%s", error.c_str(), tandrel::lobby::LobbyUsage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(tandrel::lobby::LobbyUsage(), stdout);
+        return 0;
+    }
+
+    tandrel::QtLobbyLink link;
+    tandrel::lobby::LobbyWindow window(link);
+    if (!link.Listen(QString::fromUtf8(tandrel::lobby::kLobbyTitle).toStdU16String(),
+                     [&window](const tandrel::WindowMessage& message) { return window.Receive(message); })) {
+        std::fprintf(stderr, "lobby: another lobby window is already open\n");
+        return 1;
+    }
+    tandrel::lobby::TableProcesses processes(options);
+    QObject::connect(&processes, &tandrel::lobby::TableProcesses::Note, &window, [&window](const QString& text) {
+        window.SetStatus(text);
+        window.AddLine(text);
+    });
+    QObject::connect(&processes, &tandrel::lobby::TableProcesses::Failed, &window,
+                     [&window](const QString& text) { window.AddLine("错误: " + text); });
+    QObject::connect(&processes, &tandrel::lobby::TableProcesses::ClientEnded, &window,
+                     [&window](int code) { window.AddLine(QString("客户端已退出 (%1)").arg(code)); });
+    QObject::connect(&window, &tandrel::lobby::LobbyWindow::StartClientAgain, &processes,
+                     &tandrel::lobby::TableProcesses::StartClient);
+    window.show();
+    processes.Start();
+    const int result = QApplication::exec();
+    link.StopListening();
+    return result;
+}
