@@ -11,8 +11,9 @@
 #include "table_processes.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Taken before Qt reads the command line: it would take options such as --name for itself.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    QApplication app(argc, argv);
     tandrel::lobby::LobbyOptions options;
     std::string error;
     if (!tandrel::lobby::ParseLobbyOptions(arguments, options, error)) {
