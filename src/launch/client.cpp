@@ -4,7 +4,9 @@
 #include "launch/operator_settings.h"
 #include "launch/start_up.h"
 #include "launch/window_procedure.h"
+#include "net/proxy.h"
 #include "net/pump.h"
+#include "net/reconnection.h"
 #include "net/rings.h"
 #include "view/dealing.h"
 #include "view/design_pictures.h"
@@ -30,6 +32,8 @@ Client::Client(const Platform& platform)
     TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);
     TimerKeepAlive->SetTick([this] { KeepAliveTick(*this); });
     InitDealing(*this);
+    InitReconnection(*this);
+    InitProxy(*this);
     ports.socket.SetEvents(this);
 }
 

@@ -8,6 +8,8 @@
 
 #include "launch/launch_parameters.h"
 #include "net/net_state.h"
+#include "net/proxy.h"
+#include "net/reconnection.h"
 #include "platform/gbk.h"
 #include "platform/ports/platform.h"
 #include "rules/action_buttons.h"
@@ -76,6 +78,9 @@ public:
     std::unique_ptr<Timer> TimerKeepAlive;
     std::unique_ptr<Timer> TimerDcard;
     std::unique_ptr<Timer> TimerShuffle;
+    // The hidden reconnection controller and the proxy handshake, each with its own timers.
+    ReconnectController reconnect;
+    ProxyHandshake proxy;
     // Browser panes are heavy: created only when a page is to be shown.
     std::unique_ptr<WebPane> WebBrowser1;
     std::unique_ptr<WebPane> WebBrowser2;

@@ -7,12 +7,6 @@
 
 namespace tandrel {
 
-namespace {
-
-constexpr std::int16_t kDirect = 0;
-constexpr std::int16_t kSocks5 = 5;
-
-// The socket names hosts in UTF-8; the launch line's host is normally a plain dotted address.
 std::string ToUtf8(const std::u16string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -39,10 +33,8 @@ std::string ToUtf8(const std::u16string& text) {
     return out;
 }
 
-}  // namespace
-
 void StartConnection(Client& c) {
-    if (c.launch.ProxyType == kDirect) {
+    if (c.launch.ProxyType == kDirectConnection) {
         Socket& socket = c.ports.socket;
         socket.SetRemote(ToUtf8(c.launch.ServerHost), c.launch.ServerPort);
         if (socket.State() != kSocketClosed) socket.Close();
@@ -50,7 +42,7 @@ void StartConnection(Client& c) {
         c.TimerBong->SetEnabled(true);
         c.pump.LoginPending = true;
         c.pump.LoginTick = 0;
-    } else if (c.launch.ProxyType == kSocks5) {
+    } else if (c.launch.ProxyType == kSocks5Proxy) {
         c.pump.LoginPending = false;
         StartProxy(c);
     }

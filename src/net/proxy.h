@@ -1,12 +1,52 @@
-// The SOCKS5 handshake that runs on the socket before any frame when the launch line names a proxy.
+// The SOCKS5 handshake that runs on the socket before any frame when the launch line names a proxy: connect to
+// the proxy, offer no authentication and user name/password, send the credentials if the proxy asks for them,
+// and ask it to connect to the game server's IPv4 address. Then the login (or re-login) frame goes out and the
+// pump starts.
+//
+// Choices the protocol leaves to the client:
+// - A proxy that cannot be reached, drops the connection, or lets 10 s pass without a complete answer to the
+//   connection or to a request fails like a refused method offer, so the player is never left waiting.
+// - A reply may arrive in pieces: it is gathered until complete (two bytes for the method choice and for the
+//   credential verdict, the whole connect reply with its bound address) before it is judged; a refusal is
+//   known from its first two bytes and judged at once. Bytes that follow the connect reply are game data.
+// - A user name or password longer than 255 bytes cannot be sent and fails like refused credentials.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "launch/launch_line.h"
+#include "platform/ports/timer.h"
 
 namespace tandrel {
 
 class Client;
 
+inline constexpr int kProxyPollMs = 50;
+inline constexpr std::int64_t kProxyAnswerLimitMs = 10000;
+
+struct ProxyHandshake {
+    // 0 connected, nothing sent; 1 method offer next; 2 waiting for the method choice; 3 credentials next;
+    // 4 waiting for the verdict; 5 connect request next; 6 waiting for the connect reply.
+    std::uint8_t ProxyState = 0;
+    enum class Phase { Idle, Connecting, Awaiting } phase = Phase::Idle;
+    // Monotonic tick by which the connection or the awaited reply must be complete.
+    std::int64_t DeadlineMs = 0;
+    // Watches the connection being made and the deadline while the handshake waits.
+    std::unique_ptr<Timer> TimerProxy;
+    // The longest request: version, two lengths and two credentials of 255 bytes.
+    std::array<std::uint8_t, 3 + 2 * kMaxCredentialLength> Request{};
+};
+
+// Creates the handshake's timer; once, with the client.
+void InitProxy(Client& client);
+
 void StartProxy(Client& client);
 // Judges the reply gathered in the proxy intake; called after every read while the handshake runs.
 void ProxyStep(Client& client);
+// The peer closed the socket or the connection could not be made; a running handshake fails.
+void ProxyConnectionLost(Client& client);
 
 }  // namespace tandrel

@@ -7,6 +7,7 @@
 #include "launch/lobby.h"
 #include "launch/program_end.h"
 #include "net/outgoing.h"
+#include "net/proxy.h"
 #include "net/reconnection.h"
 #include "net/rings.h"
 #include "table/countdowns.h"
@@ -188,7 +189,10 @@ void KeepAliveTick(Client& c) {
     QueueFrame(c, frame);
 }
 
-void SocketClosed(Client& c) { c.ports.socket.Close(); }
+void SocketClosed(Client& c) {
+    c.ports.socket.Close();
+    ProxyConnectionLost(c);
+}
 
 void LeaveTable(Client& c) {
     const Frame frame = LeaveFrame(c.table.Seats[0].SeatBit);

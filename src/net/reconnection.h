@@ -1,11 +1,39 @@
-// Getting back to the table after a lost connection.
+// Getting back to the table after a lost connection. A hidden controller with two timers: it waits about 3 s,
+// then every 3 s, while a round is active, closes the socket, reconnects (directly or through the proxy) and
+// lets the re-login frame go out with the kept pair and the round tag. It stops when the socket is connected
+// again or no round is active, and after 21 attempts it gives up and hands the player back to the lobby.
+//
+// A stopped controller counts as unloaded: a later loss starts it afresh with no attempts made.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/ports/timer.h"
 
 namespace tandrel {
 
 class Client;
 
-// Started by the connection watch when a logged-in connection is lost.
+inline constexpr int kReconnectTickMs = 1;
+inline constexpr int kReconnectIntervalMs = 3000;
+// Attempts made before the controller gives up at its next tick.
+inline constexpr std::int16_t kMaxReconnectAttempts = 21;
+inline constexpr double kGiveUpWaitSeconds = 1.5;
+
+// The controller's state (the hidden window frmReconnect).
+struct ReconnectController {
+    bool Loaded = false;
+    std::int16_t ReconnectAttempts = 0;
+    std::int16_t Countdown = 0;
+    std::unique_ptr<Timer> TimerReconnect;
+    std::unique_ptr<Timer> TimerCount;
+};
+
+// Creates the controller's timers; once, with the client.
+void InitReconnection(Client& client);
+
+// Started by the connection watch when a logged-in connection is lost; does nothing while already running.
 void StartReconnection(Client& client);
 
 }  // namespace tandrel

@@ -63,6 +63,12 @@ bool ReadIntoRing(Socket& socket, std::span<std::uint8_t> ring, std::uint32_t re
     }
 }
 
+// Marks bytes as arrived in the receive ring, so the pump cuts them two ticks from now.
+void NoteArrival(PumpState& pump) {
+    pump.DataArrived = true;
+    pump.RecvTick = 0;
+}
+
 }  // namespace
 
 void QueueFrame(Client& client, Frame& frame) {
@@ -90,8 +96,7 @@ void TakeArrivedBytes(Client& client, std::size_t) {
             AbandonTable(client);
             return;
         }
-        client.pump.DataArrived = true;
-        client.pump.RecvTick = 0;
+        NoteArrival(client.pump);
         return;
     }
     if (!ReadIntoRing(client.ports.socket, net.ProxyBuf, net.ProxyRead, net.ProxyWrite)) {
@@ -99,6 +104,21 @@ void TakeArrivedBytes(Client& client, std::size_t) {
         return;
     }
     ProxyStep(client);
+}
+
+void MoveProxyLeftoversToRecvRing(Client& client) {
+    NetState& net = client.net;
+    if (net.ProxyRead == net.ProxyWrite) return;
+    while (net.ProxyRead != net.ProxyWrite) {
+        net.RecvRing[net.RecvWrite] = net.ProxyBuf[net.ProxyRead];
+        net.ProxyRead = (net.ProxyRead + 1) % kProxyBufSize;
+        net.RecvWrite = (net.RecvWrite + 1) % kRingSize;
+        if (net.RecvWrite == net.RecvRead) {
+            AbandonTable(client);
+            return;
+        }
+    }
+    NoteArrival(client.pump);
 }
 
 bool CutFrame(NetState& net) {

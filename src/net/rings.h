@@ -28,6 +28,10 @@ void QueueFrame(Client& client, Frame& frame);
 // once: the lobby is restored and the program ends.
 void TakeArrivedBytes(Client& client, std::size_t available);
 
+// The proxy handshake is over: bytes that followed its last reply in the proxy intake are game data and go to the
+// receive ring, in order, as if they had just arrived.
+void MoveProxyLeftoversToRecvRing(Client& client);
+
 // Moves the oldest complete frame of the receive ring into FrameIn; false when fewer than 272 bytes wait.
 bool CutFrame(NetState& net);
 

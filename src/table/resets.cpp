@@ -105,6 +105,8 @@ void ResetTable(Client& c) {
     for (int p = 0; p < kPositions; ++p) Hide(f, "imgQzkuang", p);
     t.HandCategory = 0;
     Hide(f, "imgAllCards");
+    c.reconnect.ReconnectAttempts = 0;
+    c.reconnect.Countdown = 0;
     for (int p = 0; p < kPositions; ++p) Hide(f, "img_paiType", p);
     Hide(f, "wait_img");
     StackBetControls(c);
