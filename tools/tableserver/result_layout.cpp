@@ -1,0 +1,57 @@
+#include "tableserver/result_layout.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tandrel::tableserver {
+
+namespace {
+
+constexpr std::uint8_t kHighestLevel = 40;
+
+bool IsLevel(std::uint8_t byte) { return byte >= 1 && byte <= kHighestLevel; }
+
+int Score(const std::array<ResultEntry, kSeats>& entries, std::uint8_t recipientBit) {
+    int score = 0;
+    for (int i = 0; i < kSeats; ++i) {
+        const ResultEntry& e = entries[i];
+        if (LevelReadAt(entries, i) != e.level) continue;
+        score += e.seatBit == recipientBit ? 2 : 1;
+    }
+    return score;
+}
+
+}  // namespace
+
+std::uint8_t LevelReadAt(const std::array<ResultEntry, kSeats>& entries, int index) {
+    switch (index) {
+        case 0: {
+            const auto byte = static_cast<std::uint8_t>(entries[1].amount & 0xFF);
+            return IsLevel(byte) ? byte : entries[0].shownLevel;
+        }
+        case 1:
+            return entries[1].shownLevel;
+        default:
+            return entries[index].level;
+    }
+}
+
+std::array<ResultEntry, kSeats> ArrangeResultEntries(const std::array<ResultEntry, kSeats>& entries,
+                                                     std::uint8_t recipientBit) {
+    std::array<int, kSeats> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::array<ResultEntry, kSeats> best = entries;
+    int bestScore = -1;
+    do {
+        std::array<ResultEntry, kSeats> tried{};
+        for (int i = 0; i < kSeats; ++i) tried[i] = entries[order[i]];
+        const int score = Score(tried, recipientBit);
+        if (score > bestScore) {
+            best = tried;
+            bestScore = score;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    return best;
+}
+
+}  // namespace tandrel::tableserver
