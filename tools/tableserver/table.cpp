@@ -315,10 +315,10 @@ void Table::Speak(int seat) {
                           static_cast<std::uint8_t>(s.phrase.number), 0, text));
 }
 
-std::int64_t Table::Pace(int seat, std::int64_t now, std::int64_t wait) {
+std::int64_t Table::Pace(int seat, std::int64_t now, std::int64_t wait, std::int64_t botPause) {
     const Presence presence = seats_[seat].presence;
     if (presence == Presence::Connected || presence == Presence::Held) return now + wait;
-    return now + ThinkingTimeMs(random_);
+    return now + botPause + ThinkingTimeMs(random_);
 }
 
 bool Table::InRound() const { return phase_ != Phase::Waiting && phase_ != Phase::Starting; }

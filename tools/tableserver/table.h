@@ -134,8 +134,8 @@ private:
     void MailRoundState(int to, std::int64_t now);
     void Relay(int seat, const Frame& chat);
     void Speak(int seat);
-    // `wait` for a person on a live connection or one held, a bot's thinking time otherwise.
-    std::int64_t Pace(int seat, std::int64_t now, std::int64_t wait);
+    // `wait` for a person on a live connection or one held, a bot's thinking time (after `botPause`) otherwise.
+    std::int64_t Pace(int seat, std::int64_t now, std::int64_t wait, std::int64_t botPause = 0);
     bool InRound() const;
 
     // The round (table_round.cpp).

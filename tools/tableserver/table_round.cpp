@@ -32,7 +32,7 @@ void Table::EnterWaiting(std::int64_t now) {
         s.bet = 0;
         s.betPlaced = false;
         s.shown = false;
-        s.actAt = Pace(seat, now, kReadyWaitMs);
+        s.actAt = Pace(seat, now, kReadyWaitMs, kBotReadyPauseMs);
     }
 }
 

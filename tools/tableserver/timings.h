@@ -17,6 +17,9 @@ inline constexpr std::int64_t kReadyWaitMs = 20000 + kTurnMarginMs;
 // A bot, or the server for a player who left, thinks this long before it acts.
 inline constexpr std::int64_t kThinkMinMs = 500;
 inline constexpr std::int64_t kThinkMaxMs = 3000;
+// A bot looks at the result this long before it gets ready: once every other seat is ready, the clients clear
+// the table, result window included.
+inline constexpr std::int64_t kBotReadyPauseMs = 6000;
 
 // Pauses that let the clients show one step before the next: the ready marks before the deal of the banker call,
 // the last shown hand before the result.
