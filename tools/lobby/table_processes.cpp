@@ -6,7 +6,10 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <csignal>
 #include <utility>
+
+#include <sys/prctl.h>
 
 namespace tandrel::lobby {
 namespace {
@@ -34,6 +37,8 @@ std::optional<quint16> FreeLocalPort() {
 TableProcesses::TableProcesses(LobbyOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {
     server_ = options_.server;
     serverProcess_.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Our own server must not outlive a lobby that was killed before it could stop it.
+    serverProcess_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     client_.setProcessChannelMode(QProcess::ForwardedChannels);
     probeTimer_.setInterval(kProbeIntervalMs);
     connect(&probeTimer_, &QTimer::timeout, this, &TableProcesses::ProbeServer);
