@@ -4,7 +4,8 @@
 // The deal moves twenty face-down cards one at a time from the deck in the middle of the table to the four
 // positions, five each, starting at the banker and going round the table against the order of positions. Each
 // tick of TimerDcard is one step of the card in flight; the places and step sizes are in pixels of the 1024 x 768
-// design times the layout factors, so the whole deal takes the same number of ticks at either factor.
+// design times the layout factors, so a whole deal takes about as many ticks at either factor: 235 at factor 1,
+// 231 or 232 at 0.78125, where a few offsets stay unscaled.
 #pragma once
 
 #include <cstdint>

@@ -21,10 +21,17 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // Collects what the process wrote so far.
     void Drain();
-    const std::string& Output() { Drain(); return out_; }
-    const std::string& Errors() { Drain(); return err_; }
+    const std::string& Output() {
+        Drain();
+        return out_;
+    }
+    const std::string& Errors() {
+        Drain();
+        return err_;
+    }
     // Waits for the process to end; its exit code, or -1 when it did not end within the time.
     int WaitForExit(std::chrono::milliseconds timeout);
     void Kill();

@@ -1,14 +1,13 @@
 // The real program against a scripted game server on 127.0.0.1 and a lobby played by the winmsg tool: it logs
 // in, keeps the connection alive, leaves between rounds at the lobby's request, and refuses an empty launch line.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "child_process.h"
+#include "e2e_environment.h"
 #include "platform/qt/winmsg_transport.h"
 #include "scripted_server.h"
 
@@ -17,29 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string Dist() {
-    const char* dist = std::getenv("TANDREL_DIST");
-    return dist != nullptr ? dist : "build/dist";
-}
-
-// Each test gets its own runtime folder: its own window-message folder and its own single-instance lock.
-class RuntimeFolder {
-public:
-    RuntimeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tandrel-e2e-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        chmod(path_.c_str(), 0700);
-    }
-    ~RuntimeFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& Path() const { return path_; }
-    std::string Variable() const { return "XDG_RUNTIME_DIR=" + path_; }
-
-private:
-    std::string path_;
-};
+std::string RuntimeVariable(const TempFolder& runtime) { return "XDG_RUNTIME_DIR=" + runtime.Path(); }
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t count = 0;
@@ -50,19 +27,19 @@ std::size_t Count(const std::string& text, const std::string& what) {
 std::string ClientEnvironment() { return "TANDREL_HEADLESS=1"; }
 
 TEST(ConnectAndLeave, LogsInKeepsAliveAndLeavesBetweenRoundsAtTheLobbysRequest) {
-    RuntimeFolder runtime;
+    TempFolder runtime("tandrel-e2e");
     ScriptedServer server;
     ASSERT_GT(server.Port(), 0);
     const std::string lobbyTitle = "Wexo山庄";
-    ChildProcess lobby(Dist() + "/tools/winmsg", {"listen", lobbyTitle}, {runtime.Variable()});
+    ChildProcess lobby(Dist() + "/tools/winmsg", {"listen", lobbyTitle}, {RuntimeVariable(runtime)});
     ASSERT_TRUE(lobby.Started());
     setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
     ASSERT_TRUE(WaitUntil([&] { return winmsg::WindowExists(lobbyTitle); }, 5s));
 
-    const std::string launch = "ann$k3y$127.0.0.1$" + std::to_string(server.Port()) + "$Room 1$0$$0$$$0$" + lobbyTitle +
-                               "$Cap$$$";
+    const std::string launch =
+        "ann$k3y$127.0.0.1$" + std::to_string(server.Port()) + "$Room 1$0$$0$$$0$" + lobbyTitle + "$Cap$$$";
     ChildProcess client(Dist() + "/qorv/tandrel", {launch},
-                        {runtime.Variable(), ClientEnvironment(), "QT_QPA_PLATFORM=offscreen"});
+                        {RuntimeVariable(runtime), ClientEnvironment(), "QT_QPA_PLATFORM=offscreen"});
     ASSERT_TRUE(client.Started());
 
     ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty(); }, 10s))
@@ -113,7 +90,7 @@ TEST(ConnectAndLeave, LogsInKeepsAliveAndLeavesBetweenRoundsAtTheLobbysRequest) 
     EXPECT_GT(spacing, 4s);
     EXPECT_LT(spacing, 6s);
 
-    ChildProcess leave(Dist() + "/tools/winmsg", {"post", "qorv", "771"}, {runtime.Variable()});
+    ChildProcess leave(Dist() + "/tools/winmsg", {"post", "qorv", "771"}, {RuntimeVariable(runtime)});
     EXPECT_EQ(leave.WaitForExit(5s), 0) << leave.Errors();
     ASSERT_TRUE(WaitUntil([&] { return Count(lobby.Output(), "post 1024") == 1; }, 5s)) << lobby.Output();
     const auto& frames = server.Frames();
@@ -123,11 +100,13 @@ TEST(ConnectAndLeave, LogsInKeepsAliveAndLeavesBetweenRoundsAtTheLobbysRequest) 
 }
 
 TEST(ConnectAndLeave, AnEmptyLaunchLineIsRefusedWithAMessage) {
-    RuntimeFolder runtime;
-    ChildProcess client(Dist() + "/qorv/tandrel", {}, {runtime.Variable(), ClientEnvironment(), "QT_QPA_PLATFORM=offscreen"});
+    TempFolder runtime("tandrel-e2e");
+    ChildProcess client(Dist() + "/qorv/tandrel", {},
+                        {RuntimeVariable(runtime), ClientEnvironment(), "QT_QPA_PLATFORM=offscreen"});
     ASSERT_TRUE(client.Started());
     EXPECT_EQ(client.WaitForExit(20s), 0);
-    EXPECT_NE(client.Errors().find("messagebox: 警告: 本游戏需从游戏大厅中启动！"), std::string::npos) << client.Errors();
+    EXPECT_NE(client.Errors().find("messagebox: 警告: 本游戏需从游戏大厅中启动！"), std::string::npos)
+        << client.Errors();
 }
 
 }  // namespace

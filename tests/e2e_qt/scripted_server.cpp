@@ -46,10 +46,12 @@ void ScriptedServer::Poll() {
         if (n <= 0) break;
         partial_.insert(partial_.end(), buffer, buffer + n);
     }
+    const auto now = std::chrono::steady_clock::now();
     while (partial_.size() >= 272) {
         WireFrame frame;
         std::copy_n(partial_.begin(), 272, frame.begin());
         frames_.push_back(frame);
+        arrivals_.push_back(now);
         partial_.erase(partial_.begin(), partial_.begin() + 272);
     }
 }

@@ -1,5 +1,5 @@
 // A game server played by the test: it listens on 127.0.0.1, takes one client, and collects what the client
-// writes as 272-byte frames.
+// writes as 272-byte frames, each with the moment it was seen whole.
 #pragma once
 
 #include <array>
@@ -23,7 +23,15 @@ public:
     bool Accept();
     // Reads what arrived; whole frames are appended to Frames().
     void Poll();
-    const std::vector<WireFrame>& Frames() { Poll(); return frames_; }
+    const std::vector<WireFrame>& Frames() {
+        Poll();
+        return frames_;
+    }
+    // When each frame of Frames() was complete, as far as the last Poll could tell.
+    const std::vector<std::chrono::steady_clock::time_point>& Arrivals() {
+        Poll();
+        return arrivals_;
+    }
     std::size_t PendingBytes() const { return partial_.size(); }
     bool Send(const WireFrame& frame);
 
@@ -33,6 +41,7 @@ private:
     int port_ = 0;
     std::vector<std::uint8_t> partial_;
     std::vector<WireFrame> frames_;
+    std::vector<std::chrono::steady_clock::time_point> arrivals_;
 };
 
 }  // namespace tandrel::e2e

@@ -1,0 +1,211 @@
+// The real program plays one round against a scripted game server with nobody at the table: every turn countdown
+// answers for the player when it runs out, and the settled round lands in the record file beside the program.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "child_process.h"
+#include "e2e_environment.h"
+#include "platform/qt/winmsg_transport.h"
+#include "round_frames.h"
+#include "scripted_server.h"
+
+namespace tandrel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint8_t kOwnSeat = 2;
+constexpr std::uint8_t kLeftSeat = 4;   // screen position 1
+constexpr std::uint8_t kTopSeat = 8;    // position 2, the banker
+constexpr std::uint8_t kRightSeat = 1;  // position 3
+constexpr std::uint8_t kCountdownDefault = 10;
+// The countdowns step once a second, the first step within a second of the start; the answer comes at the step
+// after the one that reaches 0.
+constexpr double kStepSlack = 0.5;
+constexpr double kTolerance = 3;
+constexpr double kDealWait = 6;
+
+// 10, jack, queen make the bull; 3 + 5 score eight. The card ids are what the show-hand frame repeats.
+constexpr Hand kOwnHand = {Card(10, 1, 11), Card(11, 2, 12), Card(12, 4, 13), Card(3, 8, 14), Card(5, 1, 15)};
+constexpr Hand kOtherHand = {Card(1, 2, 21), Card(4, 4, 22), Card(6, 8, 23), Card(7, 1, 24), Card(9, 2, 25)};
+
+// "自己" in GBK.
+const std::vector<std::uint8_t> kOwnNick = {0xD7, 0xD4, 0xBC, 0xBA};
+
+// The delay of an answer, also kept in the test's report (--gtest_output) under `name`.
+double SecondsBetween(const char* name, Clock::time_point from, Clock::time_point to) {
+    const double seconds = std::chrono::duration<double>(to - from).count();
+    ::testing::Test::RecordProperty(name, std::to_string(seconds));
+    return seconds;
+}
+
+// The frames of one type the client wrote, each with the moment it arrived.
+std::vector<std::pair<WireFrame, Clock::time_point>> FramesOfType(ScriptedServer& server, std::uint8_t type) {
+    std::vector<std::pair<WireFrame, Clock::time_point>> found;
+    const auto& frames = server.Frames();
+    const auto& arrivals = server.Arrivals();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i][3] == type) found.emplace_back(frames[i], arrivals[i]);
+    }
+    return found;
+}
+
+std::optional<std::pair<WireFrame, Clock::time_point>> AwaitFrame(ScriptedServer& server, std::uint8_t type,
+                                                                  std::chrono::seconds timeout) {
+    if (!WaitUntil([&] { return !FramesOfType(server, type).empty(); }, timeout)) return std::nullopt;
+    return FramesOfType(server, type).front();
+}
+
+WireFrame Expected(std::uint8_t type, std::uint8_t param11 = 0) {
+    WireFrame frame{};
+    frame[3] = type;
+    frame[6] = kOwnSeat;
+    frame[11] = param11;
+    return frame;
+}
+
+// The keys and values of one section of an INI file, in file order.
+std::vector<std::pair<std::string, std::string>> Section(const std::string& path, const std::string& name) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::pair<std::string, std::string>> keys;
+    bool inside = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        if (line.starts_with('[')) {
+            inside = line == "[" + name + "]";
+        } else if (inside && line.find('=') != std::string::npos) {
+            const std::size_t equals = line.find('=');
+            keys.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+        }
+    }
+    return keys;
+}
+
+class UnattendedRound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(server.Port(), 0);
+        program = PlaceProgramCopy(tree.Path());
+        ASSERT_FALSE(program.empty());
+        lobby.emplace(Dist() + "/tools/winmsg", std::vector<std::string>{"listen", kLobbyTitle}, Environment());
+        ASSERT_TRUE(lobby->Started());
+        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+        ASSERT_TRUE(WaitUntil([&] { return winmsg::WindowExists(kLobbyTitle); }, 5s));
+        const std::string launch =
+            "ann$k3y$127.0.0.1$" + std::to_string(server.Port()) + "$Room 1$0$$0$$$0$" + kLobbyTitle + "$Cap$$$";
+        std::vector<std::string> environment = Environment();
+        environment.push_back("TANDREL_HEADLESS=1");
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+        client.emplace(program, std::vector<std::string>{launch}, environment);
+        ASSERT_TRUE(client->Started());
+    }
+
+    std::vector<std::string> Environment() const {
+        return {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + tree.Path()};
+    }
+
+    std::string Diagnostics() { return client->Errors() + lobby->Output(); }
+
+    void Send(const WireFrame& frame) { ASSERT_TRUE(server.Send(frame)); }
+
+    static constexpr char kLobbyTitle[] = "Wexo山庄";
+    TempFolder runtime{"tandrel-e2e"};
+    TempFolder tree{"tandrel-e2e-tree"};
+    ScriptedServer server;
+    std::string program;
+    std::optional<ChildProcess> lobby;
+    std::optional<ChildProcess> client;
+};
+
+TEST_F(UnattendedRound, TurnCountdownsAnswerForThePlayerAndTheRoundIsRecorded) {
+    ASSERT_TRUE(AwaitFrame(server, wire::kLogin, 10s)) << Diagnostics();
+    Send(LoginAccepted(kCountdownDefault));
+    Send(SeatInfo(kOwnSeat, {kOwnSeat, "ann", kOwnNick, 30000, false}));
+    Send(SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false}));
+    Send(SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false}));
+    Send(SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false}));
+
+    // Asked to call the banker, the absent player declines when the 20 s run out.
+    const Clock::time_point asked = Clock::now();
+    Send(BankerCall(kOwnSeat, 0, 0x01020304));
+    const auto decline = AwaitFrame(server, wire::kBankerCall, 30s);
+    ASSERT_TRUE(decline) << Diagnostics();
+    EXPECT_EQ(decline->first, Expected(wire::kBankerCall, 0));
+    EXPECT_NEAR(SecondsBetween("decline_after_ask_s", asked, decline->second), 20 + kStepSlack, kTolerance);
+
+    // Another seat is banker; the own bet box starts at the smallest bet, which goes out after 25 s.
+    Send(BankerCall(kTopSeat, 1, 0));
+    const Clock::time_point bettingOpened = Clock::now();
+    Send(BettingOpen(1000, 100, false));
+    const auto bet = AwaitFrame(server, wire::kBet, 35s);
+    ASSERT_TRUE(bet) << Diagnostics();
+    WireFrame expectedBet = Expected(wire::kBet);
+    expectedBet[36] = 100;
+    EXPECT_EQ(bet->first, expectedBet);
+    EXPECT_NEAR(SecondsBetween("bet_after_betting_opened_s", bettingOpened, bet->second), 25 + kStepSlack, kTolerance);
+
+    Send(BetPlaced(kOwnSeat, 100));
+    Send(BetPlaced(kLeftSeat, 300));
+    Send(BetPlaced(kRightSeat, 1000));
+    // The hand holds a bull but nobody raises a card: when the 25 s after the deal run out the hand goes out as
+    // dealt, with value 0.
+    const Clock::time_point dealt = Clock::now();
+    Send(DealHand(kOwnSeat, kOwnHand));
+    const auto shown = AwaitFrame(server, wire::kHandShown, 45s);
+    ASSERT_TRUE(shown) << Diagnostics();
+    WireFrame expectedShow = Expected(wire::kHandShown, 0);
+    for (std::size_t i = 0; i < kOwnHand.size(); ++i) {
+        expectedShow[16 + i] = static_cast<std::uint8_t>(kOwnHand[i] >> 24);
+    }
+    EXPECT_EQ(shown->first, expectedShow);
+    EXPECT_NEAR(SecondsBetween("show_after_deal_s", dealt, shown->second), kDealWait + 25 + kStepSlack, kTolerance);
+
+    Send(HandShown(kOwnSeat, 0, kOwnHand));
+    Send(HandShown(kLeftSeat, 0, kOtherHand));
+    Send(HandShown(kTopSeat, 0, kOtherHand));
+    Send(HandShown(kRightSeat, 0, kOtherHand));
+    const Clock::time_point settled = Clock::now();
+    Send(RoundResult({ResultEntry{kOwnSeat, 1, 200, 7}, ResultEntry{kLeftSeat, 0, 300, 0},
+                      ResultEntry{kTopSeat, 1, 1300, 0}, ResultEntry{kRightSeat, 0, 1000, 0}}));
+    // Nobody presses continue: 20 s after the result the client says it is ready.
+    const auto ready = AwaitFrame(server, wire::kReadyOrLeave, 30s);
+    ASSERT_TRUE(ready) << Diagnostics();
+    WireFrame expectedReady = Expected(wire::kReadyOrLeave);
+    expectedReady[15] = 1;
+    EXPECT_EQ(ready->first, expectedReady);
+    EXPECT_NEAR(SecondsBetween("ready_after_result_s", settled, ready->second), 20 + kStepSlack, kTolerance);
+
+    // Each answer went out once, and nothing but logins and keep-alives besides.
+    for (const std::uint8_t type : {wire::kBankerCall, wire::kBet, wire::kHandShown, wire::kReadyOrLeave}) {
+        EXPECT_EQ(FramesOfType(server, type).size(), 1u) << "type " << int(type);
+    }
+    EXPECT_EQ(FramesOfType(server, wire::kLogin).size() + FramesOfType(server, wire::kKeepAlive).size() + 4,
+              server.Frames().size());
+
+    const std::string nick(kOwnNick.begin(), kOwnNick.end());
+    const std::vector<std::pair<std::string, std::string>> record = {
+        {"name( 0 )", nick},    {"PicIndex( 0 )", "2"}, {"name( 1 )", "Bo"},     {"PicIndex( 1 )", "2"},
+        {"name( 2 )", "Cy"},    {"PicIndex( 2 )", "2"}, {"name( 3 )", "Di"},     {"PicIndex( 3 )", "2"},
+        {"count( 0 )", nick},   {"count( 1 )", "Bo"},   {"count( 2 )", "Cy"},    {"count( 3 )", "Di"},
+        {"count( 4 )", "+200"}, {"count( 5 )", "-300"}, {"count( 6 )", "+1300"}, {"count( 7 )", "-1000"},
+        {"count( 8 )", "7"},    {"count( 9 )", "0"},    {"count( 10 )", "0"},    {"count( 11 )", "0"}};
+    EXPECT_EQ(Section(tree.Path() + "/qorv/info.qz", "juNum:1"), record);
+}
+
+}  // namespace
+}  // namespace tandrel::e2e

@@ -1,0 +1,165 @@
+// A round played with the mouse through the Qt shell: presses and releases land on the table surface where the
+// item model has put the buttons, the slider and the cards, and the frames the client sends follow from the clicks.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/qt/form_surface.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/shell.h"
+#include "table/round_fixture.h"
+
+namespace tandrel {
+namespace {
+
+constexpr std::uint8_t kBankerChoice = 3;
+constexpr std::uint8_t kBet = 5;
+constexpr std::uint8_t kShowHand = 7;
+// Clicks go this far inside a card's left edge: the next card covers all but its left 20 pixels.
+constexpr double kCardGrip = 10;
+
+constexpr std::int32_t Card(int rank, int suitBit, int id) { return suitBit | rank << 8 | id << 24; }
+// 10, jack and queen at 0, 2 and 4 make the bull; the 3 and 5 between them score eight.
+constexpr std::array<std::int32_t, 5> kHand = {Card(10, 1, 31), Card(3, 2, 32), Card(11, 4, 33), Card(5, 8, 34),
+                                               Card(12, 1, 35)};
+
+class ClickRoundTest : public ::testing::Test {
+protected:
+    ClickRoundTest() {
+        table.GoLive();
+        shell.Sync();
+    }
+
+    FormSurface& Surface() { return shell.WindowOf("MainForm")->Surface(); }
+
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, at, Surface().mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Surface(), &event);
+    }
+    void ClickAt(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+        Mouse(QEvent::MouseButtonPress, at, button);
+        Mouse(QEvent::MouseButtonRelease, at, button);
+    }
+    void ClickMiddle(const Item& item) { ClickAt({item.left + item.width / 2, item.top + item.height / 2}); }
+
+    // Frames arrive through the socket and are handled by the pump, which also sends what the clicks queued.
+    void Arrive(const Frame& frame) { table.Arrive(frame); }
+    void Run(std::int64_t ms) {
+        table.fake.time.Advance(ms);
+        shell.Sync();
+    }
+
+    // The frames of the round's choices that went out, in order.
+    std::vector<Frame> ChoiceFrames() const {
+        std::vector<Frame> frames;
+        for (const FakeSocket::Bytes& write : table.fake.socket.Writes()) {
+            if (write.size() != kFrameSize) continue;
+            const std::uint8_t type = write[offset::kType];
+            if (type != kBankerChoice && type != kBet && type != kShowHand) continue;
+            Frame frame;
+            std::copy(write.begin(), write.end(), frame.begin());
+            frames.push_back(frame);
+        }
+        return frames;
+    }
+
+    Frame Expected(std::uint8_t type, std::uint8_t param11) const {
+        Frame frame{};
+        frame[offset::kType] = type;
+        frame[offset::kSeat] = kOwnSeatBit;
+        frame[offset::kParam11] = param11;
+        return frame;
+    }
+
+    RoundTable table;
+    Shell shell{table.client->model, *table.client};
+};
+
+TEST_F(ClickRoundTest, CallingBettingTheTopAndShowingAPickedBullSendTheirFrames) {
+    Arrive(BankerCallFrame(RoundTable::SeatOf(0), 0, 77));
+    Run(200);
+    ASSERT_TRUE(table.Ctl("Operation", 1).visible);
+    ClickMiddle(table.Ctl("Operation", 1));
+    Run(200);
+    ASSERT_EQ(ChoiceFrames(), std::vector<Frame>{Expected(kBankerChoice, 1)});
+    EXPECT_FALSE(table.Ctl("Operation", 1).visible);
+
+    Arrive(BankerCallFrame(RoundTable::SeatOf(2), 1));
+    Arrive(BettingOpenFrame(1000, 100, false));
+    Run(200);
+    const Item& bar = table.Ctl("zhutiao_img");
+    ASSERT_TRUE(bar.visible);
+    ClickAt({bar.left + bar.width - 1, bar.top + bar.height / 2});
+    const Item& knob = table.Ctl("move_img");
+    EXPECT_DOUBLE_EQ(knob.left + knob.width, bar.left + bar.width);
+    EXPECT_EQ(table.Ctl("Cash_other0").caption, u"1000");
+    ClickMiddle(table.Ctl("sendcoin"));
+    Run(200);
+    Frame bet = Expected(kBet, 0);
+    PutLE32(bet, 36, 1000);
+    ASSERT_EQ(ChoiceFrames().size(), 2u);
+    EXPECT_EQ(ChoiceFrames()[1], bet);
+    EXPECT_EQ(table.Ctl("Lblyazhushu").caption, u"1000");
+
+    // The deal handler waits out its 6 s inside the pump's tick; the cards are dealt and turned meanwhile.
+    Arrive(DealFrame(kHand));
+    Run(7000);
+    const auto& own = table.Table().Seats[0];
+    for (const int card : {0, 2, 4}) {
+        const Item& item = table.Ctl("cardImage0", own.Cards[card].ImageSlot);
+        ASSERT_TRUE(item.visible && item.enabled) << "card " << card;
+        const double restingTop = item.top;
+        ClickAt({item.left + kCardGrip, item.top + item.height / 2});
+        EXPECT_LT(item.top, restingTop) << "card " << card << " is raised";
+    }
+    ClickMiddle(table.Ctl("Operation", 2));
+    Run(200);
+    Frame shown = Expected(kShowHand, 8);
+    const std::array<std::uint8_t, 5> order = {31, 33, 35, 32, 34};
+    for (std::size_t i = 0; i < order.size(); ++i) shown[offset::kPayload + i] = order[i];
+    ASSERT_EQ(ChoiceFrames().size(), 3u);
+    EXPECT_EQ(ChoiceFrames()[2], shown);
+}
+
+TEST_F(ClickRoundTest, DeclineButtonDeclinesAndARightClickOnAnOwnCardShowsThePick) {
+    Arrive(BankerCallFrame(RoundTable::SeatOf(0), 0, 77));
+    Run(200);
+    ClickMiddle(table.Ctl("Operation", 0));
+    Run(200);
+    ASSERT_EQ(ChoiceFrames(), std::vector<Frame>{Expected(kBankerChoice, 0)});
+
+    Arrive(BankerCallFrame(RoundTable::SeatOf(0), 1));
+    Arrive(BettingOpenFrame(1000, 100, true));
+    Arrive(DealFrame(kHand));
+    Run(7000);
+    const auto& own = table.Table().Seats[0];
+    const auto cardAt = [&](int card) -> const Item& { return table.Ctl("cardImage0", own.Cards[card].ImageSlot); };
+    const auto grip = [&](int card) {
+        const Item& item = cardAt(card);
+        return QPointF(item.left + kCardGrip, item.top + item.height / 2);
+    };
+    // The hand holds a bull: with nothing raised and time left, the right button only prompts.
+    ClickAt(grip(1), Qt::RightButton);
+    Run(200);
+    EXPECT_EQ(ChoiceFrames().size(), 1u);
+    ASSERT_NE(table.client->model.FindForm("ChuPai"), nullptr);
+    EXPECT_TRUE(table.client->model.FindForm("ChuPai")->visible);
+
+    for (const int card : {0, 2, 4}) ClickAt(grip(card));
+    ClickAt(grip(3), Qt::RightButton);
+    Run(200);
+    Frame shown = Expected(kShowHand, 8);
+    const std::array<std::uint8_t, 5> order = {31, 33, 35, 32, 34};
+    for (std::size_t i = 0; i < order.size(); ++i) shown[offset::kPayload + i] = order[i];
+    ASSERT_EQ(ChoiceFrames().size(), 2u);
+    EXPECT_EQ(ChoiceFrames()[1], shown);
+}
+
+}  // namespace
+}  // namespace tandrel
