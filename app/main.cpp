@@ -17,8 +17,6 @@
 #include "platform/qt/shell.h"
 
 int main(int argc, char** argv) {
-    // The web panes' browser engine needs a shared graphics context, set before the application exists.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -2,12 +2,16 @@
 """Start-up benchmark: time from starting a program to its first TCP connection to a local listener, and the
 program's peak memory, for Tandrel and for a bare Qt window that paints one GIF and connects.
 
-Usage: bench/startup/run.py [BUILD_DIR] [--runs N]
-Both programs run on the offscreen Qt platform. Tandrel's target is 1.5 times the bare window on both figures.
+Usage: bench/startup/run.py [BUILD_DIR] [--runs N] [--platform xvfb|offscreen]
+Build the programs first: cmake --build BUILD_DIR --target tandrel bench_bare_window.
+By default both programs run on a private Xvfb display when Xvfb is installed, so that what a real X server
+costs (window system and graphics libraries) is counted; --platform offscreen uses Qt's offscreen platform.
+Tandrel's target is 1.5 times the bare window on both figures.
 """
 import argparse
 import os
 import pathlib
+import shutil
 import socket
 import statistics
 import subprocess
@@ -28,6 +32,22 @@ def listener():
         server.listen(1)
         return server, port
     raise RuntimeError("no free port")
+
+
+def start_xvfb():
+    """A private Xvfb display large enough for the skinned table window; returns the process and its name."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display_number:
+        number = display_number.readline().strip()
+    if not number:
+        process.kill()
+        process.wait()
+        raise RuntimeError("Xvfb did not start")
+    return process, f":{number}"
 
 
 def peak_kib(pid):
@@ -58,26 +78,44 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", nargs="?", default="build")
     parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--platform", choices=["xvfb", "offscreen"],
+                        default="xvfb" if shutil.which("Xvfb") else "offscreen")
     options = parser.parse_args()
     build = pathlib.Path(options.build).resolve()
     gif = build / "pictures" / "1000.gif"
 
     runtime = tempfile.mkdtemp(prefix="tandrel-bench-")
     os.chmod(runtime, 0o700)
-    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", TANDREL_HEADLESS="1", XDG_RUNTIME_DIR=runtime)
+    environment = dict(os.environ, TANDREL_HEADLESS="1", XDG_RUNTIME_DIR=runtime)
+    xvfb = None
+    if options.platform == "xvfb":
+        xvfb, display = start_xvfb()
+        environment.update(QT_QPA_PLATFORM="xcb", DISPLAY=display)
+    else:
+        environment.update(QT_QPA_PLATFORM="offscreen")
 
-    results = {}
     server, port = listener()
     programs = {
         "bare Qt window": [str(build / "bench" / "bench_bare_window"), "127.0.0.1", str(port), str(gif)],
         "tandrel": [str(build / "dist" / "qorv" / "tandrel"),
                     f"bench$key$127.0.0.1${port}$Room 1$0$$0$$$0$Wexo山庄$$$$"],
     }
-    for name, command in programs.items():
-        runs = [measure(command, environment, server) for _ in range(options.runs)]
-        results[name] = (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs))
-    server.close()
+    runs = {name: [] for name in programs}
+    try:
+        # Taking turns spreads any drift of the machine's load over both programs alike.
+        for _ in range(options.runs):
+            for name, command in programs.items():
+                runs[name].append(measure(command, environment, server))
+    finally:
+        server.close()
+        if xvfb is not None:
+            xvfb.kill()
+            xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
 
+    results = {name: (statistics.median(r[0] for r in measured), statistics.median(r[1] for r in measured))
+               for name, measured in runs.items()}
+    print(f"platform         {options.platform}, median of {options.runs} runs")
     for name, (seconds, kib) in results.items():
         print(f"{name:16} first connection {seconds * 1000:7.1f} ms   peak memory {kib / 1024:7.1f} MiB")
     bare, ours = results["bare Qt window"], results["tandrel"]

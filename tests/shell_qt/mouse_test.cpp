@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 
 // A 200x100 form: "low" at (10,10) 60x40, "high" above it at (40,20) 60x40, "far" alone at (150,10) 20x20.
 class MouseTest : public ::testing::Test {
-  protected:
+protected:
     MouseTest() {
         form.Place(0, 0, 200 * kTwipsPerPixel, 100 * kTwipsPerPixel);
         form.Move(low, 10, 10, 60, 40);
@@ -126,6 +126,34 @@ TEST_F(MouseTest, HandCursorShowsOnlyOverItemsThatAskForIt) {
     Send(QEvent::MouseMove, {15, 15});
     EXPECT_FALSE(Surface().testAttribute(Qt::WA_SetCursor));
     EXPECT_NE(Surface().cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(MouseTest, ListsAndTextBoxesLieAboveEveryPictureWhateverTheirOrder) {
+    Item& lines = form.Add("lines", ItemKind::List);
+    Item& chat = form.Add("chat", ItemKind::TextBox);
+    form.Move(lines, 0, 0, 30, 30);
+    form.Move(chat, 140, 0, 30, 30);
+    form.SendToBack(lines);
+    form.SendToBack(chat);
+    form.BringToFront(low);
+    form.BringToFront(far);
+    Click({15, 15});
+    Click({155, 15});
+    Click({50, 30});
+    EXPECT_EQ(sink.Lines(), (Lines{"lines:Down", "lines:Up", "lines:Click", "chat:Down", "chat:Up", "chat:Click",
+                                   "low:Down", "low:Up", "low:Click"}));
+    sink.events.clear();
+    // Between child windows the stacking order decides; a hidden one lets the mouse through to the picture.
+    form.Move(chat, 10, 10, 30, 30);
+    form.BringToFront(chat);
+    Click({20, 20});
+    form.BringToFront(lines);
+    Click({20, 20});
+    form.SetVisible(lines, false);
+    form.SetVisible(chat, false);
+    Click({20, 20});
+    EXPECT_EQ(sink.Lines(), (Lines{"chat:Down", "chat:Up", "chat:Click", "lines:Down", "lines:Up", "lines:Click",
+                                   "low:Down", "low:Up", "low:Click"}));
 }
 
 TEST_F(MouseTest, ItemsMovedInTheModelAreHitWhereTheyNowAre) {

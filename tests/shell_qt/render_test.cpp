@@ -27,7 +27,7 @@ QImage Solid(const QColor& color, int width, int height) {
 
 // A 100x80 form with a 40x30 red picture at (10,10) and a 40x30 blue one above it at (30,20).
 class RenderTest : public ::testing::Test {
-  protected:
+protected:
     RenderTest() {
         model.Pictures().Add(kRedPicture, {40, 30});
         model.Pictures().Add(kBluePicture, {40, 30});
@@ -250,6 +250,67 @@ TEST_F(RenderTest, ListBoxShowsEntriesFromTheTopIndexAndTheSelection) {
     list.topIndex = 1;
     form.Touch();
     EXPECT_EQ(Render().pixelColor(90, 2 + lineHeight / 2), QColor(0, 120, 215));
+}
+
+TEST_F(RenderTest, ListsAndTextBoxesAreDrawnAboveEveryPicture) {
+    Item& list = form.Add("list", ItemKind::List);
+    Item& box = form.Add("box", ItemKind::TextBox);
+    form.Move(list, 0, 0, 40, 40);
+    form.Move(box, 60, 40, 40, 40);
+    form.SendToBack(list);
+    form.SendToBack(box);
+    form.BringToFront(red);
+    form.BringToFront(blue);
+    QImage image = Render();
+    EXPECT_PIXEL(image, 20, 20, QColor(Qt::white));  // the list over red
+    EXPECT_PIXEL(image, 35, 35, QColor(Qt::white));  // and over blue
+    EXPECT_PIXEL(image, 65, 45, QColor(Qt::white));  // the text box over blue
+    EXPECT_PIXEL(image, 45, 25, QColor(Qt::blue));   // blue where no child window lies
+}
+
+// The rows of the box in which anything but the back colour shows.
+int InkedRows(const QImage& image, const QRect& box, const QColor& back) {
+    int rows = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        rows += CountPixelsOtherThan(image, QRect(box.left(), y, box.width(), 1), back) > 0 ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST_F(RenderTest, OneLineListShowsItsWholeLineWithoutAFrame) {
+    form.SetVisible(red, false);
+    form.SetVisible(blue, false);
+    // The message lines of the table at both scales: 13 pixels high in a 9-point font, 12.16 in an 8-point one.
+    struct Case {
+        double points;
+        double height;
+    };
+    for (const Case& c : {Case{9, 13}, Case{8, 12.15625}}) {
+        Item& strip = form.Add("strip", ItemKind::List, static_cast<int>(c.points));
+        Item& whole = form.Add("whole", ItemKind::Text, static_cast<int>(c.points));
+        for (Item* item : {&strip, &whole}) {
+            item->font.points = c.points;
+            item->foreColor = 0x80FF80;
+            item->backColor = kBlack;
+            item->backTransparent = false;
+        }
+        form.Move(strip, 0, 10, 100, c.height);
+        form.Move(whole, 0, 40, 100, 30);
+        form.AddEntry(strip, u"欢迎来到牛牛 gjy");
+        form.SetCaption(whole, u"欢迎来到牛牛 gjy");
+        QImage image = Render();
+        const QRect stripBox = PixelRectOf(strip);
+        EXPECT_GT(InkedRows(image, stripBox, Qt::black), 6) << c.points;
+        EXPECT_EQ(InkedRows(image, stripBox, Qt::black), InkedRows(image, PixelRectOf(whole), Qt::black))
+            << c.points << ": the line is cut";
+        // No frame: the box's edges show the back colour only, where no text reaches them.
+        EXPECT_EQ(CountPixelsOtherThan(image, QRect(stripBox.left(), stripBox.top(), 1, stripBox.height()), Qt::black),
+                  0);
+        EXPECT_EQ(CountPixelsOtherThan(image, QRect(stripBox.right(), stripBox.top(), 1, stripBox.height()), Qt::black),
+                  0);
+        form.SetVisible(strip, false);
+        form.SetVisible(whole, false);
+    }
 }
 
 TEST_F(RenderTest, UnknownFormRendersNothing) {

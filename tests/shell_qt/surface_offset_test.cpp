@@ -9,6 +9,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/shell.h"
 #include "recording_sink.h"
+#include "view/design_pictures.h"
 
 namespace tandrel {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kRed = 22;
 // 0x00BBGGRR
 constexpr std::uint32_t kFrameBack = 0x00C0FF;
 const QColor kBack(0xFF, 0xC0, 0x00);
+const QColor kSkin(0x60, 0x30, 0x10);
 
 QImage Solid(const QColor& color, int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32);
@@ -28,13 +30,15 @@ QImage Solid(const QColor& color, int width, int height) {
 }
 
 // A 120x100 window whose 100x70 surface lies at (8, 20), the way the skinned table window holds its table: a
-// 40x30 felt background, a red item at the surface's origin and one running past the surface's right edge.
+// 40x30 felt background, a red item at the surface's origin and one running past the surface's right edge. The
+// frame's skin is one plain colour.
 class SurfaceOffsetTest : public ::testing::Test {
 protected:
     SurfaceOffsetTest() {
         model.Pictures().Add(kRed, {10, 10});
         shell.Pictures().AddPicture(kFelt, Solid(Qt::darkGreen, 40, 30));
         shell.Pictures().AddPicture(kRed, Solid(Qt::red, 10, 10));
+        shell.Pictures().AddPicture(design::kSkin, Solid(kSkin, 46, 220));
         form.Place(0, 0, 120 * kTwipsPerPixel, 100 * kTwipsPerPixel);
         form.PlaceSurface(8, 20, 100, 70);
         form.backColor = kFrameBack;
@@ -75,10 +79,10 @@ TEST_F(SurfaceOffsetTest, ItemsAndBackgroundAreDrawnFromTheSurfacesOriginAndClip
     EXPECT_PIXEL(image, 47, 49, QColor(Qt::darkGreen));  // the picture's last pixel
     EXPECT_PIXEL(image, 48, 49, kBack);                  // surface beyond the picture
     EXPECT_PIXEL(image, 107, 75, QColor(Qt::red));       // the edge item up to the surface's last column
-    EXPECT_PIXEL(image, 108, 75, kBack);                 // clipped there, inside the frame
-    EXPECT_PIXEL(image, 7, 20, kBack);                   // frame left of the surface
-    EXPECT_PIXEL(image, 8, 19, kBack);                   // frame above it
-    EXPECT_PIXEL(image, 60, 95, kBack);                  // frame below it
+    EXPECT_PIXEL(image, 108, 75, kBack);                 // clipped there, where the frame leaves the window bare
+    EXPECT_PIXEL(image, 7, 20, kSkin);                   // frame left of the surface
+    EXPECT_PIXEL(image, 8, 19, kSkin);                   // frame above it
+    EXPECT_PIXEL(image, 60, 95, kSkin);                  // frame below it
 }
 
 TEST_F(SurfaceOffsetTest, ListsAreClippedToTheSurfaceToo) {
@@ -86,8 +90,9 @@ TEST_F(SurfaceOffsetTest, ListsAreClippedToTheSurfaceToo) {
     form.Move(list, 50, 60, 80, 30);
     QImage image = shell.RenderForm("table");
     EXPECT_PIXEL(image, 70, 85, QColor(Qt::white));  // inside the surface
-    EXPECT_PIXEL(image, 70, 92, kBack);              // below the surface's last row
-    EXPECT_PIXEL(image, 112, 85, kBack);             // right of its last column
+    EXPECT_PIXEL(image, 70, 90, kBack);              // below the surface's last row
+    EXPECT_PIXEL(image, 110, 85, kBack);             // right of its last column
+    EXPECT_PIXEL(image, 112, 85, kSkin);
 }
 
 TEST_F(SurfaceOffsetTest, MouseIsHitTestedAndReportedInSurfacePixels) {
@@ -102,7 +107,7 @@ TEST_F(SurfaceOffsetTest, MouseIsHitTestedAndReportedInSurfacePixels) {
     EXPECT_EQ(sink.Lines(), (Lines{"edge:Down", "edge:Up", "edge:Click", "-:Down", "-:Up", "-:Click"}));
     EXPECT_DOUBLE_EQ(sink.events[3].x, 104);
     sink.events.clear();
-    // In the window's frame the mouse reaches the form itself.
+    // On the bare frame the mouse reaches the form itself.
     Click({4, 4});
     EXPECT_EQ(sink.Lines(), (Lines{"-:Down", "-:Up", "-:Click"}));
     EXPECT_DOUBLE_EQ(sink.events[0].x, -4);

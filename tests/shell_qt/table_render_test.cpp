@@ -9,6 +9,7 @@
 #include "launch/client.h"
 #include "launch/start_up.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/qt/item_painter.h"
 #include "platform/qt/shell.h"
 #include "table/system_lines.h"
 #include "view/table_controls.h"
@@ -41,11 +42,38 @@ struct SeatedTable {
             main.SetCaption(Control(main, "Level", p), u"农民");
         }
         ShowSystemLine(*client, 1, u"欢迎来到牛牛");
+        main.SetText(Control(main, "Chat"), u"大家好，祝好运！");
     }
 
     FakePlatform fake;
     std::unique_ptr<Client> client = std::make_unique<Client>(fake.Ports());
 };
+
+// The rows of the box in which anything but the colour of its first pixel shows.
+int InkedRows(const QImage& image, const QRect& box) {
+    const QColor back = image.pixelColor(box.topLeft());
+    int rows = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (image.pixelColor(x, y) != back) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The message lines show their text whole: each has ink in most of its rows, and neither line's text spills into
+// the other (whose rows would then hold ink at the boundary from both).
+void ExpectMessageLinesShowWhole(const QImage& image, const Form& main, QPoint surface) {
+    for (int line = 0; line < 2; ++line) {
+        const QRect box = PixelRectOf(*main.Find("Sysmsg", line)).translated(surface);
+        EXPECT_GE(InkedRows(image, box), box.height() - 4) << "Sysmsg " << line;
+        EXPECT_EQ(image.pixelColor(box.topLeft()), QColor(Qt::black)) << "no frame round Sysmsg " << line;
+        EXPECT_EQ(image.pixelColor(box.bottomRight()), QColor(Qt::black)) << "no frame round Sysmsg " << line;
+    }
+}
 
 bool Uniform(const QImage& image, const QRect& rect) {
     const QColor first = image.pixelColor(rect.topLeft());
@@ -64,10 +92,13 @@ TEST(TableRenderTest, LargeTableFillsTheSkinnedWindowsSurface) {
     ASSERT_TRUE(shell.RenderFormToPng("MainForm", path)) << path.toStdString();
     const QImage image(path);
     ASSERT_EQ(image.size(), QSize(1040, 796));
-    // The frame around the surface is left to the skin; the surface holds the table's items.
-    EXPECT_TRUE(Uniform(image, QRect(0, 0, 1040, 20)));
+    // The skin frames the surface, which holds the table's items.
+    EXPECT_FALSE(Uniform(image, QRect(1009, 2, 26, 17)));             // close button
+    EXPECT_FALSE(Uniform(image, QRect(0, 20, 8, 768)));               // left edge
     EXPECT_FALSE(Uniform(image, QRect(8 + 16, 20 + 662, 85, 90)));    // own face
     EXPECT_FALSE(Uniform(image, QRect(8 + 648, 20 + 699, 270, 62)));  // the button rows
+    EXPECT_FALSE(Uniform(image, QRect(8 + 316, 20 + 736, 240, 25)));  // chat text
+    ExpectMessageLinesShowWhole(image, table.client->MainForm, {8, 20});
 }
 
 TEST(TableRenderTest, SmallTableFillsTheScreen) {
@@ -79,6 +110,8 @@ TEST(TableRenderTest, SmallTableFillsTheScreen) {
     ASSERT_EQ(image.size(), QSize(800, 600));
     EXPECT_FALSE(Uniform(image, QRect(12, 517, 66, 70)));    // own face
     EXPECT_FALSE(Uniform(image, QRect(506, 546, 210, 48)));  // the button rows
+    EXPECT_FALSE(Uniform(image, QRect(246, 574, 190, 20)));  // chat text
+    ExpectMessageLinesShowWhole(image, table.client->MainForm, {0, 0});
 }
 
 }  // namespace

@@ -4,11 +4,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
+#include <utility>
 
 #include "platform/qt/item_painter.h"
+#include "platform/qt/surface_order.h"
+#include "platform/qt/window_frame.h"
 
 namespace tandrel {
 namespace {
+
+// The frame's close button is the table's exit button.
+constexpr char kExitButton[] = "AnNiu";
+constexpr int kExitButtonIndex = 8;
+constexpr char kDragStrip[] = "LbMove";
+constexpr char16_t kMinimiseTip[] = u"最小化";
+constexpr char16_t kCloseTip[] = u"关闭";
 
 int ButtonCode(Qt::MouseButton button) {
     switch (button) {
@@ -38,7 +49,7 @@ FormSurface::FormSurface(const Form& form, PictureSource& pictures, ItemEventSin
 
 void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintForm(painter, form_, pictures_, rect());
+    PaintForm(painter, form_, pictures_, rect(), frame_.Looks());
 }
 
 QPointF FormSurface::OnSurface(QPointF windowPoint) const {
@@ -51,16 +62,22 @@ const Item* FormSurface::ItemAt(QPointF surfacePoint) const {
         surfacePoint.y() >= surface.height()) {
         return nullptr;
     }
-    return form_.HitTest(surfacePoint.x(), surfacePoint.y());
+    return TopmostItemAt(form_, surfacePoint.x(), surfacePoint.y());
 }
 
 void FormSurface::Send(const Item* item, MouseAction action, int button, QPointF position) {
+    if (item == nullptr) {
+        Send(std::string(), -1, action, button, position);
+    } else {
+        Send(item->name, item->index, action, button, position);
+    }
+}
+
+void FormSurface::Send(const std::string& name, int index, MouseAction action, int button, QPointF position) {
     ItemEvent event;
     event.form = form_.Name();
-    if (item != nullptr) {
-        event.name = item->name;
-        event.index = item->index;
-    }
+    event.name = name;
+    event.index = index;
     event.action = action;
     event.button = button;
     event.x = position.x();
@@ -78,11 +95,16 @@ void FormSurface::Press(QMouseEvent& event, MouseAction action, bool clickOnRele
     Send(pressed_, action, button, position);
 }
 
-void FormSurface::mousePressEvent(QMouseEvent* event) { Press(*event, MouseAction::Down, true); }
+void FormSurface::mousePressEvent(QMouseEvent* event) {
+    if (!PressFrame(*event, true)) Press(*event, MouseAction::Down, true);
+}
 
-void FormSurface::mouseDoubleClickEvent(QMouseEvent* event) { Press(*event, MouseAction::DoubleClick, false); }
+void FormSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!PressFrame(*event, false)) Press(*event, MouseAction::DoubleClick, false);
+}
 
 void FormSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (ReleaseFrame(*event)) return;
     int button = ButtonCode(event->button());
     if (!pressing_ || button == 0) return;
     pressing_ = false;
@@ -95,6 +117,11 @@ void FormSurface::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FormSurface::mouseMoveEvent(QMouseEvent* event) {
+    if (dragGrip_) {
+        window()->move(event->globalPosition().toPoint() - *dragGrip_);
+        return;
+    }
+    MoveOnFrame(FrameAt(event->position()));
     QPointF position = OnSurface(event->position());
     const Item* item = ItemAt(position);
     HoverOver(item, position);
@@ -115,11 +142,65 @@ void FormSurface::HoverOver(const Item* item, QPointF position) {
     if (left != nullptr) Send(left, MouseAction::Leave, 0, position);
 }
 
+FramePart FormSurface::FrameAt(QPointF windowPoint) const {
+    return FramePartAt(form_, rect(), pictures_, windowPoint.toPoint());
+}
+
+bool FormSurface::PressFrame(QMouseEvent& event, bool clickOnRelease) {
+    const FramePart part = FrameAt(event.position());
+    if (part == FramePart::None || part == FramePart::Background) return false;
+    const int button = ButtonCode(event.button());
+    if (button == 0) return true;
+    framePressed_ = part;
+    frameClickOnRelease_ = clickOnRelease;
+    const FrameAction action = frame_.Press(part, button);
+    update();
+    if (action == FrameAction::Drag) {
+        // The core hides its popups before the window moves.
+        Send(kDragStrip, -1, MouseAction::Down, button, OnSurface(event.position()));
+        BeginDrag(event);
+    }
+    return true;
+}
+
+bool FormSurface::ReleaseFrame(QMouseEvent& event) {
+    if (framePressed_ == FramePart::None) return false;
+    const FramePart pressed = std::exchange(framePressed_, FramePart::None);
+    dragGrip_.reset();
+    const FrameAction action = frame_.Release(pressed, FrameAt(event.position()), ButtonCode(event.button()));
+    update();
+    if (!frameClickOnRelease_) return true;
+    if (action == FrameAction::Minimise) {
+        window()->showMinimized();
+    } else if (action == FrameAction::Close) {
+        Send(kExitButton, kExitButtonIndex, MouseAction::Click, 1, OnSurface(event.position()));
+    }
+    return true;
+}
+
+void FormSurface::MoveOnFrame(FramePart part) {
+    if (part == FramePart::DragStrip) unsetCursor();
+    const FrameLooks before = frame_.Looks();
+    frame_.Move(part);
+    if (frame_.Looks() != before) update();
+}
+
+void FormSurface::BeginDrag(QMouseEvent& event) {
+    setCursor(Qt::SizeAllCursor);
+    QWindow* handle = window()->windowHandle();
+    if (handle != nullptr && handle->startSystemMove()) return;
+    dragGrip_ = event.globalPosition().toPoint() - window()->pos();
+}
+
 bool FormSurface::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
+        const FramePart part = FrameAt(help->pos());
         const Item* item = ItemAt(OnSurface(help->pos()));
-        if (item != nullptr && !item->tooltip.empty()) {
+        if (part == FramePart::Minimise || part == FramePart::Close) {
+            QToolTip::showText(help->globalPos(),
+                               QString::fromUtf16(part == FramePart::Minimise ? kMinimiseTip : kCloseTip), this);
+        } else if (item != nullptr && !item->tooltip.empty()) {
             QToolTip::showText(help->globalPos(), QString::fromStdU16String(item->tooltip), this);
         } else {
             QToolTip::hideText();

@@ -1,10 +1,15 @@
 // The widget that shows one form's items: it paints them through the shared renderer and turns the mouse into
-// item events for the core, hit-testing each event to the topmost visible, enabled item.
+// item events for the core, hit-testing each event to the topmost visible, enabled item. Where the window has a
+// frame round its surface, the widget also works the frame's buttons and drag strip.
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 #include <QWidget>
+#include <optional>
+#include <string>
 
+#include "platform/qt/frame_buttons.h"
 #include "view/item_model.h"
 
 namespace tandrel {
@@ -12,10 +17,10 @@ namespace tandrel {
 class PictureSource;
 
 class FormSurface : public QWidget {
-  public:
+public:
     FormSurface(const Form& form, PictureSource& pictures, ItemEventSink& sink, QWidget* parent);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -24,15 +29,23 @@ class FormSurface : public QWidget {
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
-  private:
+private:
     // Mouse places in pixels of the form's surface, which may lie inside the window.
     QPointF OnSurface(QPointF windowPoint) const;
     // The item at a place on the surface; none outside the surface, where items are not drawn.
     const Item* ItemAt(QPointF surfacePoint) const;
     // A null item stands for the form itself.
     void Send(const Item* item, MouseAction action, int button, QPointF position);
+    void Send(const std::string& name, int index, MouseAction action, int button, QPointF position);
     void Press(QMouseEvent& event, MouseAction action, bool clickOnRelease);
     void HoverOver(const Item* item, QPointF position);
+
+    FramePart FrameAt(QPointF windowPoint) const;
+    // Each answers whether the event belonged to the frame.
+    bool PressFrame(QMouseEvent& event, bool clickOnRelease);
+    bool ReleaseFrame(QMouseEvent& event);
+    void MoveOnFrame(FramePart part);
+    void BeginDrag(QMouseEvent& event);
 
     const Form& form_;
     PictureSource& pictures_;
@@ -44,6 +57,12 @@ class FormSurface : public QWidget {
     // The release after a double-click ends the gesture without a second click.
     bool clickOnRelease_ = false;
     const Item* hovered_ = nullptr;
+
+    FrameButtons frame_;
+    FramePart framePressed_ = FramePart::None;
+    bool frameClickOnRelease_ = false;
+    // Where the mouse holds the window while it drags it, when the window system does not move it.
+    std::optional<QPoint> dragGrip_;
 };
 
 }  // namespace tandrel

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "platform/qt/picture_source.h"
+#include "platform/qt/surface_order.h"
+#include "platform/qt/window_frame.h"
 
 namespace tandrel {
 namespace {
@@ -71,23 +73,43 @@ void PaintControlFrame(QPainter& painter, const Item& item, const QRect& rect) {
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
+int LineHeightOf(const QFont& font) { return std::max(1, QFontMetrics(font).height()); }
+
+// A list lower than two lines of its font is a one-line strip: no frame, and no margin above or below to cut its
+// line, which stands centred in the box.
+bool IsOneLineStrip(const QRect& rect, const QFont& font) { return rect.height() < 2 * LineHeightOf(font); }
+
+void PaintListLine(QPainter& painter, const Item& item, const QRect& line, int entry) {
+    if (entry == item.selected) {
+        painter.fillRect(line, kSelectionBack);
+        painter.setPen(Qt::white);
+    } else {
+        painter.setPen(TextColorOf(item));
+    }
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, TextOf(item.entries[entry]));
+}
+
 void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
+    const QFont font = QtFontOf(item.font);
+    const int first = std::max(0, item.topIndex);
+    const int count = static_cast<int>(item.entries.size());
+    if (IsOneLineStrip(rect, font)) {
+        painter.fillRect(rect, QtColorOf(item.backColor));
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.setFont(font);
+        if (first < count) {
+            PaintListLine(painter, item, rect.adjusted(kControlMargin, 0, -kControlMargin, 0), first);
+        }
+        return;
+    }
     PaintControlFrame(painter, item, rect);
     QRect inner = rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
     painter.setClipRect(inner, Qt::IntersectClip);
-    QFont font = QtFontOf(item.font);
     painter.setFont(font);
-    int lineHeight = std::max(1, QFontMetrics(font).height());
+    const int lineHeight = LineHeightOf(font);
     int y = inner.top();
-    for (int i = std::max(0, item.topIndex); i < static_cast<int>(item.entries.size()) && y <= inner.bottom(); ++i) {
-        QRect line(inner.left(), y, inner.width(), lineHeight);
-        if (i == item.selected) {
-            painter.fillRect(line, kSelectionBack);
-            painter.setPen(Qt::white);
-        } else {
-            painter.setPen(TextColorOf(item));
-        }
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, TextOf(item.entries[i]));
+    for (int i = first; i < count && y <= inner.bottom(); ++i) {
+        PaintListLine(painter, item, QRect(inner.left(), y, inner.width(), lineHeight), i);
         y += lineHeight;
     }
 }
@@ -146,8 +168,10 @@ QRect SurfaceRectOf(const Form& form, const QRect& window) {
                  form.surfaceHeight);
 }
 
-void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window) {
+void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window,
+               const FrameLooks& frameLooks) {
     painter.fillRect(window, QtColorOf(form.backColor));
+    if (HasFrame(form, window)) PaintFrame(painter, window, pictures, frameLooks);
     const QRect surface = SurfaceRectOf(form, window);
     painter.save();
     painter.setClipRect(surface);
@@ -159,7 +183,7 @@ void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, con
             PictureSource::DrawPlaceholder(painter, QRect(QPoint(0, 0), surface.size()), form.backgroundPictureId);
         }
     }
-    for (const Item* item : form.DrawOrder()) PaintItem(painter, *item, pictures);
+    for (const Item* item : PaintOrderOf(form)) PaintItem(painter, *item, pictures);
     painter.restore();
 }
 

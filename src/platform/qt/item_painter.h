@@ -7,6 +7,7 @@
 #include <QRect>
 #include <cstdint>
 
+#include "platform/qt/frame_buttons.h"
 #include "view/form.h"
 
 class QPainter;
@@ -25,8 +26,10 @@ QRect PixelRectOf(const Item& item);
 // Where the form's surface lies within its window's area.
 QRect SurfaceRectOf(const Form& form, const QRect& window);
 
-// Fills the window's area with the back colour and draws the surface within it: its background picture and its
-// items, offset by the surface's origin and clipped to it.
-void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window);
+// Fills the window's area with the back colour, paints the frame where the surface leaves the window bare, and
+// draws the surface within it: its background picture and its items, offset by the surface's origin and clipped
+// to it.
+void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window,
+               const FrameLooks& frameLooks = {});
 
 }  // namespace tandrel

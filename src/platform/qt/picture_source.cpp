@@ -2,13 +2,18 @@
 
 #include <QPainter>
 #include <QString>
+#include <utility>
 
 namespace tandrel {
 
 const QImage* PictureSource::Find(int id) {
     auto found = pictures_.find(id);
     if (found == pictures_.end()) {
-        found = pictures_.emplace(id, QImage(QStringLiteral(":/pictures/%1.gif").arg(id))).first;
+        // Converted once here: an indexed GIF image would be converted again on every draw, and a deal draws
+        // the cards sixty times a second.
+        QImage decoded(QStringLiteral(":/pictures/%1.gif").arg(id));
+        if (!decoded.isNull()) decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        found = pictures_.emplace(id, std::move(decoded)).first;
     }
     return found->second.isNull() ? nullptr : &found->second;
 }
