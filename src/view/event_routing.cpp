@@ -41,11 +41,42 @@ void RouteMainForm(Client& client, const ItemEvent& event) {
     }
 }
 
+// A left press on a list box selects the entry under the mouse, as the window system's list box does, before the
+// list's own handlers read the selection.
+void SelectPressedEntry(Client& client, const ItemEvent& event) {
+    if (event.entry < 0 || event.button != 1) return;
+    if (event.action != MouseAction::Down && event.action != MouseAction::DoubleClick) return;
+    Form* form = client.model.FindForm(event.form);
+    Item* list = form == nullptr ? nullptr : form->Find(event.name, event.index);
+    if (list == nullptr || list->kind != ItemKind::List) return;
+    if (event.entry >= static_cast<int>(list->entries.size())) return;
+    form->SetSelected(*list, event.entry);
+}
+
+// The board's closing spots and its lists, Num and the Grade lists, whose rows are the settled rounds. Like the
+// window system's list box, a list answers the left button only.
+void RouteHistoryBoard(Client& client, const ItemEvent& event) {
+    if (event.name == "Image1") {
+        if (event.action == MouseAction::Click) CloseHistoryBoard(client);
+        return;
+    }
+    if ((event.name != "Num" && event.name != "Grade") || event.button != 1) return;
+    const int list = event.name == "Num" ? kRoundNumberList : event.index;
+    const int row = Control(*client.model.FindForm(event.form), event.name, event.index).selected;
+    if (event.action == MouseAction::Click) HistoryRowClick(client, list, row);
+    if (event.action == MouseAction::DoubleClick) HistoryRowDoubleClick(client, row);
+}
+
 }  // namespace
 
 void RouteItemEvent(Client& client, const ItemEvent& event) {
+    SelectPressedEntry(client, event);
     if (event.form == client.MainForm.Name()) {
         RouteMainForm(client, event);
+        return;
+    }
+    if (event.form == "Hero") {
+        RouteHistoryBoard(client, event);
         return;
     }
     if (event.action != MouseAction::Click) return;
@@ -55,8 +86,6 @@ void RouteItemEvent(Client& client, const ItemEvent& event) {
     } else if (event.form == "frmOtherExit") {
         if (event.name == "imgOK") MessageWindowOk(client);
         if (event.name == "imgCancel") MessageWindowCancel(client);
-    } else if (event.form == "Hero") {
-        if (event.name == "Image1") CloseHistoryBoard(client);
     } else if (event.form == "ChuPai") {
         client.model.FindForm("ChuPai")->Hide();
     }

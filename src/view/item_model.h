@@ -23,6 +23,9 @@ struct ItemEvent {
     int button = 1;  // 1 left, 2 right, 4 middle; for Move the buttons held (0 for none), for Leave 0
     double x = 0;
     double y = 0;
+    // For a press (Down, DoubleClick) on a list box: the entry drawn under the mouse, -1 where none is. Only the
+    // shell knows the line height of the list's font, so it finds the entry and the core selects it.
+    int entry = -1;
 };
 
 struct KeyEvent {

@@ -65,15 +65,16 @@ const Item* FormSurface::ItemAt(QPointF surfacePoint) const {
     return TopmostItemAt(form_, surfacePoint.x(), surfacePoint.y());
 }
 
-void FormSurface::Send(const Item* item, MouseAction action, int button, QPointF position) {
+void FormSurface::Send(const Item* item, MouseAction action, int button, QPointF position, int entry) {
     if (item == nullptr) {
-        Send(std::string(), -1, action, button, position);
+        Send(std::string(), -1, action, button, position, entry);
     } else {
-        Send(item->name, item->index, action, button, position);
+        Send(item->name, item->index, action, button, position, entry);
     }
 }
 
-void FormSurface::Send(const std::string& name, int index, MouseAction action, int button, QPointF position) {
+void FormSurface::Send(const std::string& name, int index, MouseAction action, int button, QPointF position,
+                       int entry) {
     ItemEvent event;
     event.form = form_.Name();
     event.name = name;
@@ -82,6 +83,7 @@ void FormSurface::Send(const std::string& name, int index, MouseAction action, i
     event.button = button;
     event.x = position.x();
     event.y = position.y();
+    event.entry = entry;
     sink_.OnItemEvent(event);
 }
 
@@ -92,7 +94,8 @@ void FormSurface::Press(QMouseEvent& event, MouseAction action, bool clickOnRele
     pressing_ = true;
     pressed_ = ItemAt(position);
     clickOnRelease_ = clickOnRelease;
-    Send(pressed_, action, button, position);
+    const bool onList = pressed_ != nullptr && pressed_->kind == ItemKind::List;
+    Send(pressed_, action, button, position, onList ? ListEntryAt(*pressed_, position) : -1);
 }
 
 void FormSurface::mousePressEvent(QMouseEvent* event) {

@@ -34,9 +34,9 @@ private:
     QPointF OnSurface(QPointF windowPoint) const;
     // The item at a place on the surface; none outside the surface, where items are not drawn.
     const Item* ItemAt(QPointF surfacePoint) const;
-    // A null item stands for the form itself.
-    void Send(const Item* item, MouseAction action, int button, QPointF position);
-    void Send(const std::string& name, int index, MouseAction action, int button, QPointF position);
+    // A null item stands for the form itself. `entry` is the list entry under a press, -1 for none.
+    void Send(const Item* item, MouseAction action, int button, QPointF position, int entry = -1);
+    void Send(const std::string& name, int index, MouseAction action, int button, QPointF position, int entry = -1);
     void Press(QMouseEvent& event, MouseAction action, bool clickOnRelease);
     void HoverOver(const Item* item, QPointF position);
 

@@ -67,6 +67,11 @@ void PaintCaption(QPainter& painter, const Item& item, const QRect& rect) {
     painter.drawText(rect, flags, TextOf(item.caption));
 }
 
+// The part of a framed control that holds its text or lines.
+QRect InsideFrame(const QRect& rect) {
+    return rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
+}
+
 void PaintControlFrame(QPainter& painter, const Item& item, const QRect& rect) {
     painter.fillRect(rect, QtColorOf(item.backColor));
     painter.setPen(kControlFrame);
@@ -103,7 +108,7 @@ void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
         return;
     }
     PaintControlFrame(painter, item, rect);
-    QRect inner = rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
+    const QRect inner = InsideFrame(rect);
     painter.setClipRect(inner, Qt::IntersectClip);
     painter.setFont(font);
     const int lineHeight = LineHeightOf(font);
@@ -116,7 +121,7 @@ void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
 
 void PaintTextBox(QPainter& painter, const Item& item, const QRect& rect) {
     PaintControlFrame(painter, item, rect);
-    QRect inner = rect.adjusted(kControlMargin, kControlMargin, -kControlMargin, -kControlMargin);
+    const QRect inner = InsideFrame(rect);
     painter.setClipRect(inner, Qt::IntersectClip);
     PaintCaption(painter, item, inner);
 }
@@ -160,6 +165,19 @@ QRect PixelRectOf(const Item& item) {
     int right = static_cast<int>(std::lround(item.left + item.width));
     int bottom = static_cast<int>(std::lround(item.top + item.height));
     return QRect(left, top, right - left, bottom - top);
+}
+
+int ListEntryAt(const Item& list, QPointF point) {
+    const QFont font = QtFontOf(list.font);
+    const QRect rect = PixelRectOf(list);
+    if (IsOneLineStrip(rect, font)) return -1;
+    const QRect inner = InsideFrame(rect);
+    const double x = point.x() - inner.left();
+    const double y = point.y() - inner.top();
+    if (x < 0 || y < 0 || x >= inner.width() || y >= inner.height()) return -1;
+    const int line = static_cast<int>(std::floor(y / LineHeightOf(font)));
+    const int entry = std::max(0, list.topIndex) + line;
+    return entry < static_cast<int>(list.entries.size()) ? entry : -1;
 }
 
 QRect SurfaceRectOf(const Form& form, const QRect& window) {

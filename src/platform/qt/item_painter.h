@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QRect>
 #include <cstdint>
 
@@ -22,6 +23,10 @@ QFont QtFontOf(const ItemFont& font);
 QColor QtColorOf(std::uint32_t bgr);
 // An item's place in whole pixels; each edge is rounded, so items that meet in the model meet on screen.
 QRect PixelRectOf(const Item& item);
+
+// The entry of a list box drawn under a point of its form's surface, as the list is painted: -1 where no entry is
+// drawn (the frame, below the last entry) and always for a one-line strip, which shows a message line, not rows.
+int ListEntryAt(const Item& list, QPointF point);
 
 // Where the form's surface lies within its window's area.
 QRect SurfaceRectOf(const Form& form, const QRect& window);
