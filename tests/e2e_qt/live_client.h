@@ -1,0 +1,69 @@
+// The real program started the way the lobby starts it, for tests at a real table server: a private runtime folder
+// (window-message sockets, the single-instance lock), a private copy of the program tree (the record file lives
+// beside the program), the lobby's window played by `winmsg listen`, and no screen and no message boxes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "child_process.h"
+#include "e2e_environment.h"
+
+namespace tandrel::e2e {
+
+struct ProxyLogin {
+    int port = 0;  // on 127.0.0.1
+    std::string user;
+    std::string password;
+};
+
+// The fifteen fields of a launch line for `account` at the server on 127.0.0.1, directly or through a SOCKS5 proxy.
+std::string LaunchLine(const std::string& account, int serverPort, const std::optional<ProxyLogin>& proxy = {});
+
+struct RecordSection {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> keys;  // in file order
+
+    // The value of `key`; empty when the section lacks it.
+    std::string Value(const std::string& key) const;
+};
+
+// The section's keys and values on one line each, for a failure message.
+std::string Describe(const RecordSection& section);
+
+class LiveClient {
+public:
+    // Places the program copy and the lobby's window; false, with Diagnostics() saying why, when that failed.
+    bool Prepare();
+    bool Start(const std::string& launchLine);
+    // The sections of the record file beside the program, in file order.
+    std::vector<RecordSection> Record() const;
+    // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the
+    // file key by key, so a section can be seen before it is whole.
+    bool RecordHoldsRounds(std::size_t rounds) const;
+    // The process id of the program; 0 before it started.
+    int Pid() const { return client_ ? client_->Pid() : 0; }
+    // True while the program runs.
+    bool Running();
+    // What the program wrote on its standard error.
+    std::string Errors();
+    // Everything a failure message needs: what went wrong in Prepare, the program's and the lobby's output, and
+    // the record file.
+    std::string Diagnostics();
+
+    static constexpr char kLobbyTitle[] = "Wexo山庄";
+
+private:
+    std::vector<std::string> Environment() const;
+
+    TempFolder runtime_{"tandrel-live"};
+    TempFolder tree_{"tandrel-live-tree"};
+    std::string program_;
+    std::string problem_;
+    std::optional<ChildProcess> lobby_;
+    std::optional<ChildProcess> client_;
+};
+
+}  // namespace tandrel::e2e
