@@ -15,6 +15,7 @@
 #include "table/countdowns.h"
 #include "table/frame_fields.h"
 #include "table/resets.h"
+#include "table/seat_info_layout.h"
 #include "table/system_lines.h"
 #include "view/dealing.h"
 #include "view/picture_resources.h"
@@ -24,31 +25,8 @@ namespace tandrel {
 
 namespace {
 
-// The seat-information frame.
-constexpr std::size_t kNickNameAt = 16;
-constexpr std::size_t kNickNameLength = 32;
-constexpr std::size_t kAvatarCodeAt = 48;
-constexpr std::size_t kAvatarCodeLength = 16;
-constexpr std::size_t kGenderAt = 64;
-constexpr std::size_t kLocationAt = 72;
-constexpr std::size_t kLocationLength = 8;
-constexpr std::size_t kScoreAt = 80;
-constexpr std::size_t kCreditAt = 88;
-constexpr std::size_t kCoinsAt = 96;
-constexpr std::size_t kLevelTitleAt = 112;
-constexpr std::size_t kLevelTitleLength = 16;
-constexpr std::size_t kLoginsAt = 152;
-constexpr std::size_t kDisconnectsAt = 156;
-constexpr std::size_t kWinsAt = 160;
-constexpr std::size_t kLossesAt = 164;
-constexpr std::size_t kAccountAt = 168;
-constexpr std::size_t kTitleAt = 184;
-constexpr std::size_t kTitleLength = 24;
-constexpr std::size_t kReadyFlagAt = 208;
-constexpr std::size_t kVoiceTagAAt = 210;
-constexpr std::size_t kVoiceTagBAt = 218;
-constexpr std::size_t kVoiceTagLength = 8;
-constexpr std::size_t kPlayerSeatAt = 226;
+using namespace seat_info;
+
 // The ready and leave messages carry the account name at the start of the payload.
 constexpr std::size_t kNameAt = 16;
 // Every account name field is this long.

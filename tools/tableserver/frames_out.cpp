@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "table/level_titles.h"
+#include "table/seat_info_layout.h"
 #include "tableserver/text_fields.h"
 
 namespace tandrel::tableserver {
@@ -13,31 +14,7 @@ namespace {
 constexpr std::size_t kWebPageAt = 16;
 constexpr std::size_t kWebPageLength = 100;
 
-// The seat information.
-constexpr std::size_t kNickNameAt = 16;
-constexpr std::size_t kNickNameLength = 32;
-constexpr std::size_t kAvatarCodeAt = 48;
-constexpr std::size_t kAvatarCodeLength = 16;
-constexpr std::size_t kGenderAt = 64;
-constexpr std::size_t kLocationAt = 72;
-constexpr std::size_t kLocationLength = 8;
-constexpr std::size_t kScoreAt = 80;
-constexpr std::size_t kCreditAt = 88;
-constexpr std::size_t kCoinsAt = 96;
-constexpr std::size_t kLevelTitleAt = 112;
-constexpr std::size_t kLevelTitleLength = 16;
-constexpr std::size_t kLoginsAt = 152;
-constexpr std::size_t kDisconnectsAt = 156;
-constexpr std::size_t kWinsAt = 160;
-constexpr std::size_t kLossesAt = 164;
-constexpr std::size_t kAccountAt = 168;
-constexpr std::size_t kTitleAt = 184;
-constexpr std::size_t kTitleLength = 24;
-constexpr std::size_t kReadyAt = 208;
-constexpr std::size_t kVoiceTagAAt = 210;
-constexpr std::size_t kVoiceTagBAt = 218;
-constexpr std::size_t kVoiceTagLength = 8;
-constexpr std::size_t kPlayerSeatAt = 226;
+using namespace seat_info;
 
 constexpr std::size_t kNameAt = 16;
 constexpr std::size_t kNameLength = 16;
@@ -115,7 +92,7 @@ Frame SeatInfoFrame(GbkCodec& gbk, const Profile& player, std::uint8_t ownBit, s
     PutLE32(frame, kLossesAt, Counter(player.losses));
     PutByteText(frame, kAccountAt, kAccountBytes, player.account);
     PutGbkText(gbk, frame, kTitleAt, kTitleLength, player.title, true);
-    frame[kReadyAt] = ready ? kYes : 0;
+    frame[kReadyFlagAt] = ready ? kYes : 0;
     PutByteText(frame, kVoiceTagAAt, kVoiceTagLength, player.voiceTagA);
     PutByteText(frame, kVoiceTagBAt, kVoiceTagLength, player.voiceTagB);
     frame[kPlayerSeatAt] = seatBit;
