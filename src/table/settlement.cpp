@@ -10,6 +10,7 @@
 #include "table/frame_fields.h"
 #include "table/level_titles.h"
 #include "table/number_text.h"
+#include "table/round_result_layout.h"
 #include "table/system_lines.h"
 #include "view/table_controls.h"
 
@@ -17,15 +18,8 @@ namespace tandrel {
 
 namespace {
 
-// The four result entries: seat bytes one after another, the other fields every 17 bytes, the level bytes every
-// 23 bytes, so the first three fall inside later entries' amounts and extras; both are read as they stand.
-constexpr std::size_t kSeatAt = 16;
-constexpr std::size_t kOutcomeAt = 20;
-constexpr std::size_t kAmountAt = 21;
-constexpr std::size_t kExtraAt = 29;
-constexpr std::size_t kEntryStep = 17;
-constexpr std::size_t kLevelAt = 38;
-constexpr std::size_t kLevelStep = 23;
+// The first level bytes fall inside later entries' amounts and extras; both are read as they stand.
+using namespace round_result;
 
 constexpr std::uint8_t kWon = 1;
 constexpr std::uint8_t kLost = 0;

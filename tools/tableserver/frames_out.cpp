@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "table/level_titles.h"
+#include "table/round_result_layout.h"
 #include "table/seat_info_layout.h"
 #include "tableserver/text_fields.h"
 
@@ -28,14 +29,9 @@ constexpr std::size_t kMinBetAt = 24;
 constexpr std::size_t kBetAmountAt = 36;
 constexpr std::size_t kCardsAt = 16;
 
-// The round result: seat bytes in a row, the other fields every 17 bytes, the level bytes every 23.
+// The round result.
+using namespace round_result;
 constexpr std::uint8_t kGoldCoins = 1;
-constexpr std::size_t kEntrySeatAt = 16;
-constexpr std::size_t kOutcomeAt = 20;
-constexpr std::size_t kAmountAt = 21;
-constexpr std::size_t kEntryStep = 17;
-constexpr std::size_t kLevelAt = 38;
-constexpr std::size_t kLevelStep = 23;
 // Only the last two entries' level bytes are ours to write; the first two lie inside amounts.
 constexpr std::size_t kFirstWrittenLevel = 2;
 
@@ -167,7 +163,7 @@ Frame RoundResultFrame(const std::array<ResultEntry, kSeats>& entries) {
     Frame frame = FrameOf(msg::kRoundResult);
     frame[offset::kParam15] = kGoldCoins;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        frame[kEntrySeatAt + i] = entries[i].seatBit;
+        frame[kSeatAt + i] = entries[i].seatBit;
         frame[kOutcomeAt + kEntryStep * i] = entries[i].outcome;
         PutLE64(frame, kAmountAt + kEntryStep * i, entries[i].amount);
     }
