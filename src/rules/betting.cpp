@@ -1,6 +1,5 @@
 #include "rules/betting.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include "net/outgoing.h"
 #include "net/rings.h"
 #include "rules/bull_picking.h"
+#include "table/number_text.h"
 #include "view/label_fit.h"
 #include "view/table_controls.h"
 
@@ -18,13 +18,6 @@ namespace tandrel {
 namespace {
 
 constexpr char16_t kAlreadyBet[] = u"您已经下过加注！";
-
-// The shortest decimal form: 1500, 12.5.
-std::u16string NumberText(double value) {
-    std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return std::u16string(digits.data(), written.ptr);
-}
 
 // The leading number of a caption, as the box holds it: blanks before it are skipped, anything after it ignored;
 // no number reads as 0.

@@ -7,5 +7,7 @@
 namespace tandrel {
 
 std::u16string NumberText(double value);
+// The same text written over `text`, reusing its storage: a label shown again allocates nothing.
+void AssignNumberText(std::u16string& text, double value);
 
 }  // namespace tandrel

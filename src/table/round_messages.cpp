@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "rules/hand_rules.h"
 #include "table/countdowns.h"
 #include "table/frame_fields.h"
+#include "table/number_text.h"
 #include "table/resets.h"
 #include "view/dealing.h"
 #include "view/label_fit.h"
@@ -65,9 +65,7 @@ double Centred(const Client& c, double width) { return (TableWidth(c) - width) /
 // Writes the number in its shortest decimal form into the label, in place, so that a warm label allocates
 // nothing, and sizes the label to it.
 void ShowNumber(Form& f, Item& label, double value) {
-    std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    label.caption.assign(digits.data(), written.ptr);
+    AssignNumberText(label.caption, value);
     f.Touch();
     FitLabelToCaption(f, label);
 }
