@@ -16,9 +16,9 @@ void WholeDeal(benchmark::State& state) {
     std::int64_t ticks = 0;
     for (auto _ : state) {
         client.deal.DealStep = 1;
-        StartDeal(client);
+        StartDeal(client.context);
         while (client.TimerDcard->Enabled()) {
-            DealTimerTick(client);
+            DealTimerTick(client.context);
             ++ticks;
         }
         benchmark::DoNotOptimize(client.model.Revision());

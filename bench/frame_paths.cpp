@@ -6,7 +6,7 @@
 
 #include "launch/client.h"
 #include "net/pump.h"
-#include "net/rings.h"
+#include "wire/rings.h"
 #include "platform/fake/quiet_platform.h"
 #include "table/dispatch.h"
 
@@ -31,7 +31,7 @@ void CutAndDispatch(benchmark::State& state) {
     for (auto _ : state) {
         quiet.socket.Lend(frame);
         CutFrame(client->net);
-        DispatchFrame(*client, client->net.FrameIn);
+        DispatchFrame(client->context, client->net.FrameIn);
         benchmark::DoNotOptimize(client->net.KeptPair);
     }
 }
@@ -44,7 +44,7 @@ void IdlePumpTick(benchmark::State& state) {
     client->TimerBong->SetEnabled(true);
     for (auto _ : state) {
         quiet.time.Advance(0.05);
-        PumpTick(*client);
+        PumpTick(client->context);
     }
 }
 BENCHMARK(IdlePumpTick);

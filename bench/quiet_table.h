@@ -31,11 +31,11 @@ private:
 struct QuietTable {
     QuietTable(int width, int height) : desktop(width, height) {
         StartUp(*client);
-        ResetTable(*client);
-        Form& main = client->MainForm;
+        ResetTable(client->context);
+        Form& main = client->view.MainForm;
         const char16_t* names[] = {u"自己", u"左家", u"对家", u"右家"};
         for (int p = 0; p < kPositions; ++p) {
-            main.SetPicture(Control(main, "Tou", p), client->pictureIds.FacePicId[p * 5]);
+            main.SetPicture(Control(main, "Tou", p), client->view.pictureIds.FacePicId[p * 5]);
             main.SetCaption(Control(main, "Nid", p), names[p]);
             main.SetCaption(Control(main, "Cash", p), u"12000金币");
             main.SetCaption(Control(main, "Level", p), u"第三级");

@@ -50,9 +50,9 @@ void DealTickAndPaint(benchmark::State& state) {
     for (auto _ : state) {
         if (!client.TimerDcard->Enabled()) {
             client.deal.DealStep = 1;
-            StartDeal(client);
+            StartDeal(client.context);
         }
-        DealTimerTick(client);
+        DealTimerTick(client.context);
         QImage image = shell.RenderForm("MainForm");
         benchmark::DoNotOptimize(image.constBits());
     }

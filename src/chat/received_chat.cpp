@@ -2,6 +2,6 @@
 
 namespace tandrel {
 
-void ChatLineReceived(Client&, const Frame&) {}
+void ChatLineReceived(TableContext&, const Frame&) {}
 
 }  // namespace tandrel

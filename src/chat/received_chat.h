@@ -1,12 +1,12 @@
 // Chat lines relayed by the server, the own included.
 #pragma once
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
-void ChatLineReceived(Client& client, const Frame& frame);
+void ChatLineReceived(TableContext& client, const Frame& frame);
 
 }  // namespace tandrel

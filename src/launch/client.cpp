@@ -1,13 +1,16 @@
 #include "launch/client.h"
 
+#include "launch/event_routing.h"
 #include "launch/leaving.h"
+#include "launch/lobby.h"
 #include "launch/operator_settings.h"
+#include "launch/program_end.h"
 #include "launch/start_up.h"
 #include "launch/window_procedure.h"
+#include "net/intake.h"
 #include "net/proxy.h"
 #include "net/pump.h"
 #include "net/reconnection.h"
-#include "net/rings.h"
 #include "view/dealing.h"
 #include "view/design_pictures.h"
 #include "view/picture_sizes.h"
@@ -17,23 +20,26 @@ namespace tandrel {
 
 Client::Client(const Platform& platform)
     : ports(platform),
-      MainForm(model.AddForm("MainForm")),
-      frmExit(model.AddForm("frmExit")),
-      frmOtherExit(model.AddForm("frmOtherExit")),
+      view(model),
       TimerBong(ports.timers.CreateTimer()),
       TimerKeepAlive(ports.timers.CreateTimer()),
       TimerDcard(ports.timers.CreateTimer()),
-      TimerShuffle(ports.timers.CreateTimer()) {
+      TimerShuffle(ports.timers.CreateTimer()),
+      context{{ports, *this, Ended, gbk, view, table, deal, pick, bet, buttons, reconnect, net, pump,
+               Outbox{net, pump, gbk}, launch, settings, resourcePaths, *TimerBong, *TimerKeepAlive, *TimerDcard,
+               *TimerShuffle},
+              proxy,
+              reconnectTimers} {
     AddResourcePictures(model.Pictures());
     AddDesignPictures(model.Pictures());
-    CreateTableControls(*this);
+    CreateTableControls(view);
     TimerBong->SetInterval(kPumpIntervalMs);
-    TimerBong->SetTick([this] { PumpTick(*this); });
+    TimerBong->SetTick([this] { PumpTick(context); });
     TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);
-    TimerKeepAlive->SetTick([this] { KeepAliveTick(*this); });
-    InitDealing(*this);
-    InitReconnection(*this);
-    InitProxy(*this);
+    TimerKeepAlive->SetTick([this] { KeepAliveTick(context); });
+    InitDealing(context);
+    InitReconnection(context);
+    InitProxy(context);
     ports.socket.SetEvents(this);
 }
 
@@ -58,7 +64,7 @@ void Client::OnTextChanged(const std::string&, const std::string&) {}
 
 void Client::OnFormClose(const std::string& form) {
     if (Ended) return;
-    if (form == MainForm.Name()) {
+    if (form == view.MainForm.Name()) {
         UnloadMainWindow(*this);
     } else if (Form* closing = model.FindForm(form)) {
         closing->Hide();
@@ -69,12 +75,12 @@ void Client::OnConnected() {}
 
 void Client::OnDataArrived(std::size_t available) {
     if (Ended) return;
-    TakeArrivedBytes(*this, available);
+    TakeArrivedBytes(context, available);
 }
 
 void Client::OnClosed() {
     if (Ended) return;
-    SocketClosed(*this);
+    SocketClosed(context);
 }
 
 std::int32_t Client::OnWindowMessage(const WindowMessage& message) {
@@ -82,5 +88,22 @@ std::int32_t Client::OnWindowMessage(const WindowMessage& message) {
     return WindowProcedure(*this, message);
 }
 
+void Client::EndProgram() { tandrel::EndProgram(*this); }
+
+void Client::AbandonTable() { tandrel::AbandonTable(*this); }
+
+bool Client::LobbyTitleEmpty() const { return tandrel::LobbyTitleEmpty(*this); }
+
+bool Client::LobbyWindowExists() { return tandrel::LobbyWindowExists(*this); }
+
+void Client::RestoreLobby() { tandrel::RestoreLobby(*this); }
+
+void Client::MinimiseLobby() { tandrel::MinimiseLobby(*this); }
+
+void Client::NotifyLobby(std::uint32_t message) { tandrel::NotifyLobby(*this, message); }
+
+void Client::LeaveTable() { tandrel::LeaveTable(context); }
+
+void Client::ReturnToLobby() { tandrel::ReturnToLobby(*this); }
 
 }  // namespace tandrel

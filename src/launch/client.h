@@ -1,37 +1,21 @@
-// The root object of the client: it owns every record, flag, ring, timer and window of one table client and
-// reaches the world only through the ports it is given. A test builds one over the fake platform; the program
-// builds one over the Qt adapters. The modules' operations are free functions over this object.
+// The root object of the client: it owns every record, timer and window of one table client and reaches the
+// world only through the ports it is given. A test builds one over the fake platform; the program builds one over
+// the Qt adapters. Only the entry points of this folder take it; everything below takes the context it holds,
+// and reaches back up through the ProgramHost it implements.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "launch/launch_parameters.h"
-#include "net/net_state.h"
-#include "net/proxy.h"
-#include "net/reconnection.h"
-#include "platform/gbk.h"
+#include "net/net_context.h"
 #include "platform/ports/platform.h"
-#include "rules/action_buttons.h"
-#include "rules/betting.h"
-#include "rules/bull_picking.h"
-#include "table/table_state.h"
-#include "view/dealing.h"
+#include "text/gbk.h"
 #include "view/item_model.h"
-#include "view/picture_ids.h"
-#include "view/resource_paths.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
-// Settings an operator may change without rebuilding.
-struct OperatorSettings {
-    std::u16string WelcomeAddressA = u"www.tandrel.net";
-    std::u16string WelcomeAddressB = u"bbs.tandrel.net";
-    // Serves the rules page under /gameinfo/qorv/index.php.
-    std::u16string RulesHost = u"www.tandrel.net";
-};
-
-class Client : public ItemEventSink, public SocketEvents {
+class Client : public ItemEventSink, public SocketEvents, public ProgramHost {
 public:
     explicit Client(const Platform& ports);
     ~Client() override;
@@ -51,42 +35,48 @@ public:
     void OnClosed() override;
     std::int32_t OnWindowMessage(const WindowMessage& message);
 
+    // What the layers below ask of the program.
+    void EndProgram() override;
+    void AbandonTable() override;
+    bool LobbyTitleEmpty() const override;
+    bool LobbyWindowExists() override;
+    void RestoreLobby() override;
+    void MinimiseLobby() override;
+    void NotifyLobby(std::uint32_t message) override;
+    void LeaveTable() override;
+    void ReturnToLobby() override;
+
     Platform ports;
     GbkCodec gbk;
     ItemModel model;
-    Form& MainForm;
-    Form& frmExit;
-    Form& frmOtherExit;
+    TableView view;
 
     LaunchParameters launch;
-    float ScaleX = 1;
-    float ScaleY = 1;
     OperatorSettings settings;
 
     NetState net;
     PumpState pump;
     TableState table;
-
-    PictureIds pictureIds;
     ResourcePaths resourcePaths;
     DealState deal;
     PickState pick;
     BetState bet;
     ActionButtonState buttons;
+    ReconnectState reconnect;
 
     std::unique_ptr<Timer> TimerBong;
     std::unique_ptr<Timer> TimerKeepAlive;
     std::unique_ptr<Timer> TimerDcard;
     std::unique_ptr<Timer> TimerShuffle;
-    // The hidden reconnection controller and the proxy handshake, each with its own timers.
-    ReconnectController reconnect;
+    // The hidden reconnection controller's timers and the proxy handshake, each with its own timers.
+    ReconnectTimers reconnectTimers;
     ProxyHandshake proxy;
-    // Browser panes are heavy: created only when a page is to be shown.
-    std::unique_ptr<WebPane> WebBrowser1;
-    std::unique_ptr<WebPane> WebBrowser2;
 
     // Set once the program was told to end; every handler returns at once after it.
     bool Ended = false;
+
+    // Everything above as the layers below take it; made last, since it refers to all of it.
+    NetContext context;
 };
 
 }  // namespace tandrel

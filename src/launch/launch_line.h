@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "launch/launch_parameters.h"
-#include "platform/gbk.h"
+#include "state/launch_parameters.h"
+#include "text/gbk.h"
 
 namespace tandrel {
 
@@ -28,9 +28,6 @@ inline constexpr std::size_t kLoginNameOffset = 16;
 inline constexpr std::size_t kLoginKeyOffset = 32;
 inline constexpr std::size_t kMaxNameLength = 256;
 inline constexpr std::size_t kMaxKeyLength = 240;
-// A proxy credential travels with its length in one byte.
-inline constexpr std::size_t kMaxCredentialLength = 255;
-
 // Removes leading and trailing spaces (only U+0020: the lobby pads with nothing else).
 std::u16string_view TrimSpaces(std::u16string_view text);
 

@@ -4,16 +4,17 @@
 #include <string>
 
 #include "launch/client.h"
-#include "launch/connection_start.h"
+#include "net/connection_start.h"
 #include "launch/launch_line.h"
 #include "launch/program_end.h"
 #include "platform/ports/desktop.h"
-#include "table/system_lines.h"
+#include "view/system_lines.h"
 #include "view/scale_setup.h"
 #include "view/seat_controls.h"
 #include "view/resource_paths.h"
 #include "view/table_controls.h"
 #include "view/table_layout.h"
+#include "view/table_texts.h"
 
 namespace tandrel {
 
@@ -51,9 +52,9 @@ void ResetSessionFlags(Client& c) {
 }
 
 void ShowLocation(Client& c) {
-    Item& location = Control(c.MainForm, "Location");
-    location.font.points = LocationFontSize(c.launch.TableLocation, c.ScaleY);
-    c.MainForm.SetCaption(location, c.launch.TableLocation);
+    Item& location = Control(c.view.MainForm, "Location");
+    location.font.points = LocationFontSize(c.launch.TableLocation, c.view.ScaleY);
+    c.view.MainForm.SetCaption(location, c.launch.TableLocation);
 }
 
 // One byte per character; the launch line was checked to give one byte each and to fit the frame.
@@ -89,18 +90,18 @@ void RunStartUp(Client& c) {
 
     const ScreenSize screen = desktop.ScreenPixels();
     const WindowPlacement place = PlaceMainWindow(screen);
-    c.MainForm.Place(place.windowLeft, place.windowTop, place.windowWidth, place.windowHeight);
-    c.MainForm.PlaceSurface(place.surfaceLeft / kTwipsPerPixel, place.surfaceTop / kTwipsPerPixel,
+    c.view.MainForm.Place(place.windowLeft, place.windowTop, place.windowWidth, place.windowHeight);
+    c.view.MainForm.PlaceSurface(place.surfaceLeft / kTwipsPerPixel, place.surfaceTop / kTwipsPerPixel,
                             place.surfaceWidth / kTwipsPerPixel, place.surfaceHeight / kTwipsPerPixel);
-    c.ScaleX = c.ScaleY = ScaleForScreen(screen);
-    ScaleDependentSetUp(c);
+    c.view.ScaleX = c.view.ScaleY = ScaleForScreen(screen);
+    ScaleDependentSetUp(c.context);
 
     ResetSessionFlags(c);
     InitResourcePaths(c.resourcePaths, desktop.ProgramFolder());
-    InitPictureIds(c.pictureIds, c.ScaleX);
-    BuildSeatControls(c);
-    c.MainForm.SetVisible(Control(c.MainForm, "LblShuffle"), false);
-    c.MainForm.SetVisible(Control(c.MainForm, "ImgShuffle"), false);
+    InitPictureIds(c.view.pictureIds, c.view.ScaleX);
+    BuildSeatControls(c.context);
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "LblShuffle"), false);
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "ImgShuffle"), false);
 
     switch (ParseLaunchLine(desktop.LaunchString(), c.gbk, c.launch)) {
         case LaunchLineResult::Empty:
@@ -115,32 +116,32 @@ void RunStartUp(Client& c) {
     }
     ShowLocation(c);
 
-    ShowSystemLine(c, 0, kConnectingLine);
+    ShowSystemLine(c.context, 0, kConnectingLine);
     c.TimerBong->SetEnabled(false);
     c.net.GameDataMode = true;
-    c.MainForm.SetVisible(Control(c.MainForm, "img_dizhu"), false);
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "img_dizhu"), false);
 
     FillLoginFrame(c);
-    StartConnection(c);
+    StartConnection(c.context);
     if (c.Ended) return;
 
     // The window starts minimised; the seating brings it up.
-    c.MainForm.minimized = true;
-    c.MainForm.Show();
+    c.view.MainForm.minimized = true;
+    c.view.MainForm.Show();
 
     if (c.launch.UseCustomCaption) {
-        c.MainForm.caption = c.launch.WindowCaption;
+        c.view.MainForm.caption = c.launch.WindowCaption;
     } else {
-        c.MainForm.caption = kMainCaption;
+        c.view.MainForm.caption = kMainCaption;
         c.launch.LobbyTitle = kDefaultLobbyTitle;
     }
-    c.MainForm.Touch();
-    BuildTableControls(c);
+    c.view.MainForm.Touch();
+    BuildTableControls(c.context);
     c.table.Seats[0].SeatBit = 0;  // the server assigns the seat
     c.table.Seats[0].AccountName = c.launch.PlayerName;
 
     // Without the link the table still plays; only the lobby's requests cannot reach it.
-    c.ports.lobby.Listen(c.MainForm.caption, [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
+    c.ports.lobby.Listen(c.view.MainForm.caption, [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
 }
 
 }  // namespace

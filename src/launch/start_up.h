@@ -14,13 +14,9 @@ inline constexpr float kSmallScreenScale = 0.78125f;  // the 1024 x 768 design s
 inline constexpr std::u16string_view kMainCaption = u"qorv";
 inline constexpr std::u16string_view kDefaultLobbyTitle = u"Wexo山庄";
 inline constexpr std::u16string_view kConnectingLine = u"正在连接服务器...";
-inline constexpr std::u16string_view kWarningTitle = u"警告";
 inline constexpr std::u16string_view kAlreadyRunningText = u"Tandrel已经运行！";
 inline constexpr std::u16string_view kNotFromLobbyText = u"本游戏需从游戏大厅中启动！";
 
-// The seat-change banner's text, one more dot at each step.
-inline constexpr std::array<std::u16string_view, 4> kSeatChangeTexts = {u"正在随机换座中..", u"正在随机换座中...",
-                                                                        u"正在随机换座中....", u"正在随机换座中....."};
 
 // Window and table surface places chosen from the screen size, in twips. The surface is placed relative to the
 // window; the skin is painted around it when the window is larger than the design in either direction.

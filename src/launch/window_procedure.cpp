@@ -1,7 +1,7 @@
 #include "launch/window_procedure.h"
 
 #include "launch/client.h"
-#include "launch/connection_start.h"
+#include "net/connection_start.h"
 #include "launch/leaving.h"
 #include "launch/lobby.h"
 #include "net/pump.h"
@@ -22,7 +22,7 @@ void LeaveForLobby(Client& c) {
     if (c.ports.socket.State() == kSocketConnected) {
         c.pump.WatchConnection = false;
         c.pump.WatchTick = 0;
-        LeaveTable(c);
+        LeaveTable(c.context);
         if (c.Ended) return;
     }
     ReturnToLobby(c);
@@ -45,12 +45,12 @@ void AnswerLeaveRequest(Client& c) {
 // The lobby sends the player to the table again; the login frame goes out as it stands.
 void ReconnectForLobby(Client& c) {
     c.net.GameDataMode = true;
-    StartConnection(c);
+    StartConnection(c.context);
     if (c.Ended) return;
     c.table.ContinueLocked = false;
-    c.MainForm.SetPicture(Control(c.MainForm, "AnNiu", 2), c.pictureIds.ButtonPicId[4]);
-    c.MainForm.SetVisible(Control(c.MainForm, "Time_Img"), false);
-    c.MainForm.SetVisible(Control(c.MainForm, "Number"), false);
+    c.view.MainForm.SetPicture(Control(c.view.MainForm, "AnNiu", 2), c.view.pictureIds.ButtonPicId[4]);
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Time_Img"), false);
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Number"), false);
 }
 
 }  // namespace

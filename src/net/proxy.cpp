@@ -3,12 +3,12 @@
 #include <span>
 #include <string_view>
 
-#include "launch/client.h"
-#include "launch/connection_start.h"
-#include "launch/lobby.h"
-#include "launch/start_up.h"
-#include "net/rings.h"
-#include "table/system_lines.h"
+#include "net/net_context.h"
+#include "net/connection_start.h"
+#include "view/table_texts.h"
+#include "wire/rings.h"
+#include "view/system_lines.h"
+#include "text/utf.h"
 
 namespace tandrel {
 
@@ -90,19 +90,19 @@ std::uint32_t ConnectReplyLength(const NetState& net) {
     }
 }
 
-void StopWaiting(Client& c) {
+void StopWaiting(NetContext& c) {
     c.proxy.phase = Phase::Idle;
     c.proxy.TimerProxy->SetEnabled(false);
 }
 
-void WaitUntil(Client& c, Phase phase) {
+void WaitUntil(NetContext& c, Phase phase) {
     c.proxy.phase = phase;
     c.proxy.DeadlineMs = c.ports.clock.TickMs() + kProxyAnswerLimitMs;
     c.proxy.TimerProxy->SetEnabled(true);
 }
 
 // The handshake stops where it is; the window stays open without a connection.
-void Fail(Client& c, const char16_t* text) {
+void Fail(NetContext& c, const char16_t* text) {
     // Before the box: a modal box lets events run, and a late reply must not be judged again.
     StopWaiting(c);
     c.ports.messageBox.Show(text, std::u16string(kWarningTitle));
@@ -111,7 +111,7 @@ void Fail(Client& c, const char16_t* text) {
 
 // Builds the request of the current state into Request and advances the state; the length, or 0 when the
 // credentials are too long to send.
-std::size_t BuildRequest(Client& c) {
+std::size_t BuildRequest(NetContext& c) {
     ProxyHandshake& h = c.proxy;
     std::span<std::uint8_t> out(h.Request);
     switch (h.ProxyState) {
@@ -152,7 +152,7 @@ std::size_t BuildRequest(Client& c) {
     }
 }
 
-void SendProxyRequest(Client& c) {
+void SendProxyRequest(NetContext& c) {
     const std::size_t length = BuildRequest(c);
     if (length == 0) {
         Fail(c, kProxyAuthFailed);
@@ -165,7 +165,7 @@ void SendProxyRequest(Client& c) {
 }
 
 // Connected to the proxy: the method offer goes out and the connection watch takes over.
-void ProxyConnected(Client& c) {
+void ProxyConnected(NetContext& c) {
     c.table.LoginSent = true;
     c.net.ProxyRead = 0;
     c.net.ProxyWrite = 0;
@@ -176,20 +176,20 @@ void ProxyConnected(Client& c) {
 }
 
 // The proxy reaches the game server: from here on the socket carries frames.
-void Succeed(Client& c, std::uint32_t replyLength) {
+void Succeed(NetContext& c, std::uint32_t replyLength) {
     StopWaiting(c);
     NetState& net = c.net;
     net.ProxyRead = (net.ProxyRead + replyLength) % kProxyBufSize;
     net.GameDataMode = true;
-    NotifyLobby(c, lobbymsg::kClear);
+    c.host.NotifyLobby(lobbymsg::kClear);
     ClearSystemLine(c, 0);
     ShowSystemLine(c, 0, kProxyConnectedLine);
     c.ports.socket.Send(net.LoginFrame);
-    c.TimerBong->SetEnabled(true);
-    MoveProxyLeftoversToRecvRing(c);
+    c.TimerBong.SetEnabled(true);
+    if (!MoveProxyLeftoversToRecvRing(c.net, c.pump)) c.host.AbandonTable();
 }
 
-void JudgeConnectReply(Client& c) {
+void JudgeConnectReply(NetContext& c) {
     const NetState& net = c.net;
     if (ReplyBytes(net) < 2) return;
     if (ReplyByte(net, 0) != kSocksVersion || ReplyByte(net, 1) != kSucceeded) {
@@ -205,7 +205,7 @@ void JudgeConnectReply(Client& c) {
 }
 
 // Polls the socket while the handshake waits: the connection being made, and the deadline.
-void ProxyTick(Client& c) {
+void ProxyTick(NetContext& c) {
     if (c.Ended) return;
     const int state = c.ports.socket.State();
     // A socket closed without a close event was closed by the client itself: the handshake was abandoned.
@@ -222,13 +222,13 @@ void ProxyTick(Client& c) {
 
 }  // namespace
 
-void InitProxy(Client& c) {
+void InitProxy(NetContext& c) {
     c.proxy.TimerProxy = c.ports.timers.CreateTimer();
     c.proxy.TimerProxy->SetInterval(kProxyPollMs);
     c.proxy.TimerProxy->SetTick([&c] { ProxyTick(c); });
 }
 
-void StartProxy(Client& c) {
+void StartProxy(NetContext& c) {
     c.net.GameDataMode = false;
     Socket& socket = c.ports.socket;
     socket.SetRemote(ToUtf8(c.launch.ProxyHost), static_cast<std::uint16_t>(c.launch.ProxyPort));
@@ -239,7 +239,7 @@ void StartProxy(Client& c) {
     WaitUntil(c, Phase::Connecting);
 }
 
-void ProxyStep(Client& c) {
+void ProxyStep(NetContext& c) {
     if (c.proxy.phase != Phase::Awaiting) return;
     const NetState& net = c.net;
     switch (c.proxy.ProxyState) {
@@ -270,7 +270,7 @@ void ProxyStep(Client& c) {
     }
 }
 
-void ProxyConnectionLost(Client& c) {
+void ProxyConnectionLost(NetContext& c) {
     if (c.proxy.phase != Phase::Idle) Fail(c, kProxyRequestFailed);
 }
 

@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "launch/launch_line.h"
+#include "state/launch_parameters.h"
 #include "platform/ports/timer.h"
 
 namespace tandrel {
 
-class Client;
+struct NetContext;
 
 inline constexpr int kProxyPollMs = 50;
 inline constexpr std::int64_t kProxyAnswerLimitMs = 10000;
@@ -41,12 +41,12 @@ struct ProxyHandshake {
 };
 
 // Creates the handshake's timer; once, with the client.
-void InitProxy(Client& client);
+void InitProxy(NetContext& client);
 
-void StartProxy(Client& client);
+void StartProxy(NetContext& client);
 // Judges the reply gathered in the proxy intake; called after every read while the handshake runs.
-void ProxyStep(Client& client);
+void ProxyStep(NetContext& client);
 // The peer closed the socket or the connection could not be made; a running handshake fails.
-void ProxyConnectionLost(Client& client);
+void ProxyConnectionLost(NetContext& client);
 
 }  // namespace tandrel

@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "launch/client.h"
-#include "launch/leaving.h"
-#include "launch/lobby.h"
-#include "launch/program_end.h"
-#include "net/outgoing.h"
+#include "net/net_context.h"
+#include "wire/outgoing.h"
 #include "net/proxy.h"
 #include "net/reconnection.h"
-#include "net/rings.h"
+#include "wire/rings.h"
 #include "table/countdowns.h"
 #include "table/dispatch.h"
 #include "table/resets.h"
@@ -27,7 +24,7 @@ constexpr int kWatchThreshold = 2;
 constexpr std::int32_t kSilenceLimit = 4999;
 constexpr double kReloginPauseSeconds = 0.005;
 
-void SendStep(Client& c) {
+void SendStep(NetContext& c) {
     PumpState& p = c.pump;
     if (p.SendTick >= 1 && p.SendPending) {
         if (FillLevel(c.net.SendRead, c.net.SendWrite) < kFrameSize) {
@@ -42,25 +39,25 @@ void SendStep(Client& c) {
 
 // The server stayed silent through a whole round: hand the player back to the lobby. False when the tick must
 // end here.
-bool ServerLost(Client& c) {
-    if (LobbyTitleEmpty(c)) return false;
-    if (!LobbyWindowExists(c)) {
-        EndProgram(c);
+bool ServerLost(NetContext& c) {
+    if (c.host.LobbyTitleEmpty()) return false;
+    if (!c.host.LobbyWindowExists()) {
+        c.host.EndProgram();
         return false;
     }
-    c.MainForm.minimized = true;
-    c.MainForm.Touch();
-    RestoreLobby(c);
+    c.view.MainForm.minimized = true;
+    c.view.MainForm.Touch();
+    c.host.RestoreLobby();
     if (c.Ended) return false;
     c.table.TableCleared = false;
-    ReturnToLobby(c);
+    c.host.ReturnToLobby();
     ClearHands(c);
     ResetTable(c);
     return true;
 }
 
 // False when the tick must end here.
-bool ReceiveStep(Client& c) {
+bool ReceiveStep(NetContext& c) {
     PumpState& p = c.pump;
     if (p.RecvTick >= kRecvThreshold && p.DataArrived) {
         if (c.table.RoundActive) {
@@ -81,14 +78,14 @@ bool ReceiveStep(Client& c) {
     return true;
 }
 
-void LoginStep(Client& c) {
+void LoginStep(NetContext& c) {
     PumpState& p = c.pump;
     if (p.LoginTick >= kLoginThreshold && p.LoginPending) {
-        NotifyLobby(c, lobbymsg::kEndSession);
+        c.host.NotifyLobby(lobbymsg::kEndSession);
         if (c.net.LoginFrame[offset::kType] == msg::kRelogin) c.ports.waits.SleepSeconds(kReloginPauseSeconds);
         if (c.ports.socket.State() == kSocketConnected) {
             c.table.LoginSent = true;
-            NotifyLobby(c, lobbymsg::kClear);
+            c.host.NotifyLobby(lobbymsg::kClear);
             c.ports.socket.Send(c.net.LoginFrame);
             p.WatchConnection = true;
             p.WatchTick = 0;
@@ -99,17 +96,17 @@ void LoginStep(Client& c) {
     if (p.LoginTick >= kLoginThreshold) p.LoginTick = 0;
 }
 
-void BlinkStep(Client& c) {
+void BlinkStep(NetContext& c) {
     PumpState& p = c.pump;
     if (p.BlinkTick >= kBlinkThreshold && p.BlinkPending) {
-        Item& chatButton = Control(c.MainForm, "AnNiu", 1);
+        Item& chatButton = Control(c.view.MainForm, "AnNiu", 1);
         if (p.BlinkCount < 1) {
-            c.MainForm.SetPicture(chatButton, c.pictureIds.ButtonPicId[2]);
+            c.view.MainForm.SetPicture(chatButton, c.view.pictureIds.ButtonPicId[2]);
             p.BlinkPending = false;
             p.BlinkTick = 0;
         } else {
             const bool hover = p.BlinkCount % 2 == 0;
-            c.MainForm.SetPicture(chatButton, c.pictureIds.ButtonPicId[hover ? 3 : 2]);
+            c.view.MainForm.SetPicture(chatButton, c.view.pictureIds.ButtonPicId[hover ? 3 : 2]);
             --p.BlinkCount;
         }
     }
@@ -123,7 +120,7 @@ bool SecondPassed(double now, double& last) {
     return true;
 }
 
-void CountdownSteps(Client& c) {
+void CountdownSteps(NetContext& c) {
     const double now = c.ports.clock.SecondsSinceMidnight();
     if (c.table.SessionLive && c.table.TurnCountdownOn && SecondPassed(now, c.pump.LastTurnSecond)) {
         TurnCountdownStep(c);
@@ -135,13 +132,13 @@ void CountdownSteps(Client& c) {
 }
 
 // False when the tick must end here.
-bool WatchStep(Client& c) {
+bool WatchStep(NetContext& c) {
     PumpState& p = c.pump;
     if (p.WatchTick >= kWatchThreshold && p.WatchConnection) {
         if (c.ports.socket.State() != kSocketConnected) {
-            if (LobbyTitleEmpty(c)) return false;
-            if (!LobbyWindowExists(c)) {
-                EndProgram(c);
+            if (c.host.LobbyTitleEmpty()) return false;
+            if (!c.host.LobbyWindowExists()) {
+                c.host.EndProgram();
                 return false;
             }
             if (c.table.LoggedIn) {
@@ -160,10 +157,10 @@ bool WatchStep(Client& c) {
 
 }  // namespace
 
-void PumpTick(Client& c) {
+void PumpTick(NetContext& c) {
     if (c.Ended) return;
     // Handlers below may wait and let other events run; the pump must not tick inside itself.
-    c.TimerBong->SetEnabled(false);
+    c.TimerBong.SetEnabled(false);
     PumpState& p = c.pump;
     ++p.SendTick;
     ++p.RecvTick;
@@ -180,21 +177,21 @@ void PumpTick(Client& c) {
     if (c.Ended) return;
     if (!WatchStep(c)) return;
     // Also after a reset inside this tick stopped the pump: the watch must go on seeing the socket.
-    c.TimerBong->SetEnabled(true);
+    c.TimerBong.SetEnabled(true);
 }
 
-void KeepAliveTick(Client& c) {
+void KeepAliveTick(NetContext& c) {
     if (c.Ended) return;
     Frame frame = KeepAliveFrame(c.table.Seats[0].SeatBit);
-    QueueFrame(c, frame);
+    QueueFrame(c.out, frame);
 }
 
-void SocketClosed(Client& c) {
+void SocketClosed(NetContext& c) {
     c.ports.socket.Close();
     ProxyConnectionLost(c);
 }
 
-void LeaveTable(Client& c) {
+void LeaveTable(NetContext& c) {
     const Frame frame = LeaveFrame(c.table.Seats[0].SeatBit);
     PumpState& p = c.pump;
     p.SendPending = false;
@@ -205,15 +202,15 @@ void LeaveTable(Client& c) {
     p.WatchTick = 0;
     c.table.TurnCountdownOn = false;
     c.table.ContinueCountdownOn = false;
-    c.TimerBong->SetEnabled(false);
-    c.TimerKeepAlive->SetEnabled(false);
+    c.TimerBong.SetEnabled(false);
+    c.TimerKeepAlive.SetEnabled(false);
     if (c.ports.socket.State() == kSocketConnected) c.ports.socket.Send(frame);
     // Let the frame leave before anything closes the socket.
     c.ports.waits.WaitEvents(c.table.Reconnected ? 0.8 : 0.4);
     c.table.LoggedIn = false;
-    c.MainForm.SetVisible(Control(c.MainForm, "LblShuffle"), false);
-    c.MainForm.SetVisible(Control(c.MainForm, "ImgShuffle"), false);
-    if (c.WebBrowser2) c.WebBrowser2->Hide();
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "LblShuffle"), false);
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "ImgShuffle"), false);
+    if (c.view.WebBrowser2) c.view.WebBrowser2->Hide();
 }
 
 }  // namespace tandrel

@@ -4,18 +4,18 @@
 
 namespace tandrel {
 
-class Client;
+struct NetContext;
 
 inline constexpr int kPumpIntervalMs = 50;
 inline constexpr int kKeepAliveIntervalMs = 5000;
 
 // One tick of TimerBong.
-void PumpTick(Client& client);
+void PumpTick(NetContext& client);
 // One tick of TimerKeepAlive: queues a keep-alive frame.
-void KeepAliveTick(Client& client);
+void KeepAliveTick(NetContext& client);
 // The server closed the connection: close our side too, so the connection watch notices.
-void SocketClosed(Client& client);
+void SocketClosed(NetContext& client);
 // Sends the leave frame if still connected and stops everything that moves frames.
-void LeaveTable(Client& client);
+void LeaveTable(NetContext& client);
 
 }  // namespace tandrel

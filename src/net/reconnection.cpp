@@ -1,13 +1,12 @@
 #include "net/reconnection.h"
 
-#include "launch/client.h"
-#include "launch/connection_start.h"
-#include "launch/leaving.h"
-#include "launch/lobby.h"
-#include "net/outgoing.h"
+#include "net/net_context.h"
+#include "net/connection_start.h"
+#include "wire/outgoing.h"
 #include "net/proxy.h"
 #include "table/resets.h"
-#include "table/system_lines.h"
+#include "view/system_lines.h"
+#include "view/dialogs.h"
 
 namespace tandrel {
 
@@ -16,14 +15,14 @@ namespace {
 constexpr char16_t kReconnectAttemptLine[] = u"正在重新连接服务器...";
 constexpr char16_t kNetworkLostText[] = u"网络已断开,请退出大厅重新登陆游戏";
 
-void Unload(Client& c) {
-    ReconnectController& r = c.reconnect;
+void Unload(NetContext& c) {
+    ReconnectState& r = c.reconnect;
     r.Loaded = false;
-    r.TimerReconnect->SetEnabled(false);
-    r.TimerCount->SetEnabled(false);
+    c.reconnectTimers.TimerReconnect->SetEnabled(false);
+    c.reconnectTimers.TimerCount->SetEnabled(false);
 }
 
-void ReconnectAttempt(Client& c) {
+void ReconnectAttempt(NetContext& c) {
     ClearSystemLine(c, 0);
     ClearSystemLine(c, 1);
     ShowSystemLine(c, 0, kReconnectAttemptLine);
@@ -43,35 +42,35 @@ void ReconnectAttempt(Client& c) {
 }
 
 // No connection after every attempt: tell the player and hand back to the lobby (or end without one).
-void GiveUp(Client& c) {
+void GiveUp(NetContext& c) {
     Unload(c);
-    ShowMessageWindow(c, kNetworkLostText);
+    ShowMessageWindow(c.view, kNetworkLostText);
     c.ports.waits.WaitEvents(kGiveUpWaitSeconds);
     if (c.Ended) return;
-    c.MainForm.minimized = true;
-    c.MainForm.Touch();
-    RestoreLobby(c);
+    c.view.MainForm.minimized = true;
+    c.view.MainForm.Touch();
+    c.host.RestoreLobby();
     if (c.Ended) return;
     c.table.TableCleared = false;
-    ReturnToLobby(c);
+    c.host.ReturnToLobby();
     ClearHands(c);
     ResetTable(c);
 }
 
 // The first tick comes at once (the countdown starts at 0): the attempts then follow every 3 s.
-void ReconnectTick(Client& c) {
+void ReconnectTick(NetContext& c) {
     if (c.Ended) return;
-    ReconnectController& r = c.reconnect;
+    ReconnectState& r = c.reconnect;
     --r.Countdown;
     if (r.Countdown > 0) return;
-    r.TimerReconnect->SetEnabled(false);
+    c.reconnectTimers.TimerReconnect->SetEnabled(false);
     r.Countdown = 0;
-    r.TimerCount->SetEnabled(true);
+    c.reconnectTimers.TimerCount->SetEnabled(true);
 }
 
-void CountTick(Client& c) {
+void CountTick(NetContext& c) {
     if (c.Ended) return;
-    ReconnectController& r = c.reconnect;
+    ReconnectState& r = c.reconnect;
     if (c.ports.socket.State() == kSocketConnected) {
         Unload(c);
     } else if (r.ReconnectAttempts >= kMaxReconnectAttempts) {
@@ -86,23 +85,23 @@ void CountTick(Client& c) {
 
 }  // namespace
 
-void InitReconnection(Client& c) {
-    ReconnectController& r = c.reconnect;
-    r.TimerReconnect = c.ports.timers.CreateTimer();
-    r.TimerReconnect->SetInterval(kReconnectTickMs);
-    r.TimerReconnect->SetTick([&c] { ReconnectTick(c); });
-    r.TimerCount = c.ports.timers.CreateTimer();
-    r.TimerCount->SetInterval(kReconnectIntervalMs);
-    r.TimerCount->SetTick([&c] { CountTick(c); });
+void InitReconnection(NetContext& c) {
+    ReconnectTimers& timers = c.reconnectTimers;
+    timers.TimerReconnect = c.ports.timers.CreateTimer();
+    timers.TimerReconnect->SetInterval(kReconnectTickMs);
+    timers.TimerReconnect->SetTick([&c] { ReconnectTick(c); });
+    timers.TimerCount = c.ports.timers.CreateTimer();
+    timers.TimerCount->SetInterval(kReconnectIntervalMs);
+    timers.TimerCount->SetTick([&c] { CountTick(c); });
 }
 
-void StartReconnection(Client& c) {
-    ReconnectController& r = c.reconnect;
+void StartReconnection(NetContext& c) {
+    ReconnectState& r = c.reconnect;
     if (r.Loaded) return;
     r.Loaded = true;
     r.ReconnectAttempts = 0;
     r.Countdown = 0;
-    r.TimerReconnect->SetEnabled(true);
+    c.reconnectTimers.TimerReconnect->SetEnabled(true);
 }
 
 }  // namespace tandrel

@@ -13,7 +13,7 @@
 
 namespace tandrel {
 
-class Client;
+struct NetContext;
 
 inline constexpr int kReconnectTickMs = 1;
 inline constexpr int kReconnectIntervalMs = 3000;
@@ -21,19 +21,16 @@ inline constexpr int kReconnectIntervalMs = 3000;
 inline constexpr std::int16_t kMaxReconnectAttempts = 21;
 inline constexpr double kGiveUpWaitSeconds = 1.5;
 
-// The controller's state (the hidden window frmReconnect).
-struct ReconnectController {
-    bool Loaded = false;
-    std::int16_t ReconnectAttempts = 0;
-    std::int16_t Countdown = 0;
+// The controller's two timers; its counters are the table's ReconnectState.
+struct ReconnectTimers {
     std::unique_ptr<Timer> TimerReconnect;
     std::unique_ptr<Timer> TimerCount;
 };
 
 // Creates the controller's timers; once, with the client.
-void InitReconnection(Client& client);
+void InitReconnection(NetContext& client);
 
 // Started by the connection watch when a logged-in connection is lost; does nothing while already running.
-void StartReconnection(Client& client);
+void StartReconnection(NetContext& client);
 
 }  // namespace tandrel

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "view/design_pictures.h"
 #include "view/table_controls.h"
 
@@ -139,19 +139,13 @@ Item& CaptionItem(Form& card, int row) {
 
 }  // namespace
 
-Form& Window(Client& client, const std::string& name) {
-    Form* form = client.model.FindForm(name);
+Form& Window(TableContext& client, const std::string& name) {
+    Form* form = client.view.model.FindForm(name);
     if (form == nullptr) throw std::logic_error("no window " + name);
     return *form;
 }
 
-void CentreOnMainWindow(const Client& client, Form& window) {
-    const Form& main = client.MainForm;
-    window.Place(main.left + (main.width - window.width) / 2, main.top + (main.height - window.height) / 2,
-                 window.width, window.height);
-}
-
-Form& LoadHistoryBoard(Client& client) {
+Form& LoadHistoryBoard(TableContext& client) {
     Form& board = Window(client, "Hero");
     DressWindow(board, design::kHistoryBoard, kBoardOpacity);
     Item& heading = Control(board, "Label1");
@@ -170,7 +164,7 @@ Form& LoadHistoryBoard(Client& client) {
     return board;
 }
 
-Form& LoadResultWindow(Client& client) {
+Form& LoadResultWindow(TableContext& client) {
     Form& result = Window(client, "suanfen");
     DressWindow(result, design::kResultWindow, kResultOpacity);
     for (int p = 0; p < kResultRows; ++p) {
@@ -199,7 +193,7 @@ Form& LoadResultWindow(Client& client) {
     return result;
 }
 
-Form& LoadInformationCard(Client& client) {
+Form& LoadInformationCard(TableContext& client) {
     Form& card = Window(client, "Information");
     DressWindow(card, design::kInformationCard, kBoardOpacity);
     for (int row = 0; row < kCardRows; ++row) {

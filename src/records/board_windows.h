@@ -8,18 +8,15 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 class Form;
 
 // A window beside the table as it stands, undressed; one that the table set-up did not create is a programming
 // error (thrown).
-Form& Window(Client& client, const std::string& name);
+Form& Window(TableContext& client, const std::string& name);
 
-// Places the window centred over the table window.
-void CentreOnMainWindow(const Client& client, Form& window);
-
-Form& LoadHistoryBoard(Client& client);
-Form& LoadResultWindow(Client& client);
-Form& LoadInformationCard(Client& client);
+Form& LoadHistoryBoard(TableContext& client);
+Form& LoadResultWindow(TableContext& client);
+Form& LoadInformationCard(TableContext& client);
 
 }  // namespace tandrel

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
-#include "table/number_text.h"
+#include "text/number_text.h"
 #include "view/table_controls.h"
+#include "view/dialogs.h"
 
 namespace tandrel {
 
@@ -27,20 +28,20 @@ Item& BoardList(Form& board, int list) {
 
 }  // namespace
 
-void ToggleHistoryBoard(Client& client) {
+void ToggleHistoryBoard(TableContext& client) {
     if (Window(client, "Hero").visible) {
         CloseHistoryBoard(client);
         return;
     }
     Form& board = LoadHistoryBoard(client);
     board.minimized = false;
-    CentreOnMainWindow(client, board);
+    CentreOnMainWindow(client.view.MainForm, board);
     board.Show();
 }
 
-void CloseHistoryBoard(Client& client) { Window(client, "Hero").Hide(); }
+void CloseHistoryBoard(TableContext& client) { Window(client, "Hero").Hide(); }
 
-void HistoryRowClick(Client& client, int list, int row) {
+void HistoryRowClick(TableContext& client, int list, int row) {
     // Rows are clicked on the shown board, which is dressed already.
     Form& board = Window(client, "Hero");
     Item& clicked = BoardList(board, list);
@@ -56,12 +57,12 @@ void HistoryRowClick(Client& client, int list, int row) {
     board.Touch();
 }
 
-void HistoryRowDoubleClick(Client& client, int row) {
+void HistoryRowDoubleClick(TableContext& client, int row) {
     ShowRoundRecord(client, row + 1);
     LoadResultWindow(client).Show();
 }
 
-void ShowPlayerInfo(Client& client, int position) {
+void ShowPlayerInfo(TableContext& client, int position) {
     if (position < 0 || position >= kPositions) return;
     const PlayerInfo& player = client.table.Players[position];
     // The mouse moves over faces all the time: touch nothing unless a card is to be shown.
@@ -69,13 +70,13 @@ void ShowPlayerInfo(Client& client, int position) {
     Form& card = LoadInformationCard(client);
 
     // The table picture's place and size in twips.
-    const Form& main = client.MainForm;
+    const Form& main = client.view.MainForm;
     const double tableLeft = main.left + main.surfaceLeft * kTwipsPerPixel;
     const double tableTop = main.top + main.surfaceTop * kTwipsPerPixel;
     const double tableWidth = main.SurfacePixelWidth() * kTwipsPerPixel;
     const double tableHeight = main.SurfacePixelHeight() * kTwipsPerPixel;
     double left = tableLeft;
-    double top = tableTop + (client.ScaleX < 1 ? kOwnCardTopSmallTable : kOwnCardTop) * tableHeight;
+    double top = tableTop + (client.view.ScaleX < 1 ? kOwnCardTopSmallTable : kOwnCardTop) * tableHeight;
     if (position > 0) {
         left = tableLeft + std::round((position - 1) * tableWidth) / 3;
         top = tableTop + kOtherCardTop * tableHeight;

@@ -4,22 +4,22 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // The list argument of HistoryRowClick for the round-number list Num; 0..3 name the Grade lists.
 inline constexpr int kRoundNumberList = -1;
 
 // The board's button on the table: hides the board, or shows it centred on the table window.
-void ToggleHistoryBoard(Client& client);
+void ToggleHistoryBoard(TableContext& client);
 // The board's closing spots.
-void CloseHistoryBoard(Client& client);
+void CloseHistoryBoard(TableContext& client);
 // A click on row `row` of Num (kRoundNumberList) or of Grade(list): every list of the board selects that row and
 // scrolls to the clicked list's top row, so one row reads across the board.
-void HistoryRowClick(Client& client, int list, int row);
+void HistoryRowClick(TableContext& client, int list, int row);
 // A double click on row `row` of any list of the board shows that round's result window again, where it stands.
-void HistoryRowDoubleClick(Client& client, int row);
+void HistoryRowDoubleClick(TableContext& client, int row);
 // The mouse over the face at screen position `position`: the card of that player, unless a card is up already or
 // the chair is empty.
-void ShowPlayerInfo(Client& client, int position);
+void ShowPlayerInfo(TableContext& client, int position);
 
 }  // namespace tandrel

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/gbk.h"
+#include "text/gbk.h"
 
 namespace tandrel {
 

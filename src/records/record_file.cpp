@@ -6,10 +6,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/ini_file.h"
-#include "table/number_text.h"
+#include "text/number_text.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -43,14 +43,14 @@ std::optional<double> ResultNumber(std::u16string_view text) {
 
 }  // namespace
 
-std::string RecordFilePath(const Client& client) { return client.ports.desktop.ProgramFolder() + "/info.qz"; }
+std::string RecordFilePath(const TableContext& client) { return client.ports.desktop.ProgramFolder() + "/info.qz"; }
 
-void DeleteRecordFile(const Client& client) {
+void DeleteRecordFile(const TableContext& client) {
     std::error_code ignored;
     std::filesystem::remove(RecordFilePath(client), ignored);
 }
 
-void WriteRoundRecord(Client& client, int round) {
+void WriteRoundRecord(TableContext& client, int round) {
     IniFile file(RecordFilePath(client), client.gbk);
     const std::u16string section = SectionOf(round);
     for (int i = 0; i < kPositions; ++i) {
@@ -64,7 +64,7 @@ void WriteRoundRecord(Client& client, int round) {
     }
 }
 
-void ShowRoundRecord(Client& client, int round) {
+void ShowRoundRecord(TableContext& client, int round) {
     if (round == 0) return;
     const IniFile file(RecordFilePath(client), client.gbk);
     const std::u16string section = SectionOf(round);

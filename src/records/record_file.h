@@ -8,14 +8,14 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
-std::string RecordFilePath(const Client& client);
+std::string RecordFilePath(const TableContext& client);
 // Leaving the table forgets its rounds.
-void DeleteRecordFile(const Client& client);
+void DeleteRecordFile(const TableContext& client);
 // Writes the settled round `round` into its section, key by key over whatever the section held.
-void WriteRoundRecord(Client& client, int round);
+void WriteRoundRecord(TableContext& client, int round);
 // Fills the result window from the file's round `round` (nothing for 0); the caller shows the window.
-void ShowRoundRecord(Client& client, int round);
+void ShowRoundRecord(TableContext& client, int round);
 
 }  // namespace tandrel

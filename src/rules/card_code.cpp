@@ -1,6 +1,6 @@
 #include "rules/card_code.h"
 
-#include "table/table_state.h"
+#include "rules/seat_bits.h"
 
 namespace tandrel {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "launch/client.h"
-#include "net/outgoing.h"
-#include "net/rings.h"
-#include "rules/betting.h"
-#include "rules/bull_picking.h"
+#include "view/table_context.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
+#include "table/betting.h"
+#include "table/bull_picking.h"
 #include "table/resets.h"
 #include "view/table_controls.h"
 
@@ -31,22 +31,22 @@ std::u16string DecimalText(int value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
-void ShowSeconds(Client& c, std::int16_t seconds, std::uint32_t colour) {
-    Item& label = Control(c.MainForm, "Number");
+void ShowSeconds(TableContext& c, std::int16_t seconds, std::uint32_t colour) {
+    Item& label = Control(c.view.MainForm, "Number");
     label.foreColor = colour;
-    c.MainForm.SetCaption(label, DecimalText(seconds));
+    c.view.MainForm.SetCaption(label, DecimalText(seconds));
 }
 
-void ShowClockInFront(Client& c) {
+void ShowClockInFront(TableContext& c) {
     for (const char* name : {"Time_Img", "Number"}) {
-        Item& item = Control(c.MainForm, name);
-        c.MainForm.SetVisible(item, true);
-        c.MainForm.BringToFront(item);
+        Item& item = Control(c.view.MainForm, name);
+        c.view.MainForm.SetVisible(item, true);
+        c.view.MainForm.BringToFront(item);
     }
 }
 
 // Counts down one second; false when the countdown had already reached 0.
-bool CountOneSecond(Client& c) {
+bool CountOneSecond(TableContext& c) {
     TableState& t = c.table;
     if (t.Countdown <= 0) return false;
     --t.Countdown;
@@ -56,44 +56,44 @@ bool CountOneSecond(Client& c) {
 
 }  // namespace
 
-void PlaceClock(Client& c, double left, double top) {
-    c.MainForm.Move(Control(c.MainForm, "Time_Img"), left, top);
-    c.MainForm.Move(Control(c.MainForm, "Number"), left + kLabelOffsetX * c.ScaleX, top + kLabelOffsetY * c.ScaleY);
+void PlaceClock(TableContext& c, double left, double top) {
+    c.view.MainForm.Move(Control(c.view.MainForm, "Time_Img"), left, top);
+    c.view.MainForm.Move(Control(c.view.MainForm, "Number"), left + kLabelOffsetX * c.view.ScaleX, top + kLabelOffsetY * c.view.ScaleY);
 }
 
-void StartTurnCountdown(Client& c, int position, std::int16_t seconds) {
+void StartTurnCountdown(TableContext& c, int position, std::int16_t seconds) {
     TableState& t = c.table;
     t.TurnCountdownOn = true;
     t.Countdown = t.HiddenMode && t.MustAct ? 0 : seconds;
-    const double clockWidth = Control(c.MainForm, "Time_Img").width;
-    const double tableWidth = kTableWidth * c.ScaleX;
+    const double clockWidth = Control(c.view.MainForm, "Time_Img").width;
+    const double tableWidth = kTableWidth * c.view.ScaleX;
     const double left[kPositions] = {(tableWidth - clockWidth) / 2, clockWidth, (tableWidth - clockWidth) / 2,
                                      tableWidth - 2 * clockWidth};
-    PlaceClock(c, left[position], kClockTop[position] * c.ScaleY);
+    PlaceClock(c, left[position], kClockTop[position] * c.view.ScaleY);
     ShowSeconds(c, t.Countdown, kCountdownGreen);
     ShowClockInFront(c);
 }
 
-void StartContinueCountdown(Client& c, std::int16_t seconds) {
+void StartContinueCountdown(TableContext& c, std::int16_t seconds) {
     c.table.ContinueCountdownOn = true;
     c.table.Countdown = seconds;
     ShowSeconds(c, seconds, kCountdownGreen);
     ShowClockInFront(c);
 }
 
-void StopCountdownDisplay(Client& c) {
-    c.MainForm.SetVisible(Control(c.MainForm, "Time_Img"), false);
-    c.MainForm.SetVisible(Control(c.MainForm, "Number"), false);
+void StopCountdownDisplay(TableContext& c) {
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Time_Img"), false);
+    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Number"), false);
 }
 
-void TurnCountdownStep(Client& c) {
+void TurnCountdownStep(TableContext& c) {
     if (CountOneSecond(c)) return;
     TableState& t = c.table;
     if (t.MustAct) {
         // Time is up: whatever the player was asked stands as it is on the table.
-        if (Control(c.MainForm, "Operation", kDeclineButton).visible) OperationClick(c, kDeclineButton);
-        if (Control(c.MainForm, "sendcoin").visible) SendCoinClick(c);
-        if (Control(c.MainForm, "Operation", kShowHandButton).visible) OperationClick(c, kShowHandButton);
+        if (Control(c.view.MainForm, "Operation", kDeclineButton).visible) OperationClick(c, kDeclineButton);
+        if (Control(c.view.MainForm, "sendcoin").visible) SendCoinClick(c);
+        if (Control(c.view.MainForm, "Operation", kShowHandButton).visible) OperationClick(c, kShowHandButton);
     }
     t.ActionOpen = false;
     StopCountdownDisplay(c);
@@ -101,21 +101,21 @@ void TurnCountdownStep(Client& c) {
     t.TurnCountdownOn = false;
 }
 
-void ContinueCountdownStep(Client& c) {
+void ContinueCountdownStep(TableContext& c) {
     if (CountOneSecond(c)) return;
     TableState& t = c.table;
-    Item& continueButton = Control(c.MainForm, "AnNiu", kContinueButton);
+    Item& continueButton = Control(c.view.MainForm, "AnNiu", kContinueButton);
     StopCountdownDisplay(c);
     if (!t.TableCleared) {
-        c.MainForm.SetPicture(continueButton, c.pictureIds.ButtonPicId[kContinuePicture]);
+        c.view.MainForm.SetPicture(continueButton, c.view.pictureIds.ButtonPicId[kContinuePicture]);
         t.ContinueLocked = true;
         ResetTable(c);
         ClearHandsAndRings(c);
         t.TableCleared = true;
     }
-    c.MainForm.SetEnabled(continueButton, false);
+    c.view.MainForm.SetEnabled(continueButton, false);
     Frame ready = ReadyFrame(t.Seats[0].SeatBit);
-    QueueFrame(c, ready);
+    QueueFrame(c.out, ready);
     t.ContinueCountdownOn = false;
 }
 

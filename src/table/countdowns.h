@@ -5,7 +5,7 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // Seconds label colours, 0x00BBGGRR.
 inline constexpr std::uint32_t kCountdownGreen = 0x00FF00;
@@ -13,17 +13,17 @@ inline constexpr std::uint32_t kCountdownRed = 0x0000FF;
 
 // Puts the clock at (left, top), in pixels of the table, and its seconds label at the clock's left + 48 x ScaleX,
 // top + 5 x ScaleY.
-void PlaceClock(Client& client, double left, double top);
+void PlaceClock(TableContext& client, double left, double top);
 
 // Starts the turn countdown with the clock at the position's place: centred at y 382 for the own chair and at
 // y 160 for the top one, one clock width in from the left edge (left chair) or two from the right edge (right
 // chair) at y 330. Callers that want the clock elsewhere move it afterwards with PlaceClock. With the table
 // hidden, a countdown the player must answer starts at 0, so the next step answers for them.
-void StartTurnCountdown(Client& client, int position, std::int16_t seconds);
+void StartTurnCountdown(TableContext& client, int position, std::int16_t seconds);
 // Starts the continue countdown with the clock where it stands; callers place it first.
-void StartContinueCountdown(Client& client, std::int16_t seconds);
-void StopCountdownDisplay(Client& client);
-void TurnCountdownStep(Client& client);
-void ContinueCountdownStep(Client& client);
+void StartContinueCountdown(TableContext& client, std::int16_t seconds);
+void StopCountdownDisplay(TableContext& client);
+void TurnCountdownStep(TableContext& client);
+void ContinueCountdownStep(TableContext& client);
 
 }  // namespace tandrel

@@ -2,8 +2,7 @@
 
 #include <exception>
 
-#include "launch/client.h"
-#include "launch/program_end.h"
+#include "view/table_context.h"
 #include "table/login_answers.h"
 #include "chat/received_chat.h"
 #include "table/round_messages.h"
@@ -12,7 +11,7 @@
 
 namespace tandrel {
 
-void DispatchFrame(Client& client, const Frame& frame) {
+void DispatchFrame(TableContext& client, const Frame& frame) {
     const std::uint8_t type = frame[offset::kType];
     // The kept pair goes back to the server in every frame we queue; the re-login answer does not renew it.
     if (type != msg::kReconnectAnswer) {
@@ -56,11 +55,11 @@ FrameHandler HandlerOf(std::uint8_t type) {
     }
 }
 
-void RunHandler(Client& client, const Frame& frame, FrameHandler handler) {
+void RunHandler(TableContext& client, const Frame& frame, FrameHandler handler) {
     try {
         handler(client, frame);
     } catch (const std::exception&) {
-        if (!client.Ended) AbandonTable(client);
+        if (!client.Ended) client.host.AbandonTable();
     }
 }
 

@@ -4,20 +4,20 @@
 
 #include <cstdint>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
-using FrameHandler = void (*)(Client& client, const Frame& frame);
+using FrameHandler = void (*)(TableContext& client, const Frame& frame);
 
 // Keeps bytes 260-261 (except from a re-login answer) and runs the handler of the frame's type.
-void DispatchFrame(Client& client, const Frame& frame);
+void DispatchFrame(TableContext& client, const Frame& frame);
 
 // The handler of an incoming type; null for every type the client ignores.
 FrameHandler HandlerOf(std::uint8_t type);
 // Runs one handler; any error escaping it restores the lobby and ends the program.
-void RunHandler(Client& client, const Frame& frame, FrameHandler handler);
+void RunHandler(TableContext& client, const Frame& frame, FrameHandler handler);
 
 }  // namespace tandrel

@@ -5,13 +5,12 @@
 #include <exception>
 #include <string_view>
 
-#include "launch/client.h"
-#include "launch/leaving.h"
-#include "launch/lobby.h"
-#include "launch/program_end.h"
-#include "table/frame_fields.h"
+#include "view/table_context.h"
+#include "wire/frame_fields.h"
 #include "table/resets.h"
-#include "table/system_lines.h"
+#include "view/system_lines.h"
+#include "view/table_texts.h"
+#include "view/dialogs.h"
 
 namespace tandrel {
 
@@ -33,7 +32,6 @@ constexpr char16_t kStartFailedLine[] = u"启动游戏失败，请检查您的�
 constexpr char16_t kVerificationLine[] = u"验证错误，请重新在大厅就座后进入游戏！";
 constexpr char16_t kReconnectingLine[] = u"正在重连服务器，请等待...！";
 constexpr char16_t kReconnectRefused[] = u"重连服务器失败，退出后请重新入座！";
-constexpr char16_t kWarningTitle[] = u"警告";
 
 // The login answer must get as far as it can: a step that fails is skipped and the next one runs.
 template <typename Step>
@@ -55,19 +53,19 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
 }
 
 // Only called on addresses that passed IsWebAddress: plain ASCII no longer than its field, and so already UTF-8.
-void ShowWebPage(Client& client) {
-    if (!client.WebBrowser1) client.WebBrowser1 = client.ports.webPanes.CreateWebPane("MainForm");
+void ShowWebPage(TableContext& client) {
+    if (!client.view.WebBrowser1) client.view.WebBrowser1 = client.ports.webPanes.CreateWebPane("MainForm");
     std::array<char, kWebPageLength> bytes{};
     const std::u16string& address = client.table.WebPageUrl;
     std::transform(address.begin(), address.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
-    client.WebBrowser1->Navigate(std::string_view(bytes.data(), address.size()));
-    client.WebBrowser1->Show();
+    client.view.WebBrowser1->Navigate(std::string_view(bytes.data(), address.size()));
+    client.view.WebBrowser1->Show();
 }
 
-void LoginAccepted(Client& client, const Frame& frame) {
+void LoginAccepted(TableContext& client, const Frame& frame) {
     TableState& t = client.table;
     t.SessionLive = true;
-    TryStep([&] { NotifyLobby(client, lobbymsg::kClear); });
+    TryStep([&] { client.host.NotifyLobby(lobbymsg::kClear); });
     TryStep([&] {
         ShowSystemLine(client, 0, kConnectedLine);
         ShowSystemLine(client, 1,
@@ -84,17 +82,17 @@ void LoginAccepted(Client& client, const Frame& frame) {
     });
 }
 
-void LoginRefused(Client& client, std::u16string_view reason) {
-    TryStep([&] { NotifyLobby(client, lobbymsg::kEndSession); });
+void LoginRefused(TableContext& client, std::u16string_view reason) {
+    TryStep([&] { client.host.NotifyLobby(lobbymsg::kEndSession); });
     TryStep([&] { ShowSystemLine(client, 0, reason); });
-    AbandonTable(client);
+    client.host.AbandonTable();
 }
 
 }  // namespace
 
-void LoginAnswer(Client& client, const Frame& frame) {
-    client.TimerKeepAlive->SetEnabled(true);
-    client.frmOtherExit.Hide();
+void LoginAnswer(TableContext& client, const Frame& frame) {
+    client.TimerKeepAlive.SetEnabled(true);
+    client.view.frmOtherExit.Hide();
     client.table.LoginSent = false;
     switch (frame[offset::kParam15]) {
         case kAccepted:
@@ -109,7 +107,7 @@ void LoginAnswer(Client& client, const Frame& frame) {
     }
 }
 
-void ReconnectAnswer(Client& client, const Frame& frame) {
+void ReconnectAnswer(TableContext& client, const Frame& frame) {
     if (frame[offset::kParam15] == kAccepted) {
         client.table.SessionLive = true;
         client.table.Reconnected = true;
@@ -117,16 +115,16 @@ void ReconnectAnswer(Client& client, const Frame& frame) {
         ShowSystemLine(client, 0, kReconnectingLine);
         return;
     }
-    client.ports.messageBox.Show(kReconnectRefused, kWarningTitle);
-    AbandonTable(client);
+    client.ports.messageBox.Show(kReconnectRefused, std::u16string(kWarningTitle));
+    client.host.AbandonTable();
 }
 
-void ServerNotice(Client& client, const Frame& frame) {
+void ServerNotice(TableContext& client, const Frame& frame) {
     client.table.RoundActive = false;
     client.table.ContinueCountdownOn = false;
     client.ports.waits.SleepSeconds(kNoticeBlockSeconds);
-    ReadMixedGbkText(client.gbk, frame, kNoticeAt, kNoticeLength, MessageWindowText(client));
-    OpenMessageWindow(client);
+    ReadMixedGbkText(client.gbk, frame, kNoticeAt, kNoticeLength, MessageWindowText(client.view));
+    OpenMessageWindow(client.view);
     DropTable(client);
 }
 

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
-void LoginAnswer(Client& client, const Frame& frame);
-void ReconnectAnswer(Client& client, const Frame& frame);
-void ServerNotice(Client& client, const Frame& frame);
+void LoginAnswer(TableContext& client, const Frame& frame);
+void ReconnectAnswer(TableContext& client, const Frame& frame);
+void ServerNotice(TableContext& client, const Frame& frame);
 
 // Only http and https addresses from the server are ever opened: the scheme in any case, something after it,
 // and nothing but printable ASCII (no blanks, no control characters).

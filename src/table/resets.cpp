@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "launch/client.h"
-#include "launch/leaving.h"
-#include "net/rings.h"
-#include "table/system_lines.h"
+#include "view/table_context.h"
+#include "wire/rings.h"
+#include "view/system_lines.h"
 #include "view/table_controls.h"
+#include "view/dialogs.h"
 
 namespace tandrel {
 
@@ -34,14 +34,14 @@ std::int16_t Scaled(double design, float scale) { return static_cast<std::int16_
 
 void Hide(Form& form, const std::string& name, int index = -1) { form.SetVisible(Control(form, name, index), false); }
 
-void HideForm(Client& c, const std::string& name) {
-    if (Form* form = c.model.FindForm(name)) form->Hide();
+void HideForm(TableContext& c, const std::string& name) {
+    if (Form* form = c.view.model.FindForm(name)) form->Hide();
 }
 
 // The bet button sits centred on top of the first choice button; slider bar, knob and bet box stack above it on
 // the same centre line.
-void StackBetControls(Client& c) {
-    Form& f = c.MainForm;
+void StackBetControls(TableContext& c) {
+    Form& f = c.view.MainForm;
     const Item& choice = Control(f, "Operation", 0);
     Item& button = Control(f, "sendcoin");
     Item& bar = Control(f, "zhutiao_img");
@@ -49,7 +49,7 @@ void StackBetControls(Client& c) {
     Item& box = Control(f, "imgXuanZe");
     Item& amount = Control(f, "Cash_other0");
     const double axis = choice.left + choice.width / 2;
-    const double gap = kBetControlGap * c.ScaleY;
+    const double gap = kBetControlGap * c.view.ScaleY;
     f.Move(button, axis - button.width / 2, choice.top);
     f.SetVisible(button, false);
     f.Move(bar, axis - bar.width / 2, button.top - gap - bar.height);
@@ -57,7 +57,7 @@ void StackBetControls(Client& c) {
     f.SetVisible(bar, false);
     f.SetVisible(knob, false);
     f.Move(box, axis - box.width / 2, bar.top - gap - box.height);
-    f.Move(amount, box.left + kAmountInset * c.ScaleX, box.top + kAmountInset * c.ScaleY);
+    f.Move(amount, box.left + kAmountInset * c.view.ScaleX, box.top + kAmountInset * c.view.ScaleY);
     f.SetVisible(box, false);
     f.SetVisible(amount, false);
     Hide(f, "Lab_max");
@@ -73,8 +73,8 @@ void ClearCardSlots(TableState& t, int slots) {
 
 }  // namespace
 
-void ResetTable(Client& c) {
-    Form& f = c.MainForm;
+void ResetTable(TableContext& c) {
+    Form& f = c.view.MainForm;
     TableState& t = c.table;
     for (int p = 0; p < kPositions; ++p) {
         Item& bet = Control(f, "Cash_other" + std::to_string(p));
@@ -89,15 +89,15 @@ void ResetTable(Client& c) {
     HideForm(c, "ChuPai");
 
     for (int p = 0; p < kPositions; ++p) {
-        t.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, c.ScaleX);
-        t.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, c.ScaleY);
+        t.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, c.view.ScaleX);
+        t.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, c.view.ScaleY);
     }
-    t.CardBaseTop = Scaled(kCardBaseTop, c.ScaleY);
+    t.CardBaseTop = Scaled(kCardBaseTop, c.view.ScaleY);
     for (int i = 0; i < kCardSlots; ++i) {
         for (int p = 0; p < kPositions; ++p) Hide(f, "cardImage" + std::to_string(p), i);
         Item& own = Control(f, "cardImage0", i);
         f.SetEnabled(own, true);
-        f.Move(own, own.left, own.top, kOwnCardWidth * c.ScaleX, kOwnCardHeight * c.ScaleY);
+        f.Move(own, own.left, own.top, kOwnCardWidth * c.view.ScaleX, kOwnCardHeight * c.view.ScaleY);
     }
 
     Hide(f, "Time_Img");
@@ -114,21 +114,21 @@ void ResetTable(Client& c) {
     for (int k = 0; k < 4; ++k) Hide(f, "Operation", k);
 }
 
-void ClearHands(Client& c) {
+void ClearHands(TableContext& c) {
     ClearCardSlots(c.table, kClearedCards);
     c.table.RoundActive = false;
 }
 
-void ClearHandsAndRings(Client& c) {
+void ClearHandsAndRings(TableContext& c) {
     ClearCardSlots(c.table, kClearedCardsWithRings);
     ResetRings(c.net);
     c.table.RoundActive = false;
 }
 
-void DropTable(Client& c) {
-    Form& f = c.MainForm;
+void DropTable(TableContext& c) {
+    Form& f = c.view.MainForm;
     TableState& t = c.table;
-    c.TimerBong->SetEnabled(false);
+    c.TimerBong.SetEnabled(false);
     t.ContinueLocked = false;
     // The other chairs empty, but their captions keep the last names and coins on show.
     for (int q = 1; q < kPositions; ++q) {
@@ -143,7 +143,7 @@ void DropTable(Client& c) {
     t.GamesPlayed = 0;
     ResetRings(c.net);
     t.SeatedCount = 0;
-    OpenMessageWindow(c);
+    OpenMessageWindow(c.view);
 }
 
 }  // namespace tandrel

@@ -3,11 +3,11 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
-void ResetTable(Client& client);
-void ClearHands(Client& client);
-void ClearHandsAndRings(Client& client);
-void DropTable(Client& client);
+void ResetTable(TableContext& client);
+void ClearHands(TableContext& client);
+void ClearHandsAndRings(TableContext& client);
+void DropTable(TableContext& client);
 
 }  // namespace tandrel

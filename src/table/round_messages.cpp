@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "launch/client.h"
-#include "launch/lobby.h"
+#include "view/table_context.h"
 #include "rules/hand_rules.h"
 #include "table/countdowns.h"
-#include "table/frame_fields.h"
-#include "table/number_text.h"
+#include "wire/frame_fields.h"
+#include "text/number_text.h"
 #include "table/resets.h"
 #include "view/dealing.h"
 #include "view/label_fit.h"
@@ -54,13 +53,13 @@ constexpr double kLimitGap = 6;
 
 constexpr const char* kBetLabels[kPositions] = {"Lblyazhushu", "Cash_other1", "Cash_other2", "Cash_other3"};
 
-int PositionOf(const Client& c, const Frame& frame) {
+int PositionOf(const TableContext& c, const Frame& frame) {
     return ScreenPosition(frame[offset::kSeat], c.table.Seats[0].SeatBit);
 }
 
-double TableWidth(const Client& c) { return c.MainForm.SurfacePixelWidth(); }
+double TableWidth(const TableContext& c) { return c.view.MainForm.SurfacePixelWidth(); }
 
-double Centred(const Client& c, double width) { return (TableWidth(c) - width) / 2; }
+double Centred(const TableContext& c, double width) { return (TableWidth(c) - width) / 2; }
 
 // Writes the number in its shortest decimal form into the label, in place, so that a warm label allocates
 // nothing, and sizes the label to it.
@@ -77,29 +76,29 @@ void ShowInFront(Form& f, Item& item) {
     f.BringToFront(item);
 }
 
-void ShowWaitingNote(Client& c) {
-    Form& f = c.MainForm;
+void ShowWaitingNote(TableContext& c) {
+    Form& f = c.view.MainForm;
     Item& note = Control(f, "wait_img");
-    f.Move(note, Centred(c, note.width), kWaitingNoteTop * c.ScaleY);
+    f.Move(note, Centred(c, note.width), kWaitingNoteTop * c.view.ScaleY);
     ShowInFront(f, note);
 }
 
 // Shows choice button `i` with its normal picture, enabled, and marks it active for the hover feedback.
-void OfferChoice(Client& c, int i, bool inFront) {
-    Form& f = c.MainForm;
+void OfferChoice(TableContext& c, int i, bool inFront) {
+    Form& f = c.view.MainForm;
     Item& button = Control(f, "Operation", i);
     f.SetEnabled(button, true);
-    SetPictureFromResource(f, button, c.pictureIds.OperationPicId[kPicturesPerChoice * i], "GIF");
+    SetPictureFromResource(f, button, c.view.pictureIds.OperationPicId[kPicturesPerChoice * i], "GIF");
     f.SetVisible(button, true);
     if (inFront) f.BringToFront(button);
     c.pick.OperationActive[i] = true;
 }
 
 // The turn countdown of the betting and the bull pick stands in the middle of the table.
-void StartCentredCountdown(Client& c) {
+void StartCentredCountdown(TableContext& c) {
     StartTurnCountdown(c, 0, kTurnSeconds);
-    const Form& f = c.MainForm;
-    const Item& clock = Control(c.MainForm, "Time_Img");
+    const Form& f = c.view.MainForm;
+    const Item& clock = Control(c.view.MainForm, "Time_Img");
     PlaceClock(c, (f.SurfacePixelWidth() - clock.width) / 2, (f.SurfacePixelHeight() - clock.height) / 2);
 }
 
@@ -108,13 +107,13 @@ void HideReadyMarks(Form& f) {
 }
 
 // The round's first ask: a clean table, the result window's names, the table window brought back.
-void StartRound(Client& c, const Frame& frame) {
-    Form& f = c.MainForm;
+void StartRound(TableContext& c, const Frame& frame) {
+    Form& f = c.view.MainForm;
     TableState& t = c.table;
     ResetTable(c);
     t.ContinueLocked = true;
     HideReadyMarks(f);
-    if (Form* result = c.model.FindForm("suanfen")) {
+    if (Form* result = c.view.model.FindForm("suanfen")) {
         for (int i = 0; i < kResultNames; ++i) {
             Item& name = Control(*result, "sf", i);
             result->SetCaption(name, t.Players[i].NickName);
@@ -125,12 +124,12 @@ void StartRound(Client& c, const Frame& frame) {
     if (f.minimized && !t.HiddenMode) {
         f.minimized = false;
         f.Touch();
-        MinimiseLobby(c);
+        c.host.MinimiseLobby();
         if (c.Ended) return;
     }
     t.RoundTag = static_cast<std::uint32_t>(ReadLE32(frame, offset::kRoundTag));
     t.RoundStarted = true;
-    if (c.TimerShuffle->Enabled() || Control(f, "LblShuffle").visible) HideSeatChangeBanner(c);
+    if (c.TimerShuffle.Enabled() || Control(f, "LblShuffle").visible) HideSeatChangeBanner(c);
 }
 
 void StoreCards(SeatRecord& seat, const Frame& frame) {
@@ -140,9 +139,9 @@ void StoreCards(SeatRecord& seat, const Frame& frame) {
 }
 
 // The first shown hand of a round lays the hands out from where the deal left the cards.
-void CaptureCardHomes(Client& c) {
-    Form& f = c.MainForm;
-    const Item* anchors[kPositions] = {&Control(f, "cardImage0", 0), &Control(f, "cardImage1", c.ScaleX < 1 ? 3 : 4),
+void CaptureCardHomes(TableContext& c) {
+    Form& f = c.view.MainForm;
+    const Item* anchors[kPositions] = {&Control(f, "cardImage0", 0), &Control(f, "cardImage1", c.view.ScaleX < 1 ? 3 : 4),
                                        &Control(f, "cardImage2", 0), &Control(f, "cardImage3", 2)};
     for (int p = 0; p < kPositions; ++p) {
         SeatRecord& seat = c.table.Seats[p];
@@ -160,13 +159,13 @@ std::array<std::int16_t, 5> GroupingOf(std::int16_t handType) {
 
 }  // namespace
 
-void ShowBankerMark(Client& c, int position) {
+void ShowBankerMark(TableContext& c, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.MainForm;
+    Form& f = c.view.MainForm;
     Item& mark = Control(f, "img_dizhu");
-    SetPictureFromResource(f, mark, c.pictureIds.BankerMarkPicId, "GIF");
+    SetPictureFromResource(f, mark, c.view.pictureIds.BankerMarkPicId, "GIF");
     const double w = TableWidth(c);
-    const double nudge = kMarkNudge * c.ScaleX;
+    const double nudge = kMarkNudge * c.view.ScaleX;
     double left = 0;
     double top = kSideTop;
     switch (position) {
@@ -192,11 +191,11 @@ void ShowBankerMark(Client& c, int position) {
             break;
         }
     }
-    f.Move(mark, left, top * c.ScaleY);
+    f.Move(mark, left, top * c.view.ScaleY);
     f.SetVisible(mark, true);
 }
 
-void BankerCall(Client& c, const Frame& frame) {
+void BankerCall(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     const int p = PositionOf(c, frame);
     const std::uint8_t step = frame[offset::kParam11];
@@ -222,8 +221,8 @@ void BankerCall(Client& c, const Frame& frame) {
     StartTurnCountdown(c, p, kBankerCallSeconds);
 }
 
-void BettingOpen(Client& c, const Frame& frame) {
-    Form& f = c.MainForm;
+void BettingOpen(TableContext& c, const Frame& frame) {
+    Form& f = c.view.MainForm;
     TableState& t = c.table;
     t.MaxBet = std::max(ReadLE64As32(frame, kMaxBetAt), 1);
     t.MinBet = std::max(ReadLE64As32(frame, kMinBetAt), 1);
@@ -241,7 +240,7 @@ void BettingOpen(Client& c, const Frame& frame) {
         ShowNumber(f, least, t.MinBet);
         // The bet box starts at the smallest bet.
         ShowNumber(f, Control(f, "Cash_other0"), t.MinBet);
-        const double gap = kLimitGap * c.ScaleX;
+        const double gap = kLimitGap * c.view.ScaleX;
         f.Move(most, bar.left + bar.width + gap, bar.top + (bar.height - most.height) / 2);
         f.Move(least, bar.left - gap - least.width, bar.top + (bar.height - least.height) / 2);
         Item& button = Control(f, "sendcoin");
@@ -254,8 +253,8 @@ void BettingOpen(Client& c, const Frame& frame) {
     StartCentredCountdown(c);
 }
 
-void BetPlaced(Client& c, const Frame& frame) {
-    Form& f = c.MainForm;
+void BetPlaced(TableContext& c, const Frame& frame) {
+    Form& f = c.view.MainForm;
     const int p = PositionOf(c, frame);
     Item& label = Control(f, kBetLabels[p]);
     ShowNumber(f, label, ReadLE64(frame, kBetAmountAt));
@@ -263,13 +262,13 @@ void BetPlaced(Client& c, const Frame& frame) {
     const double lefts[kPositions] = {Centred(c, label.width), kLeftSeatShare * w - label.width / 2,
                                       Centred(c, label.width), kRightSeatShare * w - label.width / 2};
     const double tops[kPositions] = {kOwnBetTop, kSideTop, kTopSeatTop, kSideTop};
-    f.Move(label, lefts[p], tops[p] * c.ScaleY);
+    f.Move(label, lefts[p], tops[p] * c.view.ScaleY);
     f.SetVisible(label, true);
     if (p == 0) ShowWaitingNote(c);
 }
 
-void DealHand(Client& c, const Frame& frame) {
-    Form& f = c.MainForm;
+void DealHand(TableContext& c, const Frame& frame) {
+    Form& f = c.view.MainForm;
     TableState& t = c.table;
     t.Countdown = t.CountdownDefault;
     t.TurnCountdownOn = false;
@@ -278,10 +277,10 @@ void DealHand(Client& c, const Frame& frame) {
 
     c.pick.HintCards = {-1, -1, -1};
     t.FirstHandPending = false;
-    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.pictureIds.ButtonPicId[kContinuePicture], "GIF");
+    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.view.pictureIds.ButtonPicId[kContinuePicture], "GIF");
 
-    c.TimerKeepAlive->SetEnabled(false);
-    if (c.frmExit.visible) c.frmExit.Hide();
+    c.TimerKeepAlive.SetEnabled(false);
+    if (c.view.frmExit.visible) c.view.frmExit.Hide();
 
     t.ContinueCountdownOn = false;
     HideReadyMarks(f);
@@ -308,7 +307,7 @@ void DealHand(Client& c, const Frame& frame) {
     StartCentredCountdown(c);
 }
 
-void HandShown(Client& c, const Frame& frame) {
+void HandShown(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     const int p = PositionOf(c, frame);
     if (t.CaptureCardHomes) CaptureCardHomes(c);
@@ -323,7 +322,7 @@ void HandShown(Client& c, const Frame& frame) {
     ArrangeHandGroups(c, shown.Grouped, p);
     if (p == 0) {
         // The own hand is out: its cards can no longer be picked.
-        for (int i = 0; i < kHandCards; ++i) c.MainForm.SetEnabled(Control(c.MainForm, "cardImage0", i), false);
+        for (int i = 0; i < kHandCards; ++i) c.view.MainForm.SetEnabled(Control(c.view.MainForm, "cardImage0", i), false);
     }
     ShowHandType(c, p);
 }

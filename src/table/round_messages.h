@@ -2,25 +2,25 @@
 // round variables, shows or hides the controls of its step and starts the turn countdown.
 #pragma once
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // Asks a seat to call the banker (byte 11 = 0; the round's first ask starts the round) or names the banker
 // (byte 11 = 1). Any other byte 11 is ignored.
-void BankerCall(Client& client, const Frame& frame);
+void BankerCall(TableContext& client, const Frame& frame);
 // The bet limits of the round; the non-bankers get the bet controls.
-void BettingOpen(Client& client, const Frame& frame);
+void BettingOpen(TableContext& client, const Frame& frame);
 // A seat's bet, shown beside it.
-void BetPlaced(Client& client, const Frame& frame);
+void BetPlaced(TableContext& client, const Frame& frame);
 // The own five cards, dealt with the dealing animation; returns after the deal's 6 s wait.
-void DealHand(Client& client, const Frame& frame);
+void DealHand(TableContext& client, const Frame& frame);
 // A seat's cards face up, its bull grouped apart and its hand-type badge under them.
-void HandShown(Client& client, const Frame& frame);
+void HandShown(TableContext& client, const Frame& frame);
 
 // Puts the banker mark beside the banker's position and shows it.
-void ShowBankerMark(Client& client, int position);
+void ShowBankerMark(TableContext& client, int position);
 
 }  // namespace tandrel

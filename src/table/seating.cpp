@@ -7,19 +7,16 @@
 #include <initializer_list>
 #include <string>
 
-#include "launch/client.h"
-#include "launch/leaving.h"
-#include "launch/lobby.h"
-#include "launch/program_end.h"
-#include "net/pump.h"
+#include "view/table_context.h"
 #include "table/countdowns.h"
-#include "table/frame_fields.h"
+#include "wire/frame_fields.h"
 #include "table/resets.h"
-#include "table/seat_info_layout.h"
-#include "table/system_lines.h"
+#include "wire/seat_info_layout.h"
+#include "view/system_lines.h"
 #include "view/dealing.h"
 #include "view/picture_resources.h"
 #include "view/table_controls.h"
+#include "view/dialogs.h"
 
 namespace tandrel {
 
@@ -134,19 +131,19 @@ void ReadNickName(GbkCodec& gbk, const Frame& frame, std::u16string& text) {
     text.push_back(ByteTextChar(frame[kLast]));
 }
 
-Form& HistoryBoard(Client& c) { return *c.model.FindForm("Hero"); }
+Form& HistoryBoard(TableContext& c) { return *c.view.model.FindForm("Hero"); }
 
 void ShowInFront(Form& f, Item& item) {
     f.SetVisible(item, true);
     f.BringToFront(item);
 }
 
-void HideWebPage(Client& c) {
-    if (c.WebBrowser2) c.WebBrowser2->Hide();
+void HideWebPage(TableContext& c) {
+    if (c.view.WebBrowser2) c.view.WebBrowser2->Hide();
 }
 
-void StopSeatChangeBanner(Client& c) {
-    if (c.TimerShuffle->Enabled() || Control(c.MainForm, "LblShuffle").visible) HideSeatChangeBanner(c);
+void StopSeatChangeBanner(TableContext& c) {
+    if (c.TimerShuffle.Enabled() || Control(c.view.MainForm, "LblShuffle").visible) HideSeatChangeBanner(c);
     HideWebPage(c);
 }
 
@@ -159,8 +156,8 @@ void SetPlate(Form& f, Item& plate, std::initializer_list<std::u16string_view> p
 }
 
 // A seat is shown when its name plate carries a caption.
-bool ShowsPlayer(Client& c, int q, std::u16string_view name) {
-    return !Control(c.MainForm, "Nid", q).caption.empty() && c.table.Seats[q].AccountName == name;
+bool ShowsPlayer(TableContext& c, int q, std::u16string_view name) {
+    return !Control(c.view.MainForm, "Nid", q).caption.empty() && c.table.Seats[q].AccountName == name;
 }
 
 void EmptyChairControls(Form& f, int q) {
@@ -174,20 +171,20 @@ void ForgetPlayer(TableState& t, int q) {
     t.Players[q] = PlayerInfo{};
 }
 
-void ClearTableForNextRound(Client& c) {
+void ClearTableForNextRound(TableContext& c) {
     ResetTable(c);
     ClearHands(c);
     c.table.TableCleared = true;
 }
 
 // The table is full and a round is near: the table comes up over the lobby, even while hidden.
-void BringTableUp(Client& c) {
-    c.MainForm.minimized = false;
-    c.MainForm.Touch();
-    MinimiseLobby(c);
+void BringTableUp(TableContext& c) {
+    c.view.MainForm.minimized = false;
+    c.view.MainForm.Touch();
+    c.host.MinimiseLobby();
 }
 
-void ShowLeaveLine(Client& c, std::u16string_view nickName) {
+void ShowLeaveLine(TableContext& c, std::u16string_view nickName) {
     const int now = static_cast<int>(c.ports.clock.SecondsSinceMidnight());
     ShowSystemLine(c, 0,
                    {nickName, kLeftGame, DecimalText(now / kSecondsPerHour).View(), u":",
@@ -196,7 +193,7 @@ void ShowLeaveLine(Client& c, std::u16string_view nickName) {
 }
 
 // A player left a started round: the round is over, and the others get a short while to continue.
-void EndRoundAfterLeave(Client& c, const Frame& frame) {
+void EndRoundAfterLeave(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     t.RoundStarted = false;
     t.ContinueLocked = false;
@@ -207,13 +204,13 @@ void EndRoundAfterLeave(Client& c, const Frame& frame) {
     std::int16_t seconds = frame[offset::kParam11] == kYes ? kShortLeaveCountdown : kLongLeaveCountdown;
     if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
     StartContinueCountdown(c, seconds);
-    Control(c.MainForm, "Number").foreColor = kBlack;
-    c.MainForm.Touch();
+    Control(c.view.MainForm, "Number").foreColor = kBlack;
+    c.view.MainForm.Touch();
 }
 
-void EndSpectating(Client& c) {
-    c.ports.messageBox.Show(kSpectatingEnds, c.MainForm.caption);
-    EndProgram(c);
+void EndSpectating(TableContext& c) {
+    c.ports.messageBox.Show(kSpectatingEnds, c.view.MainForm.caption);
+    c.host.EndProgram();
 }
 
 void CentreOverTable(const Form& main, Form& window) {
@@ -222,16 +219,16 @@ void CentreOverTable(const Form& main, Form& window) {
 }
 
 // The own player cannot pay for another round: the result stays up, the note says why, and the table is left.
-void DropOwnSeat(Client& c, const Frame& frame) {
-    Form& f = c.MainForm;
+void DropOwnSeat(TableContext& c, const Frame& frame) {
+    Form& f = c.view.MainForm;
     TableState& t = c.table;
-    Form& result = *c.model.FindForm("suanfen");
+    Form& result = *c.view.model.FindForm("suanfen");
     CentreOverTable(f, result);
     result.Show();
     const bool toOtherRoom = (frame[offset::kParam11] & t.Seats[0].SeatBit) != 0;
-    MessageWindowText(c).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
-    c.frmOtherExit.Touch();
-    if (!f.minimized) OpenMessageWindow(c);
+    MessageWindowText(c.view).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
+    c.view.frmOtherExit.Touch();
+    if (!f.minimized) OpenMessageWindow(c.view);
 
     Form& board = HistoryBoard(c);
     for (int q = 1; q < kPositions; ++q) {
@@ -242,18 +239,18 @@ void DropOwnSeat(Client& c, const Frame& frame) {
         board.SetPicture(Control(board, "Tou", q), 0);
         board.SetCaption(Control(board, "ID", q), u"");
     }
-    c.TimerKeepAlive->SetEnabled(false);
+    c.TimerKeepAlive.SetEnabled(false);
     t.ContinueCountdownOn = false;
     c.pump.WatchConnection = false;
     t.RoundActive = false;
     t.TableCleared = false;
     // The drop closes the connection, so the leave frame stays unsent.
     DropTable(c);
-    LeaveTable(c);
+    c.host.LeaveTable();
 }
 
-void PlayersOutOfCoins(Client& c, const Frame& frame) {
-    Form& f = c.MainForm;
+void PlayersOutOfCoins(TableContext& c, const Frame& frame) {
+    Form& f = c.view.MainForm;
     TableState& t = c.table;
     f.SetVisible(Control(f, "LblShuffle"), false);
     f.SetVisible(Control(f, "ImgShuffle"), false);
@@ -274,9 +271,9 @@ void PlayersOutOfCoins(Client& c, const Frame& frame) {
 
 }  // namespace
 
-void SeatInfo(Client& c, const Frame& frame) {
+void SeatInfo(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
-    Form& f = c.MainForm;
+    Form& f = c.view.MainForm;
     StopSeatChangeBanner(c);
     const FrameName name = ReadName(frame, kAccountAt);
     SeatRecord& own = t.Seats[0];
@@ -299,10 +296,10 @@ void SeatInfo(Client& c, const Frame& frame) {
 
     const int readyEntry = ReadyMarkEntry(player.Coins);
     Item& mark = Control(f, "ok", p);
-    SetPictureFromResource(f, mark, c.pictureIds.ReadyPicId[readyEntry], kGif);
+    SetPictureFromResource(f, mark, c.view.pictureIds.ReadyPicId[readyEntry], kGif);
     if (frame[kReadyFlagAt] == kYes) ShowInFront(f, mark);
     const int avatar = AvatarIndex(player.AvatarCode, readyEntry);
-    const int face = c.pictureIds.FacePicId[avatar];
+    const int face = c.view.pictureIds.FacePicId[avatar];
     SetPictureFromResource(f, Control(f, "Tou", p), face, kGif);
 
     SetPlate(f, Control(f, "Nid", p), {u"[", player.Title, u"] ", player.NickName});
@@ -321,8 +318,8 @@ void SeatInfo(Client& c, const Frame& frame) {
     }
 }
 
-void PlayerReady(Client& c, const Frame& frame) {
-    Form& f = c.MainForm;
+void PlayerReady(TableContext& c, const Frame& frame) {
+    Form& f = c.view.MainForm;
     if (frame[offset::kParam15] == kYes) {
         const FrameName name = ReadName(frame, kNameAt);
         for (int q = 0; q < kPositions; ++q) {
@@ -333,36 +330,36 @@ void PlayerReady(Client& c, const Frame& frame) {
         if (!Control(f, "ok", q).visible) return;
     }
     // Everybody else is ready: the table is cleared now, and the own press of continue only sends ready.
-    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.pictureIds.ButtonPicId[kContinuePicture], kGif);
+    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.view.pictureIds.ButtonPicId[kContinuePicture], kGif);
     c.table.ContinueLocked = true;
     ClearTableForNextRound(c);
 }
 
-void PlayerLeft(Client& c, const Frame& frame) {
+void PlayerLeft(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     const FrameName name = ReadLeavingName(frame);
     StopSeatChangeBanner(c);
     if (t.Seats[0].AccountName == name.View()) {
-        EndProgram(c);
+        c.host.EndProgram();
         return;
     }
     for (int q = 1; q < kPositions; ++q) {
         if (t.Seats[q].AccountName != name.View()) continue;
         t.TableCleared = false;
         --t.SeatedCount;
-        EmptyChairControls(c.MainForm, q);
+        EmptyChairControls(c.view.MainForm, q);
         ShowLeaveLine(c, t.Players[q].NickName);
         ClearSystemLine(c, 1);
         ForgetPlayer(t, q);
     }
     if (t.RoundStarted) EndRoundAfterLeave(c, frame);
-    if (!c.TimerKeepAlive->Enabled()) c.TimerKeepAlive->SetEnabled(true);
+    if (!c.TimerKeepAlive.Enabled()) c.TimerKeepAlive.SetEnabled(true);
     // The next leave or seat change belongs to the round after this one.
     t.RoundStarted = true;
     if (c.launch.Spectator) EndSpectating(c);
 }
 
-void SeatStatus(Client& c, const Frame& frame) {
+void SeatStatus(TableContext& c, const Frame& frame) {
     const std::uint8_t kind = frame[offset::kParam15];
     if (kind >= kOutOfCoins) {
         PlayersOutOfCoins(c, frame);

@@ -4,18 +4,18 @@
 
 #include <string_view>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 class GbkCodec;
 struct PlayerInfo;
 
-void SeatInfo(Client& client, const Frame& frame);
-void PlayerReady(Client& client, const Frame& frame);
-void PlayerLeft(Client& client, const Frame& frame);
-void SeatStatus(Client& client, const Frame& frame);
+void SeatInfo(TableContext& client, const Frame& frame);
+void PlayerReady(TableContext& client, const Frame& frame);
+void PlayerLeft(TableContext& client, const Frame& frame);
+void SeatStatus(TableContext& client, const Frame& frame);
 
 // Fills one profile from a seat-information frame, field by field in frame order; a counter whose top byte is
 // 0x80 or more throws HandlingError with the fields before it already filled. Fields the frame does not carry keep

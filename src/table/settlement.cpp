@@ -3,16 +3,17 @@
 #include <exception>
 #include <string>
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
 #include "table/countdowns.h"
-#include "table/frame_fields.h"
-#include "table/level_titles.h"
-#include "table/number_text.h"
-#include "table/round_result_layout.h"
-#include "table/system_lines.h"
+#include "wire/frame_fields.h"
+#include "rules/level_titles.h"
+#include "text/number_text.h"
+#include "wire/round_result_layout.h"
+#include "view/system_lines.h"
 #include "view/table_controls.h"
+#include "view/dialogs.h"
 
 namespace tandrel {
 
@@ -46,7 +47,7 @@ struct ResultEntry {
     int level;
 };
 
-ResultEntry ReadEntry(const Client& client, const Frame& frame, std::size_t i) {
+ResultEntry ReadEntry(const TableContext& client, const Frame& frame, std::size_t i) {
     return {ScreenPosition(frame[kSeatAt + i], client.table.Seats[0].SeatBit), frame[kOutcomeAt + kEntryStep * i],
             ReadLE64(frame, kAmountAt + kEntryStep * i), ReadLE64(frame, kExtraAt + kEntryStep * i),
             frame[kLevelAt + kLevelStep * i]};
@@ -62,7 +63,7 @@ void TryStep(Step&& step) {
 
 // The entry's line in the result window and on the history board, and the session total. An outcome other than
 // a win is shown and booked as a loss of the amount, whatever it does to the coins.
-void BookResult(Client& c, const ResultEntry& e) {
+void BookResult(TableContext& c, const ResultEntry& e) {
     const bool won = e.outcome == kWon;
     const std::u16string amount = NumberText(e.amount);
     std::u16string shown = u"0";
@@ -98,7 +99,7 @@ void BookResult(Client& c, const ResultEntry& e) {
     });
 }
 
-void BookCoins(Client& c, const ResultEntry& e, std::u16string_view unit) {
+void BookCoins(TableContext& c, const ResultEntry& e, std::u16string_view unit) {
     PlayerInfo& player = c.table.Players[e.position];
     if (e.outcome == kWon) {
         ++player.Wins;
@@ -109,19 +110,19 @@ void BookCoins(Client& c, const ResultEntry& e, std::u16string_view unit) {
     }
     if (player.Coins < 0) player.Coins = 0;
     TryStep([&] {
-        c.MainForm.SetCaption(Control(c.MainForm, "Cash", e.position), NumberText(player.Coins) + std::u16string(unit));
+        c.view.MainForm.SetCaption(Control(c.view.MainForm, "Cash", e.position), NumberText(player.Coins) + std::u16string(unit));
     });
     const std::u16string title = LevelTitle(e.level);
     if (title.empty()) return;
     player.LevelTitle = title;
     TryStep([&] {
-        Item& level = Control(c.MainForm, "Level", e.position);
-        c.MainForm.SetCaption(level, title);
-        c.MainForm.BringToFront(level);
+        Item& level = Control(c.view.MainForm, "Level", e.position);
+        c.view.MainForm.SetCaption(level, title);
+        c.view.MainForm.BringToFront(level);
     });
 }
 
-void SettleEntries(Client& c, const Frame& frame) {
+void SettleEntries(TableContext& c, const Frame& frame) {
     const std::u16string_view unit = frame[offset::kParam15] == kGoldCoins ? u"金币" : u"金条";
     for (std::size_t i = 0; i < kPositions; ++i) {
         const ResultEntry entry = ReadEntry(c, frame, i);
@@ -130,18 +131,18 @@ void SettleEntries(Client& c, const Frame& frame) {
     }
 }
 
-void ShowResultWindow(Client& c) {
+void ShowResultWindow(TableContext& c) {
     if (c.table.HiddenMode) return;
     Form& result = Window(c, "suanfen");
-    CentreOnMainWindow(c, result);
+    CentreOnMainWindow(c.view.MainForm, result);
     result.Show();
 }
 
-void OfferContinue(Client& c) {
+void OfferContinue(TableContext& c) {
     TableState& t = c.table;
     TryStep([&] { ShowSystemLine(c, 0, kContinueLine); });
     t.ContinueLocked = false;
-    TryStep([&] { c.MainForm.SetEnabled(Control(c.MainForm, "AnNiu", kContinueButton), true); });
+    TryStep([&] { c.view.MainForm.SetEnabled(Control(c.view.MainForm, "AnNiu", kContinueButton), true); });
     t.RoundActive = false;
     t.OwnReady = false;
     t.TableCleared = false;
@@ -156,7 +157,7 @@ std::u16string PadRight(std::u16string_view text, std::size_t length) {
     return padded;
 }
 
-void SettleRound(Client& c, const Frame& frame) {
+void SettleRound(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     TryStep([&] { StopCountdownDisplay(c); });
     t.TurnCountdownOn = false;
@@ -177,7 +178,7 @@ void SettleRound(Client& c, const Frame& frame) {
         t.ContinueCountdownOn = true;
         t.Countdown = kContinueSeconds;
         TryStep([&] {
-            PlaceClock(c, kClockLeft * c.ScaleX, kClockTop * c.ScaleY);
+            PlaceClock(c, kClockLeft * c.view.ScaleX, kClockTop * c.view.ScaleY);
             StartContinueCountdown(c, kContinueSeconds);
         });
     }

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // The handler of RoundResult. Every step that fails is skipped and the next one runs: a half-settled round
 // would leave coins and boards disagreeing, so the table is never abandoned from here.
-void SettleRound(Client& client, const Frame& frame);
+void SettleRound(TableContext& client, const Frame& frame);
 
 // `text` followed by blanks up to `length` characters; unchanged when it is that long already.
 std::u16string PadRight(std::u16string_view text, std::size_t length);

@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "launch/client.h"
-#include "launch/lobby.h"
+#include "view/table_context.h"
 #include "rules/card_code.h"
 #include "view/picture_resources.h"
 #include "view/table_controls.h"
+#include "view/table_texts.h"
 
 namespace tandrel {
 
@@ -40,32 +40,30 @@ constexpr double kOverlap = 20;
 constexpr double kCentring = 10;
 constexpr double kBadgeGap = 20;
 
-constexpr std::array<const char16_t*, 4> kSeatChangeTexts = {u"正在随机换座中..", u"正在随机换座中...",
-                                                             u"正在随机换座中....", u"正在随机换座中....."};
 constexpr std::size_t kWebAddressLength = 100;
 
-Item& CardItem(Client& c, int position, int item) { return Control(c.MainForm, kCardArrays[position], item); }
+Item& CardItem(TableContext& c, int position, int item) { return Control(c.view.MainForm, kCardArrays[position], item); }
 
 // One step of 30 design pixels towards the card's destination: the card shows while it flies.
-void Fly(Client& c, Item& card, double dx, double dy) {
-    Form& f = c.MainForm;
+void Fly(TableContext& c, Item& card, double dx, double dy) {
+    Form& f = c.view.MainForm;
     f.SetVisible(card, true);
-    f.Move(card, card.left + dx * c.ScaleX, card.top + dy * c.ScaleX);
+    f.Move(card, card.left + dx * c.view.ScaleX, card.top + dy * c.view.ScaleX);
 }
 
 // Slides items 0..last of a position sideways, keeping the hand centred as it grows.
-void ShiftHand(Client& c, int position, int last, double dx) {
+void ShiftHand(TableContext& c, int position, int last, double dx) {
     for (int i = 0; i <= last; ++i) {
         Item& card = CardItem(c, position, i);
-        c.MainForm.Move(card, card.left + dx, card.top);
+        c.view.MainForm.Move(card, card.left + dx, card.top);
     }
 }
 
 // A card landing beside the one before it in the bottom or top row: it goes 20 left of it, on top, and the row
 // moves right by half a card step.
-void LandInRow(Client& c, int position, int i, Item& card) {
-    Form& f = c.MainForm;
-    const double sx = c.ScaleX;
+void LandInRow(TableContext& c, int position, int i, Item& card) {
+    Form& f = c.view.MainForm;
+    const double sx = c.view.ScaleX;
     if (i == 0) {
         f.Move(card, card.left + kFirstCardShift - kFirstCardShiftBack * sx, card.top);
         return;
@@ -75,19 +73,19 @@ void LandInRow(Client& c, int position, int i, Item& card) {
     ShiftHand(c, position, i, kCentring * sx);
 }
 
-void StepBottom(Client& c, int i, Item& card) {
-    const double limit = kOwnCardsTop * c.ScaleY;
+void StepBottom(TableContext& c, int i, Item& card) {
+    const double limit = kOwnCardsTop * c.view.ScaleY;
     if (card.top + 1 <= limit) {
         Fly(c, card, 0, kFlightStep);
         return;
     }
-    c.MainForm.Move(card, card.left, limit);
+    c.view.MainForm.Move(card, card.left, limit);
     CardLanded(c);
     LandInRow(c, 0, i, card);
 }
 
-void StepTop(Client& c, int i, Item& card) {
-    if (card.top - 1 >= kTopCardsLimit * c.ScaleY) {
+void StepTop(TableContext& c, int i, Item& card) {
+    if (card.top - 1 >= kTopCardsLimit * c.view.ScaleY) {
         Fly(c, card, 0, -kFlightStep);
         return;
     }
@@ -95,9 +93,9 @@ void StepTop(Client& c, int i, Item& card) {
     LandInRow(c, 2, i, card);
 }
 
-void StepRight(Client& c, int i, Item& card) {
-    Form& f = c.MainForm;
-    const double sx = c.ScaleX;
+void StepRight(TableContext& c, int i, Item& card) {
+    Form& f = c.view.MainForm;
+    const double sx = c.view.ScaleX;
     if (i == 0) {
         if (card.left + 1 > kRightFirstCardLimit * sx) {
             CardLanded(c);
@@ -117,9 +115,9 @@ void StepRight(Client& c, int i, Item& card) {
     }
 }
 
-void StepLeft(Client& c, int start, int i, Item& card) {
-    Form& f = c.MainForm;
-    const double sx = c.ScaleX;
+void StepLeft(TableContext& c, int start, int i, Item& card) {
+    Form& f = c.view.MainForm;
+    const double sx = c.view.ScaleX;
     if (i == 0) {
         const double rest = kLeftFirstCardEdge + kLeftFirstCardInset * sx;
         // Served first, the left card tests against a limit of its own; at factor 1 both limits are 88.
@@ -151,54 +149,54 @@ bool ImpossibleFace(int code) {
     return code % 16 < 3 && emptyRow;
 }
 
-void PlaceCardAtDeck(Client& c, Item& card, bool visible) {
-    Form& f = c.MainForm;
+void PlaceCardAtDeck(TableContext& c, Item& card, bool visible) {
+    Form& f = c.view.MainForm;
     f.SetVisible(card, visible);
     f.SetEnabled(card, false);
     f.SetStretch(card, true);
     SetPictureFromResource(f, card, kCardBackPicture, "GIF");
-    f.Move(card, kDeckX * c.ScaleX, kDeckY * c.ScaleX);
+    f.Move(card, kDeckX * c.view.ScaleX, kDeckY * c.view.ScaleX);
 }
 
-void LetEventsRun(Client& c) { c.ports.waits.WaitEvents(0); }
+void LetEventsRun(TableContext& c) { c.ports.waits.WaitEvents(0); }
 
 // Assigned in place: the caption keeps its capacity, so the banner allocates nothing once it has shown.
-void ShowSeatChangeText(Client& c, int frame) {
-    Item& text = Control(c.MainForm, "LblShuffle");
+void ShowSeatChangeText(TableContext& c, int frame) {
+    Item& text = Control(c.view.MainForm, "LblShuffle");
     text.caption.assign(kSeatChangeTexts[static_cast<std::size_t>(frame)]);
-    c.MainForm.Touch();
+    c.view.MainForm.Touch();
 }
 
 }  // namespace
 
-void InitDealing(Client& c) {
-    c.TimerDcard->SetInterval(kDealTickMs);
-    c.TimerDcard->SetTick([&c] { DealTimerTick(c); });
-    c.TimerShuffle->SetTick([&c] { SeatChangeTick(c); });
+void InitDealing(TableContext& c) {
+    c.TimerDcard.SetInterval(kDealTickMs);
+    c.TimerDcard.SetTick([&c] { DealTimerTick(c); });
+    c.TimerShuffle.SetTick([&c] { SeatChangeTick(c); });
 }
 
-void StartDeal(Client& c) {
+void StartDeal(TableContext& c) {
     PrepareDeal(c);
-    c.TimerDcard->SetEnabled(true);
+    c.TimerDcard.SetEnabled(true);
     c.ports.waits.WaitEvents(kDealWaitSeconds);
 }
 
-void PrepareDeal(Client& c) {
+void PrepareDeal(TableContext& c) {
     PlaceCardAtDeck(c, CardItem(c, 0, kDeckItem), true);
     for (int p = 0; p < kPositions; ++p) {
         for (int i = 0; i < kHandItems; ++i) PlaceCardAtDeck(c, CardItem(c, p, i), false);
     }
 }
 
-void DealTick(Client& c, int start) {
+void DealTick(TableContext& c, int start) {
     if (start < 0 || start >= kPositions) return;
     const int e = c.deal.DealStep;
     if (e < 1 || e > kDealtCards) {
         if (e == kDealDone) {
             Item& deck = CardItem(c, 0, kDeckItem);
-            c.MainForm.SetVisible(deck, false);
-            c.MainForm.SetEnabled(deck, false);
-            c.TimerDcard->SetEnabled(false);
+            c.view.MainForm.SetVisible(deck, false);
+            c.view.MainForm.SetEnabled(deck, false);
+            c.TimerDcard.SetEnabled(false);
         }
         return;
     }
@@ -222,33 +220,33 @@ void DealTick(Client& c, int start) {
     }
 }
 
-void DealTimerTick(Client& c) {
+void DealTimerTick(TableContext& c) {
     DealTick(c, c.table.BankerPos);
     if (c.deal.DealStep != kDealDone) return;
     RevealHand(c, 0);
     if (c.Ended) return;
-    for (int i = 0; i < kHandItems; ++i) c.MainForm.SetEnabled(CardItem(c, 0, i), true);
+    for (int i = 0; i < kHandItems; ++i) c.view.MainForm.SetEnabled(CardItem(c, 0, i), true);
 }
 
-void CardLanded(Client& c) { ++c.deal.DealStep; }
+void CardLanded(TableContext& c) { ++c.deal.DealStep; }
 
-void SetCardFace(Client& c, int position, std::int16_t item, int faceCode) {
+void SetCardFace(TableContext& c, int position, std::int16_t item, int faceCode) {
     if (ImpossibleFace(faceCode)) {
-        c.MainForm.minimized = true;
-        c.MainForm.Touch();
-        RestoreLobby(c);
+        c.view.MainForm.minimized = true;
+        c.view.MainForm.Touch();
+        c.host.RestoreLobby();
         return;
     }
     if (item < 0 || position < 0 || position >= kPositions) return;
     // Faces past the two decks' codes have no picture: the card keeps the one it shows.
-    const auto& ids = c.pictureIds.CardPicId;
+    const auto& ids = c.view.pictureIds.CardPicId;
     if (static_cast<std::size_t>(faceCode) >= ids.size()) return;
-    SetPictureFromResource(c.MainForm, CardItem(c, position, item), ids[faceCode], "GIF");
+    SetPictureFromResource(c.view.MainForm, CardItem(c, position, item), ids[faceCode], "GIF");
 }
 
-void RevealHand(Client& c, int position) {
+void RevealHand(TableContext& c, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.MainForm;
+    Form& f = c.view.MainForm;
     for (int i = 0; i < kHandItems; ++i) f.SetVisible(CardItem(c, position, i), false);
     SeatRecord& seat = c.table.Seats[position];
     // The bottom and top rows hold item 0 on the right, so card 0 still shows on the left.
@@ -272,34 +270,34 @@ void RevealHand(Client& c, int position) {
     }
 }
 
-void ShowHandType(Client& c, int position) {
+void ShowHandType(TableContext& c, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.MainForm;
+    Form& f = c.view.MainForm;
     Item& badge = Control(f, "img_paiType", position);
     f.SetStretch(badge, false);
     SetPictureFromResource(f, badge, kHandTypePictures + c.table.ShownHand[position].HandType, "GIF");
     const Item& first = CardItem(c, position, 0);
-    f.Move(badge, CardItem(c, position, 2).left, first.top + first.height - badge.height - kBadgeGap * c.ScaleY);
+    f.Move(badge, CardItem(c, position, 2).left, first.top + first.height - badge.height - kBadgeGap * c.view.ScaleY);
     f.SetVisible(badge, true);
     f.BringToFront(badge);
 }
 
-void ShowSeatChangeBanner(Client& c) {
-    Form& f = c.MainForm;
+void ShowSeatChangeBanner(TableContext& c) {
+    Form& f = c.view.MainForm;
     Item& banner = Control(f, "ImgShuffle");
     Item& text = Control(f, "LblShuffle");
-    f.Move(banner, 26 * c.ScaleY, 526 * c.ScaleY);
-    f.Move(text, banner.left, banner.top + 6 * c.ScaleY);
-    if (!c.WebBrowser2) c.WebBrowser2 = c.ports.webPanes.CreateWebPane(f.Name());
+    f.Move(banner, 26 * c.view.ScaleY, 526 * c.view.ScaleY);
+    f.Move(text, banner.left, banner.top + 6 * c.view.ScaleY);
+    if (!c.view.WebBrowser2) c.view.WebBrowser2 = c.ports.webPanes.CreateWebPane(f.Name());
     const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
-    c.WebBrowser2->Place(
+    c.view.WebBrowser2->Place(
         {whole(banner.left), whole(banner.top + banner.height), whole(banner.width), whole(2 * banner.height)});
     f.SetVisible(banner, true);
     f.BringToFront(banner);
     f.SetVisible(text, true);
     f.BringToFront(text);
-    c.TimerShuffle->SetInterval(kSeatChangeTickMs);
-    c.TimerShuffle->SetEnabled(true);
+    c.TimerShuffle.SetInterval(kSeatChangeTickMs);
+    c.TimerShuffle.SetEnabled(true);
     ShowSeatChangeText(c, 0);
     c.deal.SeatChangeFrame = 0;
     // The address is plain ASCII from the login answer; a fixed buffer keeps this free of allocations.
@@ -308,18 +306,18 @@ void ShowSeatChangeBanner(Client& c) {
     const std::size_t length = std::min(url.size(), address.size());
     std::transform(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(length), address.begin(),
                    [](char16_t ch) { return static_cast<char>(ch); });
-    c.WebBrowser2->Navigate(std::string_view(address.data(), length));
-    c.WebBrowser2->Show();
+    c.view.WebBrowser2->Navigate(std::string_view(address.data(), length));
+    c.view.WebBrowser2->Show();
 }
 
-void HideSeatChangeBanner(Client& c) {
-    Form& f = c.MainForm;
-    c.TimerShuffle->SetEnabled(false);
+void HideSeatChangeBanner(TableContext& c) {
+    Form& f = c.view.MainForm;
+    c.TimerShuffle.SetEnabled(false);
     f.SetVisible(Control(f, "LblShuffle"), false);
     f.SetVisible(Control(f, "ImgShuffle"), false);
 }
 
-void SeatChangeTick(Client& c) {
+void SeatChangeTick(TableContext& c) {
     ShowSeatChangeText(c, c.deal.SeatChangeFrame);
     c.deal.SeatChangeFrame = (c.deal.SeatChangeFrame + 1) % static_cast<int>(kSeatChangeTexts.size());
 }

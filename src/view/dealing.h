@@ -12,7 +12,7 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // The period of TimerDcard. A whole deal is 235 ticks, so this period plays it in about 3.5 s, well inside the
 // 6 s the deal handler waits.
@@ -22,35 +22,29 @@ inline constexpr int kSeatChangeTickMs = 300;
 // DealStep once all twenty cards have landed.
 inline constexpr int kDealDone = 21;
 
-// The deal's progress, driven by TimerDcard, and the seat-change banner's frame.
-struct DealState {
-    // 1 before the first card lands, one more at every landing, kDealDone when all have landed.
-    int DealStep = 1;
-    int SeatChangeFrame = 0;
-};
 
 // Gives TimerDcard its period and tick and TimerShuffle its tick; once, with the client.
-void InitDealing(Client& client);
+void InitDealing(TableContext& client);
 
 // Runs PrepareDeal, starts TimerDcard and waits 6 s while events (the deal's ticks among them) run.
-void StartDeal(Client& client);
+void StartDeal(TableContext& client);
 // All twenty cards face down and hidden at the deck, the deck shown.
-void PrepareDeal(Client& client);
+void PrepareDeal(TableContext& client);
 // One step of the card in flight; `start` is the position served first (the banker). Other values do nothing.
-void DealTick(Client& client, int start);
+void DealTick(TableContext& client, int start);
 // What TimerDcard does on every tick: a deal step, and once all cards have landed the own hand face up and
 // clickable.
-void DealTimerTick(Client& client);
-void CardLanded(Client& client);
+void DealTimerTick(TableContext& client);
+void CardLanded(TableContext& client);
 // Shows face `faceCode` on card item `item` of `position`. A face no deck holds minimises the table and gives
 // the lobby back instead; check client.Ended afterwards.
-void SetCardFace(Client& client, int position, std::int16_t item, int faceCode);
+void SetCardFace(TableContext& client, int position, std::int16_t item, int faceCode);
 // Turns the five cards of a position face up, card 0 leftmost, and records which item shows which card.
-void RevealHand(Client& client, int position);
+void RevealHand(TableContext& client, int position);
 // The hand-type badge of a position under its cards.
-void ShowHandType(Client& client, int position);
-void ShowSeatChangeBanner(Client& client);
-void HideSeatChangeBanner(Client& client);
-void SeatChangeTick(Client& client);
+void ShowHandType(TableContext& client, int position);
+void ShowSeatChangeBanner(TableContext& client);
+void HideSeatChangeBanner(TableContext& client);
+void SeatChangeTick(TableContext& client);
 
 }  // namespace tandrel

@@ -1,6 +1,6 @@
 #include "view/scale_setup.h"
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "view/design_pictures.h"
 #include "view/table_controls.h"
 
@@ -16,20 +16,20 @@ constexpr double kSmallMessageFont = 8;
 
 }  // namespace
 
-void ScaleDependentSetUp(Client& c) {
-    Form& f = c.MainForm;
+void ScaleDependentSetUp(TableContext& c) {
+    Form& f = c.view.MainForm;
     Item& bottomBar = Control(f, "imgDilan");
     Item& topBar = Control(f, "imgDinglan");
-    if (c.ScaleX < 1) {
+    if (c.view.ScaleX < 1) {
         // The small table picture is drawn as it is, not scaled down from the large one.
         f.backgroundPictureId = design::kTableSmall;
         f.Touch();
         for (int line = 0; line < 2; ++line) Control(f, "Sysmsg", line).font.points = kSmallMessageFont;
         f.Touch();
         f.SetStretch(bottomBar, true);
-        f.Move(bottomBar, bottomBar.left, bottomBar.top, kSmallTableWidth, kBottomBarHeight * c.ScaleY);
+        f.Move(bottomBar, bottomBar.left, bottomBar.top, kSmallTableWidth, kBottomBarHeight * c.view.ScaleY);
         f.SetStretch(topBar, true);
-        f.Move(topBar, topBar.left, topBar.top, kSmallTableWidth, kTopBarHeight * c.ScaleY);
+        f.Move(topBar, topBar.left, topBar.top, kSmallTableWidth, kTopBarHeight * c.view.ScaleY);
     }
     f.Move(bottomBar, 0, f.SurfacePixelHeight() - bottomBar.height);
     f.Move(topBar, 0, 0);

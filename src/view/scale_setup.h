@@ -4,10 +4,10 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // Runs once, right after start-up has chosen the scale factors and placed the table surface. The choice
 // buttons' picture set follows the factors through the picture-id tables, filled next.
-void ScaleDependentSetUp(Client& client);
+void ScaleDependentSetUp(TableContext& client);
 
 }  // namespace tandrel

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
 #include "view/picture_resources.h"
@@ -49,8 +49,8 @@ int ButtonPicture(const PictureIds& ids, int button) {
     return ids.ButtonPicId[button <= 2 ? 2 * button : 2 * button + 2];
 }
 
-void BuildActionButtons(Client& c, const DesignScale& s) {
-    Form& f = c.MainForm;
+void BuildActionButtons(TableContext& c, const DesignScale& s) {
+    Form& f = c.view.MainForm;
     for (int i = 1; i < kActionButtons; ++i) {
         f.SetVisible(LoadElement(f, "AnNiu", i), true);
     }
@@ -58,7 +58,7 @@ void BuildActionButtons(Client& c, const DesignScale& s) {
     for (int i = 0; i < kActionButtons; ++i) {
         Item& button = Control(f, "AnNiu", i);
         s.Resize(f, button, i == 0 ? 50 : 60, 30);
-        SetPictureFromResource(f, button, ButtonPicture(c.pictureIds, i), "GIF");
+        SetPictureFromResource(f, button, ButtonPicture(c.view.pictureIds, i), "GIF");
     }
     c.table.ContinueLocked = true;
 
@@ -76,12 +76,12 @@ void BuildActionButtons(Client& c, const DesignScale& s) {
     }
 }
 
-void BuildNamePlates(Client& c, const DesignScale& s) {
-    Form& f = c.MainForm;
+void BuildNamePlates(TableContext& c, const DesignScale& s) {
+    Form& f = c.view.MainForm;
     for (const char* name : {"Nid", "Cash", "Level"}) {
         for (int p = 1; p < kPositions; ++p) f.SetVisible(LoadElement(f, name, p), true);
     }
-    if (c.ScaleX < 1) {
+    if (c.view.ScaleX < 1) {
         for (int p = 1; p < kPositions; ++p) Control(f, "Cash", p).font.points = kSmallPlateFont;
         for (int p = 0; p < kPositions; ++p) Control(f, "Level", p).font.points = kSmallPlateFont;
         f.Touch();
@@ -94,8 +94,8 @@ void BuildNamePlates(Client& c, const DesignScale& s) {
     }
 }
 
-void HideBetControls(Client& c) {
-    Form& f = c.MainForm;
+void HideBetControls(TableContext& c) {
+    Form& f = c.view.MainForm;
     f.SetVisible(Control(f, "Lblyazhushu"), false);
     for (int p = 1; p < kPositions; ++p) f.SetVisible(Control(f, "Cash_other" + std::to_string(p)), false);
     Item& betButton = Control(f, "sendcoin");
@@ -115,9 +115,9 @@ void BuildReadyMarks(Form& f, const DesignScale& s) {
 
 }  // namespace
 
-void BuildSeatControls(Client& c) {
-    Form& f = c.MainForm;
-    const DesignScale s{c.ScaleX, c.ScaleY};
+void BuildSeatControls(TableContext& c) {
+    Form& f = c.view.MainForm;
+    const DesignScale s{c.view.ScaleX, c.view.ScaleY};
     BuildFaces(f, s);
     BuildActionButtons(c, s);
     BuildNamePlates(c, s);

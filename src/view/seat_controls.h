@@ -4,9 +4,9 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // Runs once, after the picture-id tables are filled and before the window is shown.
-void BuildSeatControls(Client& client);
+void BuildSeatControls(TableContext& client);
 
 }  // namespace tandrel

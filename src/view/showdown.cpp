@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -21,13 +21,13 @@ double Whole(double value) { return std::nearbyint(value); }
 
 }  // namespace
 
-void ArrangeHandGroups(Client& c, const std::array<std::int16_t, 5>& grouped, int position) {
+void ArrangeHandGroups(TableContext& c, const std::array<std::int16_t, 5>& grouped, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.MainForm;
+    Form& f = c.view.MainForm;
     const char* cards = kCardArrays[position];
     const SeatRecord& seat = c.table.Seats[position];
     const double step = kStepShare * Control(f, cards, 0).width;
-    double x = Whole(seat.CardHomeX - kLeadIn * c.ScaleX);
+    double x = Whole(seat.CardHomeX - kLeadIn * c.view.ScaleX);
     const double y = seat.CardHomeY;
     int placed = 0;
     int first = 0;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "launch/client.h"
+#include "view/table_view.h"
 #include "view/design_pictures.h"
 
 namespace tandrel {
@@ -247,17 +247,17 @@ void CreateInformationCard(Form& card) {
 
 }  // namespace
 
-void CreateTableControls(Client& client) {
-    CreateMainFormControls(client.MainForm);
-    CreateExitDialog(client.frmExit);
-    CreateMessageWindow(client.frmOtherExit);
-    CreateHistoryBoard(client.model.AddForm("Hero"));
-    CreateResultWindow(client.model.AddForm("suanfen"));
-    CreateChatHistory(client.model.AddForm("Talk"));
-    CreatePhraseWindow(client.model.AddForm("huifu"));
-    CreateInformationCard(client.model.AddForm("Information"));
-    client.model.AddForm("ChuPai");
-    client.model.AddForm("VosSet");
+void CreateTableControls(TableView& view) {
+    CreateMainFormControls(view.MainForm);
+    CreateExitDialog(view.frmExit);
+    CreateMessageWindow(view.frmOtherExit);
+    CreateHistoryBoard(view.model.AddForm("Hero"));
+    CreateResultWindow(view.model.AddForm("suanfen"));
+    CreateChatHistory(view.model.AddForm("Talk"));
+    CreatePhraseWindow(view.model.AddForm("huifu"));
+    CreateInformationCard(view.model.AddForm("Information"));
+    view.model.AddForm("ChuPai");
+    view.model.AddForm("VosSet");
 }
 
 Item& Control(Form& form, const std::string& name, int index) {

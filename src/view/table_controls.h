@@ -1,5 +1,4 @@
-// The controls of every window of the table, created once with the client, and the routing of the player's
-// mouse and key events to their handlers.
+// The controls of every window of the table, created once with the client.
 #pragma once
 
 #include <string>
@@ -8,11 +7,10 @@
 
 namespace tandrel {
 
-class Client;
+struct TableView;
 
-void CreateTableControls(Client& client);
-void RouteItemEvent(Client& client, const ItemEvent& event);
-void RouteKey(Client& client, const KeyEvent& event);
+// Every window of the table with its controls, as designed; the layout places and scales them at start-up.
+void CreateTableControls(TableView& view);
 
 // A control that the table set-up created; asking for one it did not create is a programming error (thrown).
 Item& Control(Form& form, const std::string& name, int index = -1);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "launch/client.h"
+#include "view/table_context.h"
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
 #include "view/table_controls.h"
@@ -29,14 +29,14 @@ constexpr double kMessageHeight = 13;
 constexpr double kBetControlGap = 10;
 constexpr double kAmountInset = 5;
 
-void BuildClock(Client& c, const DesignScale& s) {
-    Form& f = c.MainForm;
+void BuildClock(TableContext& c, const DesignScale& s) {
+    Form& f = c.view.MainForm;
     Item& clock = Control(f, "Time_Img");
     f.SetStretch(clock, true);
     s.Resize(f, clock, 81, 38);
     Item& digits = Control(f, "Number");
     s.Resize(f, digits, 24, 24);
-    if (c.ScaleX < 1) {
+    if (c.view.ScaleX < 1) {
         digits.font.points = kSmallDigitsFont;
         f.Touch();
     }
@@ -55,13 +55,13 @@ void BuildCards(Form& f) {
     }
 }
 
-void BuildMessageLines(Client& c, const DesignScale& s) {
-    Form& f = c.MainForm;
+void BuildMessageLines(TableContext& c, const DesignScale& s) {
+    Form& f = c.view.MainForm;
     Item& upper = Control(f, "Sysmsg", 0);
     Item& lower = Control(f, "Sysmsg", 1);
     const double left = kMessageLeft * s.x;
     const double width = kMessageWidth * s.x;
-    if (c.ScaleY < 1) {
+    if (c.view.ScaleY < 1) {
         // The two lines share their scaled height and four pixels more, so the small font is not cut.
         const double height = (2 * kMessageHeight * s.y + 4) / 2;
         f.Move(upper, left, kMessageTop * s.y - 2, width, height);
@@ -74,12 +74,12 @@ void BuildMessageLines(Client& c, const DesignScale& s) {
     f.SetVisible(lower, true);
 }
 
-void BuildBrandCorner(Client& c, const DesignScale& s) {
-    Form& f = c.MainForm;
+void BuildBrandCorner(TableContext& c, const DesignScale& s) {
+    Form& f = c.view.MainForm;
     Item& brand = Control(f, "Bird");
     s.Move(f, brand, 936, 680, 82, 80);
     f.BringToFront(brand);
-    if (c.WebBrowser1) c.WebBrowser1->Place(FirstBrowserPanePlace(c));
+    if (c.view.WebBrowser1) c.view.WebBrowser1->Place(FirstBrowserPanePlace(c));
 }
 
 void HideBadges(Form& f) {
@@ -88,8 +88,8 @@ void HideBadges(Form& f) {
 }
 
 // The bet controls stack on the surface's centre line above the choice buttons: button, slider, amount box.
-void BuildBetControls(Client& c, const DesignScale& s) {
-    Form& f = c.MainForm;
+void BuildBetControls(TableContext& c, const DesignScale& s) {
+    Form& f = c.view.MainForm;
     const double surfaceWidth = f.SurfacePixelWidth();
     const double gap = kBetControlGap * s.y;
     Item& button = Control(f, "sendcoin");
@@ -108,18 +108,18 @@ void BuildBetControls(Client& c, const DesignScale& s) {
 }
 
 // The banner's place follows the vertical factor on both axes.
-void PlaceSeatChangeBanner(Client& c) {
-    Form& f = c.MainForm;
+void PlaceSeatChangeBanner(TableContext& c) {
+    Form& f = c.view.MainForm;
     Item& banner = Control(f, "ImgShuffle");
-    f.Move(banner, 26 * c.ScaleY, 526 * c.ScaleY);
-    f.Move(Control(f, "LblShuffle"), banner.left, banner.top + 6 * c.ScaleY);
+    f.Move(banner, 26 * c.view.ScaleY, 526 * c.view.ScaleY);
+    f.Move(Control(f, "LblShuffle"), banner.left, banner.top + 6 * c.view.ScaleY);
 }
 
 }  // namespace
 
-void BuildTableControls(Client& c) {
-    Form& f = c.MainForm;
-    const DesignScale s{c.ScaleX, c.ScaleY};
+void BuildTableControls(TableContext& c) {
+    Form& f = c.view.MainForm;
+    const DesignScale s{c.view.ScaleX, c.view.ScaleY};
     BuildClock(c, s);
     BuildChoiceButtons(f, s);
     BuildCards(f);
@@ -134,13 +134,13 @@ void BuildTableControls(Client& c) {
     PlaceSeatChangeBanner(c);
 }
 
-PixelRect FirstBrowserPanePlace(const Client& c) {
-    const Item& brand = Control(c.MainForm, "Bird");
+PixelRect FirstBrowserPanePlace(const TableContext& c) {
+    const Item& brand = Control(c.view.MainForm, "Bird");
     const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
-    const int left = whole(brand.left + c.ScaleX);
-    const int top = whole(brand.top + c.ScaleY);
-    return {left, top, whole(brand.left + c.ScaleX + 80 * c.ScaleX) - left,
-            whole(brand.top + c.ScaleY + 79 * c.ScaleY) - top};
+    const int left = whole(brand.left + c.view.ScaleX);
+    const int top = whole(brand.top + c.view.ScaleY);
+    return {left, top, whole(brand.left + c.view.ScaleX + 80 * c.view.ScaleX) - left,
+            whole(brand.top + c.view.ScaleY + 79 * c.view.ScaleY) - top};
 }
 
 }  // namespace tandrel

@@ -6,13 +6,13 @@
 
 namespace tandrel {
 
-class Client;
+struct TableContext;
 
 // Runs once, after the window is shown.
-void BuildTableControls(Client& client);
+void BuildTableControls(TableContext& client);
 
 // Where the first browser pane lies: over the brand picture, inside its one-pixel edge, in whole pixels of the
 // table surface.
-PixelRect FirstBrowserPanePlace(const Client& client);
+PixelRect FirstBrowserPanePlace(const TableContext& client);
 
 }  // namespace tandrel

@@ -7,10 +7,10 @@
 
 #include "counting_new.h"
 #include "launch/client.h"
-#include "net/frame.h"
-#include "net/outgoing.h"
+#include "wire/frame.h"
+#include "wire/outgoing.h"
 #include "net/pump.h"
-#include "net/rings.h"
+#include "wire/rings.h"
 #include "table/dispatch.h"
 #include "platform/fake/quiet_platform.h"
 
@@ -52,7 +52,7 @@ protected:
     void Receive(const Frame& frame) {
         quiet.socket.Lend(frame);
         ASSERT_TRUE(CutFrame(client->net));
-        DispatchFrame(*client, client->net.FrameIn);
+        DispatchFrame(client->context, client->net.FrameIn);
     }
 
     QuietPlatform quiet;
@@ -79,10 +79,10 @@ TEST_F(FramePathsTest, QueuingAndSendingAllocatesNothing) {
     allocation::StartCounting();
     for (int i = 0; i < 300; ++i) {
         Frame frame = KeepAliveFrame(1);
-        QueueFrame(*client, frame);
+        QueueFrame(client->context.out, frame);
         client->net.ChatOutText.assign(u"你好 abc");
         Frame chat = ChatFrame(1, 0, 0, 0);
-        QueueFrame(*client, chat);
+        QueueFrame(client->context.out, chat);
         TakeSendFrame(client->net);
         TakeSendFrame(client->net);
     }
@@ -94,7 +94,7 @@ TEST_F(FramePathsTest, AnIdlePumpTickAllocatesNothing) {
     allocation::StartCounting();
     for (int i = 0; i < 1000; ++i) {
         quiet.time.Advance(0.05);
-        PumpTick(*client);
+        PumpTick(client->context);
     }
     EXPECT_EQ(allocation::StopCounting(), 0u);
 }

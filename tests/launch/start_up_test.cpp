@@ -9,7 +9,7 @@
 
 #include "launch/launch_line.h"
 #include "launch_fixture.h"
-#include "net/frame.h"
+#include "wire/frame.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -41,7 +41,7 @@ TEST(StartUpTest, LobbyLinesStartADirectConnectionAndChooseTheLobbyTitle) {
         EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
         EXPECT_EQ(fake.socket.ConnectTargets(), (std::vector<Target>{{"10.0.0.5", 8001}}));
         EXPECT_EQ(client->launch.LobbyTitle, c.lobbyTitle);
-        EXPECT_EQ(client->MainForm.caption, c.caption);
+        EXPECT_EQ(client->view.MainForm.caption, c.caption);
         EXPECT_EQ(client->launch.Spectator, c.spectator);
         // The lobby reaches the window under the caption it ends up with.
         EXPECT_TRUE(fake.lobby.Listening());
@@ -57,9 +57,9 @@ TEST_F(LaunchTest, DirectStartLeavesThePumpToSendTheLogin) {
     EXPECT_TRUE(client->net.GameDataMode);
     EXPECT_EQ(client->table.CountdownDefault, 10);
     EXPECT_EQ(client->table.Seats[0].SeatBit, 0);
-    EXPECT_TRUE(client->MainForm.visible);
-    EXPECT_TRUE(client->MainForm.minimized);
-    EXPECT_FALSE(Control(client->MainForm, "img_dizhu").visible);
+    EXPECT_TRUE(client->view.MainForm.visible);
+    EXPECT_TRUE(client->view.MainForm.minimized);
+    EXPECT_FALSE(Control(client->view.MainForm, "img_dizhu").visible);
     EXPECT_TRUE(fake.socket.Writes().empty());
 
     fake.lobby.AddWindow(u"Wexo山庄");
@@ -74,13 +74,13 @@ TEST_F(LaunchTest, DirectStartLeavesThePumpToSendTheLogin) {
 // Depends on the system lines of the table module.
 TEST_F(LaunchTest, ShowsTheConnectingLine) {
     Launch(LineWith(11, u"0"));
-    EXPECT_EQ(Control(client->MainForm, "Sysmsg", 0).entries, (std::vector<std::u16string>{u"正在连接服务器..."}));
+    EXPECT_EQ(Control(client->view.MainForm, "Sysmsg", 0).entries, (std::vector<std::u16string>{u"正在连接服务器..."}));
 }
 
 TEST_F(LaunchTest, OtherProxyTypeOpensTheWindowWithoutConnecting) {
     Launch(LineWith(6, u"3"));
     EXPECT_FALSE(client->Ended);
-    EXPECT_TRUE(client->MainForm.visible);
+    EXPECT_TRUE(client->view.MainForm.visible);
     EXPECT_EQ(fake.socket.ConnectCalls(), 0);
     EXPECT_FALSE(client->TimerBong->Enabled());
     EXPECT_FALSE(client->pump.LoginPending);
@@ -91,7 +91,7 @@ TEST_F(LaunchTest, ProxyTypeFiveLeavesTheLoginToTheHandshake) {
     Launch(LineWith({{6, u"5"}, {7, u"192.168.1.9"}, {8, u"1080"}}));
     EXPECT_FALSE(client->pump.LoginPending);
     for (const auto& target : fake.socket.ConnectTargets()) EXPECT_NE(target, (Target{"10.0.0.5", 8001}));
-    EXPECT_TRUE(client->MainForm.visible);
+    EXPECT_TRUE(client->view.MainForm.visible);
 }
 
 TEST_F(LaunchTest, LoginFrameCarriesNameAndKeyOneBytePerCharacter) {
@@ -140,7 +140,7 @@ TEST(StartUpTest, RefusedLinesRestoreAKnownLobbyAndEndWithoutAMessage) {
         EXPECT_EQ(t.Sends(), restore);
         EXPECT_TRUE(t.Posts().empty());
         EXPECT_EQ(fake.socket.ConnectCalls(), 0);
-        EXPECT_FALSE(client->MainForm.visible);
+        EXPECT_FALSE(client->view.MainForm.visible);
         EXPECT_FALSE(fake.lobby.Listening());
     }
 }
@@ -164,7 +164,7 @@ TEST(StartUpTest, EmptyLineIsRefusedWithAMessage) {
                   (std::vector<FakeMessageBox::Shown>{{u"本游戏需从游戏大厅中启动！", u"警告"}}));
         EXPECT_TRUE(fake.lobby.Records().empty());
         EXPECT_EQ(fake.socket.ConnectCalls(), 0);
-        EXPECT_FALSE(client->MainForm.visible);
+        EXPECT_FALSE(client->view.MainForm.visible);
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(LaunchTest, SecondInstanceIsRefusedWithAMessage) {
     EXPECT_EQ(fake.messageBox.ShownBoxes(), (std::vector<FakeMessageBox::Shown>{{u"Tandrel已经运行！", u"警告"}}));
     EXPECT_TRUE(client->launch.PlayerName.empty());
     EXPECT_EQ(fake.socket.ConnectCalls(), 0);
-    EXPECT_FALSE(client->MainForm.visible);
+    EXPECT_FALSE(client->view.MainForm.visible);
     EXPECT_FALSE(fake.lobby.Listening());
 }
 
@@ -220,10 +220,10 @@ TEST(StartUpTest, ScreenSizePlacesTheWindowAndSetsTheScale) {
         t.fake.desktop.SetScreenPixels(screen.width, screen.height);
         t.Launch(LineWith(11, u"0"));
         const Client* client = t.client.get();
-        const Form& main = client->MainForm;
+        const Form& main = client->view.MainForm;
         EXPECT_EQ((std::array<int, 4>{main.left, main.top, main.width, main.height}), place) << screen.height;
-        EXPECT_EQ(client->ScaleX, ScaleForScreen(screen));
-        EXPECT_EQ(client->ScaleY, client->ScaleX);
+        EXPECT_EQ(client->view.ScaleX, ScaleForScreen(screen));
+        EXPECT_EQ(client->view.ScaleY, client->view.ScaleX);
     }
 }
 
@@ -244,7 +244,7 @@ TEST(StartUpTest, LocationFontShrinksOnSmallScreensAndForLongTexts) {
         TableClient t;
         t.fake.desktop.SetScreenPixels(c.screen.width, c.screen.height);
         t.Launch(LineWith(5, c.location));
-        const Item& location = Control(t.client->MainForm, "Location");
+        const Item& location = Control(t.client->view.MainForm, "Location");
         EXPECT_EQ(location.caption, c.location);
         EXPECT_EQ(location.font.points, c.points) << c.screen.height << " " << c.location.size();
     }

@@ -4,7 +4,7 @@
 
 #include "launch/lobby.h"
 #include "launch_fixture.h"
-#include "net/frame.h"
+#include "wire/frame.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -44,7 +44,7 @@ protected:
 
     // What ReturnToLobby leaves behind.
     bool BackAtTheLobby() const {
-        return fake.socket.State() == kSocketClosed && !client->TimerBong->Enabled() && client->MainForm.minimized;
+        return fake.socket.State() == kSocketClosed && !client->TimerBong->Enabled() && client->view.MainForm.minimized;
     }
 };
 
@@ -126,8 +126,8 @@ TEST_F(WindowProcedureTest, LobbyGoneMeansNoAnswerAndNoLeaving) {
 TEST_F(WindowProcedureTest, ReconnectRequestClosesConnectsAgainAndResendsTheLogin) {
     client->table.ContinueLocked = true;
     client->net.GameDataMode = false;
-    client->MainForm.SetVisible(Control(client->MainForm, "Time_Img"), true);
-    client->MainForm.SetVisible(Control(client->MainForm, "Number"), true);
+    client->view.MainForm.SetVisible(Control(client->view.MainForm, "Time_Img"), true);
+    client->view.MainForm.SetVisible(Control(client->view.MainForm, "Number"), true);
     const Frame login = client->net.LoginFrame;
 
     EXPECT_EQ(Deliver(22), 0);
@@ -139,9 +139,9 @@ TEST_F(WindowProcedureTest, ReconnectRequestClosesConnectsAgainAndResendsTheLogi
     EXPECT_EQ(client->pump.LoginTick, 0);
     EXPECT_TRUE(client->net.GameDataMode);
     EXPECT_FALSE(client->table.ContinueLocked);
-    EXPECT_EQ(Control(client->MainForm, "AnNiu", 2).pictureId, client->pictureIds.ButtonPicId[4]);
-    EXPECT_FALSE(Control(client->MainForm, "Time_Img").visible);
-    EXPECT_FALSE(Control(client->MainForm, "Number").visible);
+    EXPECT_EQ(Control(client->view.MainForm, "AnNiu", 2).pictureId, client->view.pictureIds.ButtonPicId[4]);
+    EXPECT_FALSE(Control(client->view.MainForm, "Time_Img").visible);
+    EXPECT_FALSE(Control(client->view.MainForm, "Number").visible);
     EXPECT_TRUE(Posts().empty());
 
     ASSERT_TRUE(fake.socket.AcceptConnection());

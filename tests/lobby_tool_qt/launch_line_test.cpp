@@ -7,7 +7,7 @@
 
 #include "launch/launch_line.h"
 #include "lobby_options.h"
-#include "platform/gbk.h"
+#include "text/gbk.h"
 
 namespace tandrel::lobby {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "net/frame.h"
-#include "net/outgoing.h"
-#include "net/rings.h"
+#include "wire/frame.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 #include "net_fixture.h"
 
 namespace tandrel {
@@ -20,7 +20,7 @@ protected:
         client->net.ChatOutText = text;
         Frame frame = ChatFrame(4, 1, 3, 8);
         std::fill(frame.begin() + offset::kPayload, frame.end(), std::uint8_t{0xEE});
-        QueueFrame(*client, frame);
+        QueueFrame(client->context.out, frame);
         EXPECT_TRUE(TakeSendFrame(client->net));
         return client->net.SendBuffer;
     }
@@ -68,7 +68,7 @@ TEST_F(ChatFrameTest, TextIsWrittenAsGbkThenZerosToTheEnd) {
 TEST_F(ChatFrameTest, EmptyTextQueuesNothing) {
     client->pump.SendTick = 3;
     Frame frame = ChatFrame(4, 0, 0, 0);
-    QueueFrame(*client, frame);
+    QueueFrame(client->context.out, frame);
     EXPECT_EQ(client->net.SendWrite, 0u);
     EXPECT_FALSE(client->pump.SendPending);
     EXPECT_EQ(client->pump.SendTick, 3);
@@ -78,7 +78,7 @@ TEST_F(ChatFrameTest, EmptyTextQueuesNothing) {
 TEST_F(ChatFrameTest, OtherFramesLeaveThePendingTextAlone) {
     client->net.ChatOutText = u"later";
     Frame frame = KeepAliveFrame(4);
-    QueueFrame(*client, frame);
+    QueueFrame(client->context.out, frame);
     ASSERT_TRUE(TakeSendFrame(client->net));
     EXPECT_EQ(client->net.SendBuffer, KeepAliveFrame(4));
     EXPECT_EQ(client->net.ChatOutText, u"later");

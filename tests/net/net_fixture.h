@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "launch/client.h"
-#include "net/frame.h"
-#include "net/rings.h"
+#include "wire/frame.h"
+#include "wire/rings.h"
 #include "platform/fake/fake_platform.h"
 
 namespace tandrel {

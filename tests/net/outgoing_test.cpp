@@ -1,4 +1,4 @@
-#include "net/outgoing.h"
+#include "wire/outgoing.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 namespace {

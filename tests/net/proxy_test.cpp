@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "launch/client.h"
-#include "launch/connection_start.h"
+#include "net/connection_start.h"
 #include "launch/leaving.h"
-#include "net/frame.h"
+#include "wire/frame.h"
 #include "net/net_fixture.h"
-#include "net/rings.h"
+#include "wire/rings.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
 
@@ -61,7 +61,7 @@ protected:
         client->net.GameDataMode = true;
     }
 
-    void Start() { StartConnection(*client); }
+    void Start() { StartConnection(client->context); }
 
     // The proxy takes the connection; the next poll sends the method offer.
     void Accept() {
@@ -79,7 +79,7 @@ protected:
     const std::vector<Bytes>& Writes() const { return fake.socket.Writes(); }
 
     std::u16string SystemLine(int list) {
-        const Item& lines = Control(client->MainForm, "Sysmsg", list);
+        const Item& lines = Control(client->view.MainForm, "Sysmsg", list);
         return lines.entries.empty() ? u"" : lines.entries.front();
     }
 
@@ -358,7 +358,7 @@ TEST_F(ProxyTest, CredentialsUpTo255BytesEachAreSentAndLongerOnesFail) {
         other.launch = client->launch;
         other.launch.ProxyUser = c.user;
         other.launch.ProxyPassword = c.password;
-        StartConnection(other);
+        StartConnection(other.context);
         platform.socket.AcceptConnection();
         platform.time.Advance(kProxyPollMs);
         platform.socket.Deliver(kWantsPassword);

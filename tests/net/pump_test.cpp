@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "launch/client.h"
-#include "net/outgoing.h"
+#include "wire/outgoing.h"
 #include "net/pump.h"
-#include "net/rings.h"
+#include "wire/rings.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
 
@@ -92,7 +92,7 @@ TEST_F(PumpTest, ThreeQueuedFramesLeaveOnThreeConsecutiveTicks) {
     fake.socket.SetOnSend([&](const FakeSocket::Bytes&) { sentAt.push_back(fake.time.TickMs()); });
     for (std::uint8_t type : {3, 5, 7}) {
         Frame frame = FrameOfType(type);
-        QueueFrame(*client, frame);
+        QueueFrame(client->context.out, frame);
     }
 
     fake.time.Advance(500);
@@ -108,7 +108,7 @@ TEST_F(PumpTest, ThreeQueuedFramesLeaveOnThreeConsecutiveTicks) {
 TEST_F(PumpTest, QueuedFrameIsDroppedWhileNotConnected) {
     client->TimerBong->SetEnabled(true);
     Frame frame = FrameOfType(msg::kKeepAlive);
-    QueueFrame(*client, frame);
+    QueueFrame(client->context.out, frame);
 
     fake.time.Advance(200);
     fake.socket.SetRemote("127.0.0.1", 8001);
@@ -160,7 +160,7 @@ TEST_F(PumpTest, SilenceThroughARoundReturnsToTheLobby) {
 
     EXPECT_TRUE(fake.lobby.RestoreSent());
     EXPECT_FALSE(client->table.RoundActive);
-    EXPECT_TRUE(client->MainForm.minimized);
+    EXPECT_TRUE(client->view.MainForm.minimized);
     EXPECT_EQ(client->pump.SilenceCount, 0);
     EXPECT_FALSE(fake.desktop.ProgramEnded());
     EXPECT_TRUE(client->TimerBong->Enabled()) << "the pump goes on after the reset inside its own tick";
@@ -178,12 +178,12 @@ TEST_F(PumpTest, SilenceWithTheLobbyGoneEndsTheProgram) {
 }
 
 TEST_F(PumpTest, ChatButtonBlinksNineStepsEndingOnTheNormalPicture) {
-    client->pictureIds.ButtonPicId[2] = 152;
-    client->pictureIds.ButtonPicId[3] = 153;
+    client->view.pictureIds.ButtonPicId[2] = 152;
+    client->view.pictureIds.ButtonPicId[3] = 153;
     client->TimerBong->SetEnabled(true);
     client->pump.BlinkPending = true;
     client->pump.BlinkCount = 8;
-    const Item& chatButton = Control(client->MainForm, "AnNiu", 1);
+    const Item& chatButton = Control(client->view.MainForm, "AnNiu", 1);
 
     std::vector<int> pictures;
     for (int step = 0; step < 10; ++step) {
@@ -302,7 +302,7 @@ TEST_P(LeaveTableTest, WritesTheLeaveFrameStopsEverythingAndWaitsForItToLeave) {
     client->pump.LoginPending = true;
     client->TimerKeepAlive->SetEnabled(true);
 
-    LeaveTable(*client);
+    LeaveTable(client->context);
 
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
     const auto& leave = fake.socket.Writes()[0];
@@ -321,7 +321,7 @@ TEST_P(LeaveTableTest, WritesTheLeaveFrameStopsEverythingAndWaitsForItToLeave) {
 INSTANTIATE_TEST_SUITE_P(Waits, LeaveTableTest, ::testing::Values(LeaveCase{false, 0.4}, LeaveCase{true, 0.8}));
 
 TEST_F(PumpTest, LeaveTableWhileUnconnectedWritesNothing) {
-    LeaveTable(*client);
+    LeaveTable(client->context);
     EXPECT_TRUE(fake.socket.Writes().empty());
 }
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "net/frame.h"
-#include "net/net_state.h"
-#include "net/rings.h"
+#include "wire/frame.h"
+#include "wire/net_state.h"
+#include "wire/rings.h"
 #include "net_fixture.h"
 
 namespace tandrel {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "launch/client.h"
-#include "net/frame.h"
+#include "wire/frame.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
 
@@ -60,7 +60,7 @@ protected:
     int Attempts() const { return fake.socket.ConnectCalls() - 1; }
 
     std::u16string SystemLine(int list) {
-        const Item& lines = Control(client->MainForm, "Sysmsg", list);
+        const Item& lines = Control(client->view.MainForm, "Sysmsg", list);
         return lines.entries.empty() ? u"" : lines.entries.front();
     }
 
@@ -113,7 +113,7 @@ TEST_F(ReconnectionTest, ServerBackAfterSevenSecondsAttemptsAtThreeAndSixThenUnl
     EXPECT_TRUE(client->reconnect.Loaded);
     RunTo(9200);
     EXPECT_FALSE(client->reconnect.Loaded);
-    EXPECT_FALSE(client->reconnect.TimerCount->Enabled());
+    EXPECT_FALSE(client->reconnectTimers.TimerCount->Enabled());
 
     RunTo(30000);
     EXPECT_EQ(Attempts(), 2);
@@ -150,12 +150,12 @@ TEST_F(ReconnectionTest, LossBetweenRoundsLoadsTheControllerWhichStopsWithoutAnA
     EXPECT_TRUE(client->reconnect.Loaded);
     RunTo(3200);
     EXPECT_FALSE(client->reconnect.Loaded);
-    EXPECT_FALSE(client->reconnect.TimerCount->Enabled());
+    EXPECT_FALSE(client->reconnectTimers.TimerCount->Enabled());
 
     RunTo(70000);
     EXPECT_EQ(Attempts(), 0);
     EXPECT_EQ(fake.socket.State(), kSocketClosed);
-    EXPECT_FALSE(client->frmOtherExit.visible);
+    EXPECT_FALSE(client->view.frmOtherExit.visible);
 }
 
 TEST_F(ReconnectionTest, RoundEndingWhileRetryingStopsTheAttempts) {
@@ -213,14 +213,14 @@ TEST_F(ReconnectionTest, GivesUpAfterTwentyOneAttemptsWithTheMessageAndReturnsTo
     RunTo(66000);
     EXPECT_EQ(Attempts(), 21);
     EXPECT_EQ(client->reconnect.ReconnectAttempts, 21);
-    EXPECT_FALSE(client->frmOtherExit.visible);
+    EXPECT_FALSE(client->view.frmOtherExit.visible);
     EXPECT_FALSE(fake.lobby.RestoreSent());
 
     RunTo(70000);
     EXPECT_EQ(Attempts(), 21) << "no 22nd attempt";
-    EXPECT_TRUE(client->frmOtherExit.visible);
-    EXPECT_TRUE(client->frmOtherExit.topmost);
-    EXPECT_EQ(Control(client->frmOtherExit, "Label1").caption, u"网络已断开,请退出大厅重新登陆游戏");
+    EXPECT_TRUE(client->view.frmOtherExit.visible);
+    EXPECT_TRUE(client->view.frmOtherExit.topmost);
+    EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, u"网络已断开,请退出大厅重新登陆游戏");
     ASSERT_FALSE(fake.time.WaitLog().empty());
     EXPECT_DOUBLE_EQ(fake.time.WaitLog().front(), 1.5);
 
@@ -231,7 +231,7 @@ TEST_F(ReconnectionTest, GivesUpAfterTwentyOneAttemptsWithTheMessageAndReturnsTo
         if (record.message.message == kWmSysCommand && record.message.first == kScRestore) restoredAt = record.tickMs;
     }
     EXPECT_GE(restoredAt, 66100 + 1500);
-    EXPECT_TRUE(client->MainForm.minimized);
+    EXPECT_TRUE(client->view.MainForm.minimized);
 
     // The return to the lobby emptied the table and stopped the pump; the reset put the count back.
     EXPECT_FALSE(client->table.RoundActive);
@@ -254,7 +254,7 @@ TEST_F(ReconnectionTest, LobbyClosedWhileRetryingEndsTheProgramWhenGivingUp) {
     EXPECT_FALSE(fake.desktop.ProgramEnded());
 
     RunTo(70000);
-    EXPECT_TRUE(client->frmOtherExit.visible);
+    EXPECT_TRUE(client->view.frmOtherExit.visible);
     EXPECT_TRUE(fake.desktop.ProgramEnded());
     EXPECT_TRUE(client->table.RoundActive) << "the program ended before the return to the lobby";
     EXPECT_FALSE(client->table.Seats[0].AccountName.empty());

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "net/frame.h"
-#include "net/net_state.h"
-#include "net/outgoing.h"
-#include "net/rings.h"
+#include "wire/frame.h"
+#include "wire/net_state.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 #include "net_fixture.h"
 
 namespace tandrel {
@@ -19,7 +19,7 @@ using SendRingTest = NetTest;
 Frame Queued(Client& client, std::size_t index) {
     Frame frame = NumberedFrame(index);
     frame[offset::kType] = msg::kBet;
-    QueueFrame(client, frame);
+    QueueFrame(client.context.out, frame);
     return frame;
 }
 
@@ -39,11 +39,11 @@ TEST_F(SendRingTest, QueuedFramesLeaveInOrderWithTheKeptPair) {
 
 TEST_F(SendRingTest, TheNextFrameCarriesTheKeptPairOfThatMoment) {
     Frame first = KeepAliveFrame(2);
-    QueueFrame(*client, first);
+    QueueFrame(client->context.out, first);
     client->net.KeptPair = {7, 9};
     Frame second = KeepAliveFrame(2);
     second[offset::kKeptPair] = 0xEE;
-    QueueFrame(*client, second);
+    QueueFrame(client->context.out, second);
 
     const std::vector<Frame> sent = TakeAll();
     ASSERT_EQ(sent.size(), 2u);
@@ -56,7 +56,7 @@ TEST_F(SendRingTest, TheNextFrameCarriesTheKeptPairOfThatMoment) {
 TEST_F(SendRingTest, QueueingWakesTheSendSchedule) {
     client->pump.SendTick = 5;
     Frame frame = ReadyFrame(1);
-    QueueFrame(*client, frame);
+    QueueFrame(client->context.out, frame);
     EXPECT_TRUE(client->pump.SendPending);
     EXPECT_EQ(client->pump.SendTick, 0);
     EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), kFrameSize);

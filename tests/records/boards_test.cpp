@@ -32,7 +32,7 @@ TEST_F(BoardsTest, AClickedRowIsSelectedAcrossTheBoardAtTheClickedListsScroll) {
     } clicks[] = {{2, 4, 3}, {kRoundNumberList, 7, 5}, {0, 11, 9}, {3, 0, 0}};
     for (const auto& click : clicks) {
         List(click.list).topIndex = click.top;
-        HistoryRowClick(*client, click.list, click.row);
+        HistoryRowClick(client->context, click.list, click.row);
         for (int list = kRoundNumberList; list < kPositions; ++list) {
             EXPECT_EQ(List(list).selected, click.row) << click.list << " -> " << list;
             EXPECT_EQ(List(list).topIndex, click.top) << click.list << " -> " << list;
@@ -42,22 +42,22 @@ TEST_F(BoardsTest, AClickedRowIsSelectedAcrossTheBoardAtTheClickedListsScroll) {
 
 TEST_F(BoardsTest, AClickBelowTheLastRowChangesNothing) {
     FillBoard(3);
-    HistoryRowClick(*client, 1, 2);
+    HistoryRowClick(client->context, 1, 2);
     const std::uint64_t before = client->model.Revision();
-    HistoryRowClick(*client, 1, 3);
-    HistoryRowClick(*client, kRoundNumberList, -1);
+    HistoryRowClick(client->context, 1, 3);
+    HistoryRowClick(client->context, kRoundNumberList, -1);
     for (int list = kRoundNumberList; list < kPositions; ++list) EXPECT_EQ(List(list).selected, 2) << list;
     EXPECT_EQ(client->model.Revision(), before);
 }
 
 TEST_F(BoardsTest, ADoubleClickedRowShowsThatRoundsResultWindowWhereItStands) {
     SeatPlayers({u"甲", u"乙", u"丙", u"丁"});
-    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
-    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
     Result().Hide();
     Result().Place(300, 450, Result().width, Result().height);
 
-    HistoryRowDoubleClick(*client, 0);
+    HistoryRowDoubleClick(client->context, 0);
     EXPECT_TRUE(Result().visible);
     EXPECT_EQ(Result().left, 300);
     EXPECT_EQ(Result().top, 450);
@@ -70,14 +70,14 @@ TEST_F(BoardsTest, ADoubleClickedRowShowsThatRoundsResultWindowWhereItStands) {
     EXPECT_EQ(Grade(0).entries, (std::vector<std::u16string>{u"30", u"-80"}));
     EXPECT_EQ(Grade(1).entries, (std::vector<std::u16string>{u"-30", u"80"}));
 
-    HistoryRowDoubleClick(*client, 1);
+    HistoryRowDoubleClick(client->context, 1);
     EXPECT_EQ(Sf(4).caption, u"-80");
     EXPECT_EQ(Mark(0).pictureId, LossPicture());
 }
 
 TEST_F(BoardsTest, TheBoardButtonOpensTheBoardCentredOnTheTableAndClosesIt) {
     Board().minimized = true;
-    ToggleHistoryBoard(*client);
+    ToggleHistoryBoard(client->context);
     EXPECT_TRUE(Board().visible);
     EXPECT_FALSE(Board().minimized);
     EXPECT_EQ(Board().left, 1500 + (15600 - 9825) / 2);
@@ -85,13 +85,13 @@ TEST_F(BoardsTest, TheBoardButtonOpensTheBoardCentredOnTheTableAndClosesIt) {
     EXPECT_EQ(Board().width, 9825);
     for (int p = 0; p < kPositions; ++p) EXPECT_TRUE(Grade(p).visible) << p;
 
-    ToggleHistoryBoard(*client);
+    ToggleHistoryBoard(client->context);
     EXPECT_FALSE(Board().visible);
 
     Main().Place(0, 0, 15600, 11940);
-    ToggleHistoryBoard(*client);
+    ToggleHistoryBoard(client->context);
     EXPECT_EQ(Board().left, (15600 - 9825) / 2);
-    CloseHistoryBoard(*client);
+    CloseHistoryBoard(client->context);
     EXPECT_FALSE(Board().visible);
 }
 
@@ -112,7 +112,7 @@ TEST_F(PlayerCardTest, TheCardStandsOverThePointedFace) {
         {0, 1620, 1200 + 4838}, {1, 1620, 1200 + 1267}, {2, 1620 + 5120, 1200 + 1267}, {3, 1620 + 10240, 1200 + 1267}};
     for (const auto& c : cases) {
         Card().Hide();
-        ShowPlayerInfo(*client, c.position);
+        ShowPlayerInfo(client->context, c.position);
         EXPECT_TRUE(Card().visible) << c.position;
         EXPECT_EQ(Card().left, c.left) << c.position;
         EXPECT_EQ(Card().top, c.top) << c.position;
@@ -121,9 +121,9 @@ TEST_F(PlayerCardTest, TheCardStandsOverThePointedFace) {
 }
 
 TEST_F(PlayerCardTest, OnTheSmallTableTheOwnCardStandsHigher) {
-    client->ScaleX = client->ScaleY = 0.78125f;
+    client->view.ScaleX = client->view.ScaleY = 0.78125f;
     Main().PlaceSurface(0, 0, 800, 600);
-    ShowPlayerInfo(*client, 0);
+    ShowPlayerInfo(client->context, 0);
     EXPECT_EQ(Card().left, 1500);
     EXPECT_EQ(Card().top, 900 + 2700);
 }
@@ -139,7 +139,7 @@ TEST_F(PlayerCardTest, TheRowsShowTheProfile) {
     player.Disconnects = 0;
     player.Wins = 31;
     player.Losses = -2;
-    ShowPlayerInfo(*client, 2);
+    ShowPlayerInfo(client->context, 2);
     const std::vector<std::u16string> rows{u"小红", u"女", u"广州", u"1500", u"12.5", u"7", u"0", u"31", u"-2"};
     for (int row = 0; row < 9; ++row) {
         EXPECT_EQ(Control(Card(), "Inf", row).caption, rows[row]) << row;
@@ -148,7 +148,7 @@ TEST_F(PlayerCardTest, TheRowsShowTheProfile) {
     Card().Hide();
     for (std::uint8_t gender : {1, 2, 255}) {
         player.Gender = gender;
-        ShowPlayerInfo(*client, 2);
+        ShowPlayerInfo(client->context, 2);
         EXPECT_EQ(Control(Card(), "Inf", 1).caption, u"男") << int{gender};
         Card().Hide();
     }
@@ -157,13 +157,13 @@ TEST_F(PlayerCardTest, TheRowsShowTheProfile) {
 TEST_F(PlayerCardTest, AnEmptyChairOrACardAlreadyUpShowsNothingNew) {
     client->table.Players[3].NickName.clear();
     const std::uint64_t before = client->model.Revision();
-    ShowPlayerInfo(*client, 3);
+    ShowPlayerInfo(client->context, 3);
     EXPECT_FALSE(Card().visible);
     EXPECT_EQ(client->model.Revision(), before);
 
-    ShowPlayerInfo(*client, 1);
+    ShowPlayerInfo(client->context, 1);
     const int left = Card().left;
-    ShowPlayerInfo(*client, 2);
+    ShowPlayerInfo(client->context, 2);
     EXPECT_EQ(Card().left, left);
     EXPECT_EQ(Control(Card(), "Inf", 0).caption, u"玩家1");
 }

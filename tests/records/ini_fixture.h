@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/gbk.h"
+#include "text/gbk.h"
 #include "records/ini_file.h"
 
 namespace tandrel {

@@ -11,7 +11,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/qt/item_painter.h"
 #include "platform/qt/shell.h"
-#include "table/system_lines.h"
+#include "view/system_lines.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -33,15 +33,15 @@ struct SeatedTable {
         fake.desktop.SetScreenPixels(width, height);
         fake.desktop.SetLaunchString(kNoConnectionLine);
         StartUp(*client);
-        Form& main = client->MainForm;
+        Form& main = client->view.MainForm;
         const char16_t* names[] = {u"自己", u"左家", u"对家", u"右家"};
         for (int p = 0; p < 4; ++p) {
-            main.SetPicture(Control(main, "Tou", p), client->pictureIds.FacePicId[p * 5]);
+            main.SetPicture(Control(main, "Tou", p), client->view.pictureIds.FacePicId[p * 5]);
             main.SetCaption(Control(main, "Nid", p), names[p]);
             main.SetCaption(Control(main, "Cash", p), u"12000金币");
             main.SetCaption(Control(main, "Level", p), u"农民");
         }
-        ShowSystemLine(*client, 1, u"欢迎来到牛牛");
+        ShowSystemLine(client->context, 1, u"欢迎来到牛牛");
         main.SetText(Control(main, "Chat"), u"大家好，祝好运！");
     }
 
@@ -98,7 +98,7 @@ TEST(TableRenderTest, LargeTableFillsTheSkinnedWindowsSurface) {
     EXPECT_FALSE(Uniform(image, QRect(8 + 16, 20 + 662, 85, 90)));    // own face
     EXPECT_FALSE(Uniform(image, QRect(8 + 648, 20 + 699, 270, 62)));  // the button rows
     EXPECT_FALSE(Uniform(image, QRect(8 + 316, 20 + 736, 240, 25)));  // chat text
-    ExpectMessageLinesShowWhole(image, table.client->MainForm, {8, 20});
+    ExpectMessageLinesShowWhole(image, table.client->view.MainForm, {8, 20});
 }
 
 TEST(TableRenderTest, SmallTableFillsTheScreen) {
@@ -111,7 +111,7 @@ TEST(TableRenderTest, SmallTableFillsTheScreen) {
     EXPECT_FALSE(Uniform(image, QRect(12, 517, 66, 70)));    // own face
     EXPECT_FALSE(Uniform(image, QRect(506, 546, 210, 48)));  // the button rows
     EXPECT_FALSE(Uniform(image, QRect(246, 574, 190, 20)));  // chat text
-    ExpectMessageLinesShowWhole(image, table.client->MainForm, {0, 0});
+    ExpectMessageLinesShowWhole(image, table.client->view.MainForm, {0, 0});
 }
 
 }  // namespace

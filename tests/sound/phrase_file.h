@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gbk.h"
+#include "text/gbk.h"
 
 namespace tandrel {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gbk.h"
+#include "text/gbk.h"
 #include "records/ini_file.h"
 #include "sound/sound_tree.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gbk.h"
+#include "text/gbk.h"
 #include "sound/phrase_file.h"
 #include "sound/sound_tree.h"
 #include "sound/wav_file.h"

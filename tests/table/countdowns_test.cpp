@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "net/outgoing.h"
-#include "net/rings.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 #include "table_fixture.h"
 
 namespace tandrel {
@@ -28,7 +28,7 @@ TEST_F(CountdownTest, TurnCountdownShowsTheSecondsInGreenInFrontAtThePositionsPl
         Main().SetVisible(Ctl("Time_Img"), false);
         Main().SetVisible(Ctl("Number"), false);
         Main().Add("cover" + std::to_string(c.position), ItemKind::Picture);
-        StartTurnCountdown(*client, c.position, 20);
+        StartTurnCountdown(client->context, c.position, 20);
         EXPECT_TRUE(client->table.TurnCountdownOn);
         EXPECT_EQ(client->table.Countdown, 20);
         EXPECT_EQ(Number().caption, u"20");
@@ -45,9 +45,9 @@ TEST_F(CountdownTest, TurnCountdownShowsTheSecondsInGreenInFrontAtThePositionsPl
 }
 
 TEST_F(CountdownTest, TurnClockPlacesScaleWithTheTable) {
-    client->ScaleX = 0.78125f;
-    client->ScaleY = 0.78125f;
-    StartTurnCountdown(*client, 3, 25);
+    client->view.ScaleX = 0.78125f;
+    client->view.ScaleY = 0.78125f;
+    StartTurnCountdown(client->context, 3, 25);
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, 800 - 2 * 81);
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").top, 330 * 0.78125);
     EXPECT_DOUBLE_EQ(Number().left, 800 - 2 * 81 + 48 * 0.78125);
@@ -64,7 +64,7 @@ TEST_F(CountdownTest, HiddenTableStartsACountdownThePlayerMustAnswerAtZero) {
     for (const Case& c : cases) {
         client->table.HiddenMode = c.hidden;
         client->table.MustAct = c.mustAct;
-        StartTurnCountdown(*client, 0, 25);
+        StartTurnCountdown(client->context, 0, 25);
         EXPECT_EQ(client->table.Countdown, c.start) << c.hidden << c.mustAct;
     }
 }
@@ -73,20 +73,20 @@ TEST_F(CountdownTest, TurnCountdownTurnsRedBelowSixAndThenExpires) {
     TableState& t = client->table;
     t.CountdownDefault = 10;
     t.ActionOpen = true;
-    StartTurnCountdown(*client, 0, 7);
+    StartTurnCountdown(client->context, 0, 7);
     const struct {
         const char16_t* shown;
         std::uint32_t colour;
     } steps[] = {{u"6", kCountdownGreen}, {u"5", kCountdownRed}, {u"4", kCountdownRed}, {u"3", kCountdownRed},
                  {u"2", kCountdownRed},   {u"1", kCountdownRed}, {u"0", kCountdownRed}};
     for (const auto& step : steps) {
-        TurnCountdownStep(*client);
+        TurnCountdownStep(client->context);
         EXPECT_EQ(Number().caption, step.shown);
         EXPECT_EQ(Number().foreColor, step.colour) << t.Countdown;
         EXPECT_TRUE(t.TurnCountdownOn);
         EXPECT_TRUE(ClockShown());
     }
-    TurnCountdownStep(*client);
+    TurnCountdownStep(client->context);
     EXPECT_FALSE(t.TurnCountdownOn);
     EXPECT_FALSE(t.ActionOpen);
     EXPECT_EQ(t.Countdown, 10);
@@ -100,8 +100,8 @@ TEST_F(CountdownTest, HiddenTableAnswersAtTheFirstStep) {
     t.MustAct = true;
     t.CountdownDefault = 2;
     t.ActionOpen = true;
-    StartTurnCountdown(*client, 0, 25);
-    TurnCountdownStep(*client);
+    StartTurnCountdown(client->context, 0, 25);
+    TurnCountdownStep(client->context);
     EXPECT_FALSE(t.TurnCountdownOn);
     EXPECT_FALSE(t.ActionOpen);
     EXPECT_EQ(t.Countdown, 2);
@@ -131,8 +131,8 @@ TEST_F(CountdownTest, ExpiryPressesTheVisibleButtonsOfAPlayerWhoMustAct) {
         Main().SetVisible(Ctl("sendcoin"), false);
         Main().SetCaption(Ctl("Cash_other0"), u"200");
         Main().SetVisible(Ctl(c.button, c.index), true);
-        StartTurnCountdown(*client, 0, 0);
-        TurnCountdownStep(*client);
+        StartTurnCountdown(client->context, 0, 0);
+        TurnCountdownStep(client->context);
 
         if (c.sentType == 0) {
             EXPECT_FALSE(TakeSendFrame(client->net));
@@ -148,8 +148,8 @@ TEST_F(CountdownTest, ExpiryPressesTheVisibleButtonsOfAPlayerWhoMustAct) {
 }
 
 TEST_F(CountdownTest, StopCountdownDisplayHidesTheClockOnly) {
-    StartTurnCountdown(*client, 0, 20);
-    StopCountdownDisplay(*client);
+    StartTurnCountdown(client->context, 0, 20);
+    StopCountdownDisplay(client->context);
     EXPECT_FALSE(Ctl("Time_Img").visible);
     EXPECT_FALSE(Ctl("Number").visible);
     EXPECT_TRUE(client->table.TurnCountdownOn);
@@ -163,8 +163,8 @@ protected:
         t.Seats[0].SeatBit = 4;
         t.SessionLive = true;
         client->net.KeptPair = {0x12, 0x34};
-        client->pictureIds.ButtonPicId[4] = 504;
-        client->pictureIds.ButtonPicId[6] = 506;
+        client->view.pictureIds.ButtonPicId[4] = 504;
+        client->view.pictureIds.ButtonPicId[6] = 506;
         Main().SetPicture(Ctl("AnNiu", 2), 504);
         Main().SetCaption(Ctl("Cash_other1"), u"300");  // the last round's bet, until a reset
         t.Seats[1].Cards[0].ImageSlot = 1;
@@ -181,16 +181,16 @@ protected:
 
 TEST_F(ContinueCountdownTest, CountsDownAndRedBelowSix) {
     Main().Move(Ctl("Time_Img"), 485, 288);
-    StartContinueCountdown(*client, 7);
+    StartContinueCountdown(client->context, 7);
     EXPECT_TRUE(client->table.ContinueCountdownOn);
     EXPECT_EQ(Number().caption, u"7");
     EXPECT_EQ(Number().foreColor, kCountdownGreen);
     EXPECT_TRUE(ClockShown());
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, 485) << "the clock stays where its caller put it";
-    ContinueCountdownStep(*client);
+    ContinueCountdownStep(client->context);
     EXPECT_EQ(Number().caption, u"6");
     EXPECT_EQ(Number().foreColor, kCountdownGreen);
-    ContinueCountdownStep(*client);
+    ContinueCountdownStep(client->context);
     EXPECT_EQ(Number().caption, u"5");
     EXPECT_EQ(Number().foreColor, kCountdownRed);
     EXPECT_TRUE(client->table.ContinueCountdownOn);
@@ -201,8 +201,8 @@ TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
     TableState& t = client->table;
     t.TableCleared = false;
     client->net.RecvWrite = kFrameSize;  // a frame of the last round still waiting
-    StartContinueCountdown(*client, 0);
-    ContinueCountdownStep(*client);
+    StartContinueCountdown(client->context, 0);
+    ContinueCountdownStep(client->context);
 
     EXPECT_FALSE(ClockShown());
     EXPECT_EQ(Ctl("AnNiu", 2).pictureId, 506);
@@ -227,8 +227,8 @@ TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
 TEST_F(ContinueCountdownTest, ExpiryAfterTheTableWasClearedOnlyDisablesAndQueuesReady) {
     TableState& t = client->table;
     t.TableCleared = true;
-    StartContinueCountdown(*client, 0);
-    ContinueCountdownStep(*client);
+    StartContinueCountdown(client->context, 0);
+    ContinueCountdownStep(client->context);
 
     EXPECT_FALSE(ClockShown());
     EXPECT_EQ(Ctl("AnNiu", 2).pictureId, 504);

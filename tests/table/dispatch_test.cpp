@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "table/frame_fields.h"
+#include "wire/frame_fields.h"
 #include "table/login_answers.h"
 #include "chat/received_chat.h"
 #include "table/round_messages.h"
@@ -34,7 +34,7 @@ TEST_F(DispatchTest, EveryTypeButTheReloginAnswerReplacesTheKeptPair) {
     const Case cases[] = {{29, false}, {6, true}, {255, true}, {0, true}, {18, true}};
     for (const Case& c : cases) {
         client->net.KeptPair = {0x11, 0x22};
-        DispatchFrame(*client, FrameWithPair(c.type, 0xA5, 0x5A));
+        DispatchFrame(client->context, FrameWithPair(c.type, 0xA5, 0x5A));
         const std::array<std::uint8_t, 2> expected =
             c.replaces ? std::array<std::uint8_t, 2>{0xA5, 0x5A} : std::array<std::uint8_t, 2>{0x11, 0x22};
         EXPECT_EQ(client->net.KeptPair, expected) << "type " << int{c.type};
@@ -44,7 +44,7 @@ TEST_F(DispatchTest, EveryTypeButTheReloginAnswerReplacesTheKeptPair) {
 TEST_F(DispatchTest, UnknownTypesChangeNothingButTheKeptPair) {
     for (std::uint8_t type : {0, 4, 6, 8, 17, 24, 28, 255}) {
         const std::uint64_t revision = client->model.Revision();
-        DispatchFrame(*client, FrameWithPair(type, 1, 2));
+        DispatchFrame(client->context, FrameWithPair(type, 1, 2));
         EXPECT_EQ(client->model.Revision(), revision) << int{type};
     }
     EXPECT_TRUE(fake.lobby.Records().empty());
@@ -73,16 +73,16 @@ TEST(DispatchCatalogueTest, EachIncomingTypeHasItsHandler) {
 }
 
 // The round handlers that read numbers come later; these stand in for a handler that fails halfway.
-void ReadsAnOverflowingCard(Client&, const Frame& frame) { ReadLE32(frame, 16); }
-void LooksForAMissingControl(Client& client, const Frame&) { Control(client.MainForm, "NoSuchControl"); }
-void MarksTheTable(Client& client, const Frame&) { client.table.GamesPlayed = 7; }
+void ReadsAnOverflowingCard(TableContext&, const Frame& frame) { ReadLE32(frame, 16); }
+void LooksForAMissingControl(TableContext& client, const Frame&) { Control(client.view.MainForm, "NoSuchControl"); }
+void MarksTheTable(TableContext& client, const Frame&) { client.table.GamesPlayed = 7; }
 
 class HandlerErrorTest : public TableFixture, public ::testing::WithParamInterface<FrameHandler> {};
 
 TEST_P(HandlerErrorTest, AnErrorInAHandlerRestoresTheLobbyAndEnds) {
     Frame frame = FrameOfType(1);
     frame[19] = 0x80;  // top byte of the first card code
-    RunHandler(*client, frame, GetParam());
+    RunHandler(client->context, frame, GetParam());
     EXPECT_TRUE(LobbyRestored());
     EXPECT_TRUE(client->Ended);
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(FailingHandlers, HandlerErrorTest,
                          });
 
 TEST_F(DispatchTest, AHandlerThatSucceedsLeavesTheProgramRunning) {
-    RunHandler(*client, FrameOfType(1), MarksTheTable);
+    RunHandler(client->context, FrameOfType(1), MarksTheTable);
     EXPECT_EQ(client->table.GamesPlayed, 7);
     EXPECT_FALSE(client->Ended);
     EXPECT_FALSE(LobbyRestored());

@@ -27,17 +27,17 @@ class LoginAnswerTest : public TableFixture {
 protected:
     LoginAnswerTest() {
         client->table.LoginSent = true;
-        client->frmOtherExit.Show();
+        client->view.frmOtherExit.Show();
         Main().AddEntry(Ctl("Sysmsg", 0), u"正在连接服务器...");
         Main().AddEntry(Ctl("Sysmsg", 1), u"older line");
     }
 };
 
 TEST_F(LoginAnswerTest, AcceptedLoginGoesLive) {
-    LoginAnswer(*client, LoginAnswerFrame(1, 30));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30));
     const TableState& t = client->table;
     EXPECT_TRUE(client->TimerKeepAlive->Enabled());
-    EXPECT_FALSE(client->frmOtherExit.visible);
+    EXPECT_FALSE(client->view.frmOtherExit.visible);
     EXPECT_FALSE(t.LoginSent);
     EXPECT_TRUE(t.SessionLive);
     EXPECT_TRUE(t.LoggedIn);
@@ -52,7 +52,7 @@ TEST_F(LoginAnswerTest, AcceptedLoginGoesLive) {
 
 TEST_F(LoginAnswerTest, AcceptedLoginWhileHiddenAnswersTurnsAfterTwoSeconds) {
     client->table.HiddenMode = true;
-    LoginAnswer(*client, LoginAnswerFrame(1, 30));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30));
     EXPECT_EQ(client->table.CountdownDefault, 2);
 }
 
@@ -64,10 +64,10 @@ struct Refusal {
 class RefusedLoginTest : public LoginAnswerTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedLoginTest, GivesItsReasonAndEnds) {
-    LoginAnswer(*client, LoginAnswerFrame(GetParam().outcome, 30, "http://x.example/"));
+    LoginAnswer(client->context, LoginAnswerFrame(GetParam().outcome, 30, "http://x.example/"));
     const TableState& t = client->table;
     EXPECT_TRUE(client->TimerKeepAlive->Enabled());
-    EXPECT_FALSE(client->frmOtherExit.visible);
+    EXPECT_FALSE(client->view.frmOtherExit.visible);
     EXPECT_FALSE(t.LoginSent);
     EXPECT_EQ(LobbyPosts(), std::vector<std::uint32_t>{lobbymsg::kEndSession});
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{GetParam().line});
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, RefusedLoginTest,
                          });
 
 TEST_F(LoginAnswerTest, AWebAddressOpensInTheFirstPane) {
-    LoginAnswer(*client, LoginAnswerFrame(1, 30, "http://www.tandrel.net/news?id=7"));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30, "http://www.tandrel.net/news?id=7"));
     EXPECT_EQ(client->table.WebPageUrl, u"http://www.tandrel.net/news?id=7");
     ASSERT_EQ(fake.webPanes.PanesMadeFor("MainForm"), 1);
     const FakeWebPaneRecord& pane = *fake.webPanes.LastPane("MainForm");
@@ -99,25 +99,25 @@ TEST_F(LoginAnswerTest, AWebAddressOpensInTheFirstPane) {
 
 TEST_F(LoginAnswerTest, AnAddressFillingTheWholeFieldIsTakenWhole) {
     const std::string address = "https://" + std::string(92, 'a');
-    LoginAnswer(*client, LoginAnswerFrame(1, 30, address + "tail past the field"));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30, address + "tail past the field"));
     EXPECT_EQ(client->table.WebPageUrl, std::u16string(address.begin(), address.end()));
 }
 
 TEST_F(LoginAnswerTest, ASecondAcceptedLoginReusesThePane) {
-    LoginAnswer(*client, LoginAnswerFrame(1, 30, "http://a.example/1"));
-    LoginAnswer(*client, LoginAnswerFrame(1, 30, "HTTPS://b.example/2"));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30, "http://a.example/1"));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30, "HTTPS://b.example/2"));
     EXPECT_EQ(fake.webPanes.PanesMadeFor("MainForm"), 1);
     EXPECT_EQ(fake.webPanes.LastPane("MainForm")->navigations,
               (std::vector<std::string>{"http://a.example/1", "HTTPS://b.example/2"}));
 }
 
 TEST_F(LoginAnswerTest, AnEmptyAddressLeavesThePaneAsItWas) {
-    LoginAnswer(*client, LoginAnswerFrame(1, 30));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30));
     EXPECT_TRUE(client->table.WebPageUrl.empty());
     EXPECT_TRUE(fake.webPanes.Panes().empty());
 
-    LoginAnswer(*client, LoginAnswerFrame(1, 30, "http://a.example/"));
-    LoginAnswer(*client, LoginAnswerFrame(1, 30));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30, "http://a.example/"));
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30));
     EXPECT_TRUE(client->table.WebPageUrl.empty());
     const FakeWebPaneRecord& pane = *fake.webPanes.LastPane("MainForm");
     EXPECT_EQ(pane.navigations.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(LoginAnswerTest, AnEmptyAddressLeavesThePaneAsItWas) {
 
 TEST_F(LoginAnswerTest, AnAddressThatIsNoWebAddressIsNeverOpened) {
     for (const std::string address : {"javascript:alert(1)", "file:///etc/passwd", "ftp://x.example/", "www.x.com"}) {
-        LoginAnswer(*client, LoginAnswerFrame(1, 30, address));
+        LoginAnswer(client->context, LoginAnswerFrame(1, 30, address));
         EXPECT_TRUE(client->table.WebPageUrl.empty()) << address;
         EXPECT_TRUE(client->table.LoggedIn) << address;
     }
@@ -174,7 +174,7 @@ TEST_F(ReconnectAnswerTest, AcceptedReloginGoesLiveAgain) {
     frame[offset::kParam15] = 1;
     PutAscii(frame, 16, "http://x.example/");
     frame[offset::kParam11] = 30;
-    ReconnectAnswer(*client, frame);
+    ReconnectAnswer(client->context, frame);
     EXPECT_TRUE(t.SessionLive);
     EXPECT_TRUE(t.Reconnected);
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"正在重连服务器，请等待...！"});
@@ -193,7 +193,7 @@ class RefusedReloginTest : public TableFixture, public ::testing::WithParamInter
 TEST_P(RefusedReloginTest, TellsThePlayerAndEnds) {
     Frame frame = FrameOfType(29);
     frame[offset::kParam15] = GetParam();
-    ReconnectAnswer(*client, frame);
+    ReconnectAnswer(client->context, frame);
     EXPECT_EQ(fake.messageBox.ShownBoxes(),
               (std::vector<FakeMessageBox::Shown>{{u"重连服务器失败，退出后请重新入座！", u"警告"}}));
     EXPECT_TRUE(LobbyRestored());

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "net/rings.h"
+#include "wire/rings.h"
 #include "table_fixture.h"
 
 namespace tandrel {
@@ -11,8 +11,8 @@ namespace {
 class ResetTableTest : public TableFixture {
 protected:
     void Scale(float factor) {
-        client->ScaleX = factor;
-        client->ScaleY = factor;
+        client->view.ScaleX = factor;
+        client->view.ScaleY = factor;
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(ResetTableTest, CardAnchorsAndBaseLineFollowTheScale) {
     };
     for (const Case& c : cases) {
         Scale(c.scale);
-        ResetTable(*client);
+        ResetTable(client->context);
         for (int p = 0; p < kPositions; ++p) {
             EXPECT_EQ(client->table.Seats[p].CardHomeX, c.homes[p][0]) << c.scale << " position " << p;
             EXPECT_EQ(client->table.Seats[p].CardHomeY, c.homes[p][1]) << c.scale << " position " << p;
@@ -45,7 +45,7 @@ TEST_F(ResetTableTest, CardPicturesAreHiddenAndTheOwnOnesSizedAndEnabled) {
         Main().SetEnabled(Ctl("cardImage0", i), false);
         Main().Move(Ctl("cardImage1", i), 10, 20, 81, 97);
     }
-    ResetTable(*client);
+    ResetTable(client->context);
     for (int i = 0; i < kCardSlots; ++i) {
         for (int p = 0; p < kPositions; ++p) EXPECT_FALSE(Ctl("cardImage" + std::to_string(p), i).visible);
         const Item& own = Ctl("cardImage0", i);
@@ -76,7 +76,7 @@ TEST_F(ResetTableTest, ClearsWhatARoundLeftAndKeepsTheChairs) {
     }
     for (const char* form : {"Talk", "ChuPai", "suanfen"}) client->model.FindForm(form)->Show();
 
-    ResetTable(*client);
+    ResetTable(client->context);
 
     for (int p = 0; p < kPositions; ++p) {
         EXPECT_TRUE(Ctl("Cash_other" + std::to_string(p)).caption.empty()) << p;
@@ -107,7 +107,7 @@ TEST_F(ResetTableTest, BetControlsStackCentredOnTheFirstChoiceButton) {
     Main().Move(Ctl("zhutiao_img"), 0, 0, 214, 9);
     Main().Move(Ctl("move_img"), 0, 0, 35, 20);
     Main().Move(Ctl("imgXuanZe"), 0, 0, 91, 35);
-    ResetTable(*client);
+    ResetTable(client->context);
     const double axis = 537 + 40;
     const double gap = 10 * 0.78125;
     EXPECT_DOUBLE_EQ(Ctl("sendcoin").left, axis - 30);
@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(HandResetTest, ClearHandsEmptiesTheFirstSixEntries) {
-    ClearHands(*client);
+    ClearHands(client->context);
     EXPECT_EQ(FirstKeptEntry(), 6);
     EXPECT_FALSE(client->table.RoundActive);
 }
@@ -161,7 +161,7 @@ TEST_F(HandResetTest, ClearHandsEmptiesTheFirstSixEntries) {
 TEST_F(HandResetTest, ClearHandsAndRingsEmptiesThirteenEntriesAndDropsWaitingFrames) {
     client->net.RecvWrite = kFrameSize;  // one whole frame waits in each ring
     client->net.SendWrite = kFrameSize;
-    ClearHandsAndRings(*client);
+    ClearHandsAndRings(client->context);
     EXPECT_EQ(FirstKeptEntry(), 13);
     EXPECT_FALSE(client->table.RoundActive);
     EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
@@ -180,7 +180,7 @@ TEST(ClearHandsAndRingsPumpTest, AFrameWaitingInTheReceiveRingIsNeverDispatched)
         Frame answer = FrameOfType(18);
         answer[offset::kParam15] = 1;
         fake.socket.Deliver(FakeSocket::Bytes(answer.begin(), answer.end()));
-        if (clear) ClearHandsAndRings(*client);
+        if (clear) ClearHandsAndRings(client->context);
         fake.time.Advance(500);
         EXPECT_EQ(client->table.SessionLive, !clear) << (clear ? "cleared" : "not cleared");
     }
@@ -206,12 +206,12 @@ protected:
             Main().SetVisible(Ctl("ok", p), true);
         }
         Main().AddEntry(Ctl("Sysmsg", 0), u"a line");
-        client->MainForm.Place(1500, 3000, 15360, 11520);
+        client->view.MainForm.Place(1500, 3000, 15360, 11520);
     }
 };
 
 TEST_F(DropTableTest, EmptiesTheOtherChairsButKeepsTheirCaptions) {
-    DropTable(*client);
+    DropTable(client->context);
     const TableState& t = client->table;
     for (int q = 0; q < kPositions; ++q) {
         EXPECT_EQ(Ctl("Nid", q).caption, u"[新手] 昵称") << q;
@@ -230,7 +230,7 @@ TEST_F(DropTableTest, EmptiesTheOtherChairsButKeepsTheirCaptions) {
 TEST_F(DropTableTest, StopsThePumpClosesTheSocketAndShowsTheMessageWindow) {
     client->net.RecvWrite = kFrameSize;
     const std::int64_t before = fake.time.TickMs();
-    DropTable(*client);
+    DropTable(client->context);
     const TableState& t = client->table;
     EXPECT_FALSE(client->TimerBong->Enabled());
     EXPECT_FALSE(t.ContinueLocked);
@@ -240,7 +240,7 @@ TEST_F(DropTableTest, StopsThePumpClosesTheSocketAndShowsTheMessageWindow) {
     EXPECT_EQ(t.GamesPlayed, 0);
     EXPECT_EQ(t.SeatedCount, 0);
     EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
-    const Form& window = client->frmOtherExit;
+    const Form& window = client->view.frmOtherExit;
     EXPECT_TRUE(window.visible);
     EXPECT_TRUE(window.topmost);
     EXPECT_EQ(window.left, 1500 + (15360 - 4785) / 2);

@@ -14,7 +14,7 @@
 #include "launch/start_up.h"
 #include "platform/fake/fake_platform.h"
 #include "table/resets.h"
-#include "table/table_state.h"
+#include "state/table_state.h"
 #include "view/dealing.h"
 #include "view/table_controls.h"
 
@@ -34,17 +34,17 @@ struct RoundTable {
         fake.desktop.SetLaunchString(kRoundLaunchLine);
         StartUp(*client);
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(*client);
+        InitDealing(client->context);
         // As before every round: the continue countdown or the round's first ask resets the table.
-        ResetTable(*client);
+        ResetTable(client->context);
         TableState& t = client->table;
         t.Seats[0].SeatBit = kOwnSeatBit;
         const char16_t* names[kPositions] = {u"自己", u"左边", u"对面", u"右边"};
         for (int p = 0; p < kPositions; ++p) t.Players[p].NickName = names[p];
     }
 
-    Form& Main() { return client->MainForm; }
-    Item& Ctl(const std::string& name, int index = -1) { return Control(client->MainForm, name, index); }
+    Form& Main() { return client->view.MainForm; }
+    Item& Ctl(const std::string& name, int index = -1) { return Control(client->view.MainForm, name, index); }
     TableState& Table() { return client->table; }
 
     // The seat byte of a screen position, as the server names seats.

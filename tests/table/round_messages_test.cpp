@@ -11,7 +11,7 @@
 #include "round_fixture.h"
 #include "rules/card_code.h"
 #include "table/dispatch.h"
-#include "table/frame_fields.h"
+#include "wire/frame_fields.h"
 #include "view/label_fit.h"
 
 namespace tandrel {
@@ -30,7 +30,7 @@ double Height(RoundTable& r) { return r.Main().SurfacePixelHeight(); }
 void ExpectClockCentred(RoundTable& r) {
     const Item& clock = r.Ctl("Time_Img");
     ExpectAt(clock, (Width(r) - clock.width) / 2, (Height(r) - clock.height) / 2);
-    ExpectAt(r.Ctl("Number"), clock.left + 48 * r.client->ScaleX, clock.top + 5 * r.client->ScaleY);
+    ExpectAt(r.Ctl("Number"), clock.left + 48 * r.client->view.ScaleX, clock.top + 5 * r.client->view.ScaleY);
     EXPECT_TRUE(clock.visible);
     EXPECT_TRUE(r.Ctl("Number").visible);
 }
@@ -40,7 +40,7 @@ void ExpectChoiceOffered(RoundTable& r, int button) {
     const Item& choice = r.Ctl("Operation", button);
     EXPECT_TRUE(choice.visible);
     EXPECT_TRUE(choice.enabled);
-    EXPECT_EQ(choice.pictureId, r.client->pictureIds.OperationPicId[3 * button]);
+    EXPECT_EQ(choice.pictureId, r.client->view.pictureIds.OperationPicId[3 * button]);
     EXPECT_TRUE(r.client->pick.OperationActive[button]);
 }
 
@@ -54,7 +54,7 @@ TEST(BankerCallRoundTest, AsksTheOwnSeatAndAnotherAndNamesTheBanker) {
     r.Main().SetVisible(r.Ctl("Cash_other1"), true);
     r.Main().SetVisible(r.Ctl("ok", 2), true);
     r.Main().SetVisible(r.Ctl("img_dizhu"), true);
-    ShowSeatChangeBanner(*r.client);
+    ShowSeatChangeBanner(r.client->context);
     ASSERT_TRUE(r.Main().minimized);
     r.GoLive();
 
@@ -119,7 +119,7 @@ TEST(BankerCallRoundTest, AsksTheOwnSeatAndAnotherAndNamesTheBanker) {
     r.fake.time.Advance(100);
     const Item& mark = r.Ctl("img_dizhu");
     EXPECT_TRUE(mark.visible);
-    EXPECT_EQ(mark.pictureId, r.client->pictureIds.BankerMarkPicId);
+    EXPECT_EQ(mark.pictureId, r.client->view.pictureIds.BankerMarkPicId);
     EXPECT_EQ(t.BankerPos, 3);
     EXPECT_FALSE(clock.visible);
     EXPECT_FALSE(r.Ctl("Number").visible);
@@ -143,7 +143,7 @@ TEST(BankerCallTest, TheFirstAskRestoresAMinimisedTableUnlessItWasHidden) {
         RoundTable r;
         r.Main().minimized = c.minimised;
         r.Table().HiddenMode = c.hidden;
-        BankerCall(*r.client, BankerCallFrame(RoundTable::SeatOf(1), 0));
+        BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0));
         EXPECT_EQ(r.Main().minimized, c.minimisedAfter) << c.minimised << c.hidden;
         EXPECT_EQ(LobbyMinimised(r), c.lobbyMinimised) << c.minimised << c.hidden;
         EXPECT_TRUE(r.Table().RoundActive);
@@ -154,14 +154,14 @@ TEST(BankerCallTest, TheFirstAskEndsTheProgramWhenTheLobbyToMinimiseIsGone) {
     RoundTable r;
     r.fake.lobby.RemoveWindow(r.client->launch.LobbyTitle);
     ASSERT_TRUE(r.Main().minimized);
-    BankerCall(*r.client, BankerCallFrame(RoundTable::SeatOf(0), 0));
+    BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(0), 0));
     EXPECT_TRUE(r.fake.desktop.ProgramEnded());
     EXPECT_FALSE(r.Ctl("Operation", 0).visible);
 }
 
 TEST(BankerCallTest, AnotherSeatsAskOffersTheOwnPlayerNothing) {
     RoundTable r;
-    BankerCall(*r.client, BankerCallFrame(RoundTable::SeatOf(1), 0));
+    BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0));
     for (int button = 0; button < 4; ++button) EXPECT_FALSE(r.Ctl("Operation", button).visible) << button;
     EXPECT_FALSE(r.Table().MustAct);
     EXPECT_FALSE(r.Table().ActionOpen);
@@ -173,7 +173,7 @@ TEST(BankerCallTest, AHiddenTableStillOwingAnAnswerStartsTheClockAtZero) {
     RoundTable r;
     r.Table().HiddenMode = true;
     r.Table().MustAct = true;
-    BankerCall(*r.client, BankerCallFrame(RoundTable::SeatOf(2), 0));
+    BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(2), 0));
     EXPECT_EQ(r.Table().Countdown, 0);
     EXPECT_TRUE(r.Table().TurnCountdownOn);
 }
@@ -182,7 +182,7 @@ TEST(BankerCallTest, OtherStepsAreIgnored) {
     for (std::uint8_t step : {2, 7, 255}) {
         RoundTable r;
         const std::uint64_t revision = r.client->model.Revision();
-        BankerCall(*r.client, BankerCallFrame(RoundTable::SeatOf(0), step, 5));
+        BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(0), step, 5));
         EXPECT_EQ(r.client->model.Revision(), revision) << int{step};
         EXPECT_FALSE(r.Table().RoundActive);
         EXPECT_EQ(r.Table().RoundTag, 0u);
@@ -193,7 +193,7 @@ TEST(BankerMarkTest, TheMarkStandsBesideTheBankerAtEitherFactor) {
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
         for (int p = 0; p < kPositions; ++p) {
             RoundTable r(width, height);
-            const double s = r.client->ScaleX;
+            const double s = r.client->view.ScaleX;
             const double w = Width(r);
             // The right mark centres on the top seat's bet label; the right seat's own label is longer.
             const std::pair<const char*, const char16_t*> bets[] = {
@@ -202,7 +202,7 @@ TEST(BankerMarkTest, TheMarkStandsBesideTheBankerAtEitherFactor) {
                 r.Main().SetCaption(r.Ctl(name), amount);
                 FitLabelToCaption(r.Main(), r.Ctl(name));
             }
-            BankerCall(*r.client, BankerCallFrame(RoundTable::SeatOf(p), 1));
+            BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(p), 1));
             const Item& mark = r.Ctl("img_dizhu");
             const double lefts[kPositions] = {(w - 36) / 2 + 5 * s, 5 * w / 16 - r.Ctl("Cash_other1").width / 2,
                                               (w - 36) / 2 + 5 * s, 11 * w / 16 - r.Ctl("Cash_other2").width / 2};
@@ -223,7 +223,7 @@ TEST(BettingOpenTest, APlayerWhoIsNotTheBankerGetsTheSliderAndTheBetButton) {
         RoundTable r(width, height);
         TableState& t = r.Table();
         r.Main().Add("cover", ItemKind::Picture);
-        BettingOpen(*r.client, BettingOpenFrame(1500, 100, false));
+        BettingOpen(r.client->context, BettingOpenFrame(1500, 100, false));
         EXPECT_EQ(t.MaxBet, 1500);
         EXPECT_EQ(t.MinBet, 100);
         EXPECT_TRUE(t.MustAct);
@@ -233,7 +233,7 @@ TEST(BettingOpenTest, APlayerWhoIsNotTheBankerGetsTheSliderAndTheBetButton) {
         const Item& bar = r.Ctl("zhutiao_img");
         const Item& most = r.Ctl("Lab_max");
         const Item& least = r.Ctl("Lab_min");
-        const double gap = 6 * r.client->ScaleX;
+        const double gap = 6 * r.client->view.ScaleX;
         ExpectAt(most, bar.left + bar.width + gap, bar.top + (bar.height - most.height) / 2);
         ExpectAt(least, bar.left - gap - least.width, bar.top + (bar.height - least.height) / 2);
         EXPECT_GT(most.width, least.width);
@@ -255,7 +255,7 @@ TEST(BettingOpenTest, TheBankerWaitsForTheOthersBets) {
     RoundTable r;
     r.Table().MustAct = true;
     r.Main().Add("cover", ItemKind::Picture);
-    BettingOpen(*r.client, BettingOpenFrame(800, 50, true));
+    BettingOpen(r.client->context, BettingOpenFrame(800, 50, true));
     EXPECT_EQ(r.Table().MaxBet, 800);
     EXPECT_EQ(r.Table().MinBet, 50);
     EXPECT_FALSE(r.Table().MustAct);
@@ -274,7 +274,7 @@ TEST(BettingOpenTest, TheBankerWaitsForTheOthersBets) {
 
 TEST(BettingOpenTest, LimitsBelowOneBecomeOne) {
     RoundTable r;
-    BettingOpen(*r.client, BettingOpenFrame(0, 0, false));
+    BettingOpen(r.client->context, BettingOpenFrame(0, 0, false));
     EXPECT_EQ(r.Table().MaxBet, 1);
     EXPECT_EQ(r.Table().MinBet, 1);
     EXPECT_EQ(r.Ctl("Cash_other0").caption, u"1");
@@ -297,12 +297,12 @@ TEST(BettingOpenTest, ALimitOf2To31OrMoreIsAHandlingErrorThatEndsTheTable) {
         RoundTable r;
         const Frame frame = BettingOpenFrame(c.maxBet, c.minBet, false);
         if (c.fails) {
-            EXPECT_THROW(BettingOpen(*r.client, frame), HandlingError) << c.maxBet << " " << c.minBet;
-            DispatchFrame(*r.client, frame);
+            EXPECT_THROW(BettingOpen(r.client->context, frame), HandlingError) << c.maxBet << " " << c.minBet;
+            DispatchFrame(r.client->context, frame);
             EXPECT_TRUE(r.fake.desktop.ProgramEnded());
             EXPECT_TRUE(r.fake.lobby.RestoreSent());
         } else {
-            BettingOpen(*r.client, frame);
+            BettingOpen(r.client->context, frame);
             EXPECT_EQ(r.Table().MaxBet, 2147483647);
             EXPECT_EQ(r.Ctl("Lab_max").caption, u"2147483647");
         }
@@ -313,9 +313,9 @@ TEST(BetPlacedTest, EachSeatsBetShowsBesideIt) {
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
         for (int p = 0; p < kPositions; ++p) {
             RoundTable r(width, height);
-            const double s = r.client->ScaleY;
+            const double s = r.client->view.ScaleY;
             const double w = Width(r);
-            BetPlaced(*r.client, BetPlacedFrame(RoundTable::SeatOf(p), 1500));
+            BetPlaced(r.client->context, BetPlacedFrame(RoundTable::SeatOf(p), 1500));
             const char* names[kPositions] = {"Lblyazhushu", "Cash_other1", "Cash_other2", "Cash_other3"};
             const Item& label = r.Ctl(names[p]);
             SCOPED_TRACE("width " + std::to_string(width) + " position " + std::to_string(p));
@@ -333,9 +333,9 @@ TEST(BetPlacedTest, EachSeatsBetShowsBesideIt) {
 
 TEST(BetPlacedTest, LargeBetsShowEveryDigit) {
     RoundTable r;
-    BetPlaced(*r.client, BetPlacedFrame(RoundTable::SeatOf(2), std::uint64_t{1} << 40));
+    BetPlaced(r.client->context, BetPlacedFrame(RoundTable::SeatOf(2), std::uint64_t{1} << 40));
     EXPECT_EQ(r.Ctl("Cash_other2").caption, u"1099511627776");
-    BetPlaced(*r.client, BetPlacedFrame(RoundTable::SeatOf(2), 7));
+    BetPlaced(r.client->context, BetPlacedFrame(RoundTable::SeatOf(2), 7));
     EXPECT_EQ(r.Ctl("Cash_other2").caption, u"7");
 }
 
@@ -360,12 +360,12 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
         t.CountdownDefault = 10;
         r.client->pick.HintCards = {0, 1, 2};
         r.client->TimerKeepAlive->SetEnabled(true);
-        r.client->frmExit.Show();
+        r.client->view.frmExit.Show();
         r.Main().SetVisible(r.Ctl("ok", 1), true);
         r.Main().SetVisible(r.Ctl("wait_img"), true);
         const std::int64_t start = r.fake.time.TickMs();
 
-        DealHand(*r.client, DealFrame());
+        DealHand(r.client->context, DealFrame());
 
         EXPECT_GE(r.fake.time.TickMs() - start, 6000);
         for (int j = 0; j < 5; ++j) EXPECT_EQ(t.Seats[0].Cards[j].Code, kDealtHand[j]);
@@ -375,7 +375,7 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
             ExpectAt(card, c.own.lefts[i], c.own.top);
             EXPECT_TRUE(card.visible);
             EXPECT_TRUE(card.enabled);
-            EXPECT_EQ(card.pictureId, r.client->pictureIds.CardPicId[FaceCode(kDealtHand[4 - i])]) << i;
+            EXPECT_EQ(card.pictureId, r.client->view.pictureIds.CardPicId[FaceCode(kDealtHand[4 - i])]) << i;
         }
         EXPECT_FALSE(r.Ctl("cardImage0", 5).visible);
         EXPECT_FALSE(r.client->TimerDcard->Enabled());
@@ -391,9 +391,9 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
         EXPECT_FALSE(t.FirstHandPending);
         EXPECT_FALSE(t.ContinueCountdownOn);
         EXPECT_EQ(r.client->pick.HintCards, (std::array<std::int16_t, 3>{-1, -1, -1}));
-        EXPECT_EQ(r.Ctl("AnNiu", 2).pictureId, r.client->pictureIds.ButtonPicId[6]);
+        EXPECT_EQ(r.Ctl("AnNiu", 2).pictureId, r.client->view.pictureIds.ButtonPicId[6]);
         EXPECT_FALSE(r.client->TimerKeepAlive->Enabled());
-        EXPECT_FALSE(r.client->frmExit.visible);
+        EXPECT_FALSE(r.client->view.frmExit.visible);
         EXPECT_FALSE(r.Ctl("ok", 1).visible);
         EXPECT_FALSE(r.Ctl("wait_img").visible);
         EXPECT_TRUE(t.TurnCountdownOn);
@@ -405,8 +405,8 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
 TEST(DealHandTest, ACardCodeWithItsTopByteSetIsAHandlingError) {
     RoundTable r;
     const Frame frame = DealFrame({0x0101, 0x0201, static_cast<std::int32_t>(0x80000301u), 0x0D08, 0x1101});
-    EXPECT_THROW(DealHand(*r.client, frame), HandlingError);
-    DispatchFrame(*r.client, frame);
+    EXPECT_THROW(DealHand(r.client->context, frame), HandlingError);
+    DispatchFrame(r.client->context, frame);
     EXPECT_TRUE(r.fake.desktop.ProgramEnded());
 }
 
@@ -455,9 +455,9 @@ TEST(HandShownTest, EachHandTurnsUpWithItsBullApartAndItsBadgeUnderIt) {
         SCOPED_TRACE("position " + std::to_string(c.position) + " type " + std::to_string(c.handType));
         RoundTable r;
         TableState& t = r.Table();
-        DealHand(*r.client, DealFrame());
+        DealHand(r.client->context, DealFrame());
         const std::array<std::int32_t, 5> shown = {0x0508, 0x0604, 0x0702, 0x0801, 0x0908};
-        HandShown(*r.client, HandShownFrame(RoundTable::SeatOf(c.position), c.handType, shown));
+        HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(c.position), c.handType, shown));
         const SeatRecord& seat = t.Seats[c.position];
         const std::string cards = "cardImage" + std::to_string(c.position);
         for (int j = 0; j < 5; ++j) {
@@ -492,8 +492,8 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
     for (const Case& c : cases) {
         RoundTable r(c.width, c.height);
         TableState& t = r.Table();
-        DealHand(*r.client, DealFrame());
-        HandShown(*r.client, HandShownFrame(RoundTable::SeatOf(0), 3));
+        DealHand(r.client->context, DealFrame());
+        HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(0), 3));
         for (int p = 0; p < kPositions; ++p) {
             EXPECT_EQ(t.Seats[p].CardHomeX, c.homes[p][0]) << c.width << " " << p;
             EXPECT_EQ(t.Seats[p].CardHomeY, c.homes[p][1]) << c.width << " " << p;
@@ -503,7 +503,7 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
         }
         // Later hands keep these anchors even when cards have moved since.
         r.Main().Move(r.Ctl("cardImage3", 2), 10, 10);
-        HandShown(*r.client, HandShownFrame(RoundTable::SeatOf(3), 0));
+        HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(3), 0));
         EXPECT_EQ(t.Seats[3].CardHomeX, c.homes[3][0]);
     }
 }
@@ -511,11 +511,11 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
 TEST(HandShownTest, EachShownHandClearsTheRecordsOfTheOthers) {
     RoundTable r;
     TableState& t = r.Table();
-    DealHand(*r.client, DealFrame());
-    HandShown(*r.client, HandShownFrame(RoundTable::SeatOf(1), 12));
+    DealHand(r.client->context, DealFrame());
+    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(1), 12));
     EXPECT_EQ(t.ShownHand[1].Grouped, (std::array<std::int16_t, 5>{1, 1, 1, 1, 0}));
     EXPECT_EQ(t.ShownHand[1].HandType, 12);
-    HandShown(*r.client, HandShownFrame(RoundTable::SeatOf(2), 9));
+    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(2), 9));
     EXPECT_EQ(t.ShownHand[1].Grouped, (std::array<std::int16_t, 5>{}));
     EXPECT_EQ(t.ShownHand[1].HandType, 0);
     EXPECT_EQ(t.ShownHand[2].Grouped, (std::array<std::int16_t, 5>{1, 1, 1, 0, 0}));
@@ -527,8 +527,8 @@ TEST(HandShownTest, EachShownHandClearsTheRecordsOfTheOthers) {
 TEST(HandShownTest, ATypeAbove13GroupsNothingButIsKept) {
     RoundTable r;
     TableState& t = r.Table();
-    DealHand(*r.client, DealFrame());
-    HandShown(*r.client, HandShownFrame(RoundTable::SeatOf(3), 14));
+    DealHand(r.client->context, DealFrame());
+    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(3), 14));
     EXPECT_EQ(t.ShownHand[3].HandType, 14);
     EXPECT_EQ(t.ShownHand[3].Grouped, (std::array<std::int16_t, 5>{}));
     const double lefts[5] = {785, 803, 821, 839, 857};
@@ -539,7 +539,7 @@ TEST(HandShownTest, ACardCodeWithItsTopByteSetIsAHandlingError) {
     RoundTable r;
     const Frame frame = HandShownFrame(RoundTable::SeatOf(2), 3,
                                        {0x0101, 0x0201, 0x0301, 0x0D08, static_cast<std::int32_t>(0xFF001101u)});
-    EXPECT_THROW(HandShown(*r.client, frame), HandlingError);
+    EXPECT_THROW(HandShown(r.client->context, frame), HandlingError);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "seating_fixture.h"
 #include "table/dispatch.h"
-#include "table/system_lines.h"
+#include "view/system_lines.h"
 
 namespace tandrel {
 namespace {
@@ -20,9 +20,9 @@ protected:
 
 TEST_F(SeatingLeaveTest, APlayerLeavingEmptiesTheChairAndSaysWhen) {
     TableState& t = client->table;
-    ShowSystemLine(*client, 1, u"welcome");
+    ShowSystemLine(client->context, 1, u"welcome");
     Main().SetVisible(Ctl("ok", 2), true);
-    PlayerLeft(*client, LeaveFrame("bob"));
+    PlayerLeft(client->context, LeaveFrame("bob"));
     EXPECT_TRUE(ChairEmpty(2));
     EXPECT_EQ(t.Players[2].Coins, 0);
     EXPECT_EQ(t.SeatedCount, 3);
@@ -41,7 +41,7 @@ TEST_F(SeatingLeaveTest, TheLeaveLineShowsTheLocalTimeWithoutLeadingZeros) {
         {0, u"0:0:0"}, {kFivePastNine, u"9:5:7"}, {10 * 3600 + 10 * 60 + 10, u"10:10:10"}, {86399.9, u"23:59:59"}};
     for (const auto& [seconds, time] : cases) {
         fake.time.SetSecondsSinceMidnight(seconds);
-        PlayerLeft(*client, LeaveFrame("alice"));
+        PlayerLeft(client->context, LeaveFrame("alice"));
         EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"Alice退出了游戏 " + time});
         Arrive({.seat = 1, .account = "alice", .nickName = u"Alice"});
     }
@@ -57,18 +57,18 @@ TEST_F(SeatingLeaveTest, TheFirstNameByteMayComeOneAbove) {
     for (const Case& c : cases) {
         Frame frame = LeaveFrame(c.bytes);
         frame[8] = c.oneAbove;
-        PlayerLeft(*client, frame);
+        PlayerLeft(client->context, frame);
         EXPECT_EQ(ChairEmpty(1), c.leaves) << c.bytes << " " << int{c.oneAbove};
         if (c.leaves) Arrive({.seat = 1, .account = "alice", .nickName = u"Alice"});
     }
 }
 
 TEST_F(SeatingLeaveTest, ASixteenByteNameWithoutAZeroLeaves) {
-    PlayerLeft(*client, LeaveFrame("bob"));
+    PlayerLeft(client->context, LeaveFrame("bob"));
     Arrive({.seat = 2, .account = "abcdefghijklmnop"});
     Frame frame = LeaveFrame("abcdefghijklmnop");
     frame[32] = 'X';
-    PlayerLeft(*client, frame);
+    PlayerLeft(client->context, frame);
     EXPECT_TRUE(ChairEmpty(2));
 }
 
@@ -76,14 +76,14 @@ TEST_F(SeatingLeaveTest, AFirstByteOfZeroSentOneAboveAbandonsTheTable) {
     Frame frame = LeaveFrame("");
     PutAscii(frame, 17, "lice");
     frame[8] = 1;
-    DispatchFrame(*client, frame);
+    DispatchFrame(client->context, frame);
     EXPECT_TRUE(client->Ended);
     EXPECT_TRUE(LobbyRestored());
 }
 
 TEST_F(SeatingLeaveTest, TheOwnNameEndsTheProgramAtOnce) {
     client->table.Seats[0].AccountName = u"me";
-    PlayerLeft(*client, LeaveFrame("me"));
+    PlayerLeft(client->context, LeaveFrame("me"));
     EXPECT_TRUE(client->Ended);
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
@@ -109,7 +109,7 @@ TEST_F(SeatingLeaveTest, ALeaveAfterTheRoundStartedEndsItAndStartsTheContinueCou
         Main().SetVisible(Ctl("Time_Img"), false);
         Main().SetVisible(Ctl("Number"), false);
 
-        PlayerLeft(*client, LeaveFrame("nobody", c.shortCountdown));
+        PlayerLeft(client->context, LeaveFrame("nobody", c.shortCountdown));
 
         SCOPED_TRACE(testing::Message() << int{c.shortCountdown} << (c.hidden ? " hidden" : ""));
         EXPECT_FALSE(t.RoundActive);
@@ -133,7 +133,7 @@ TEST_F(SeatingLeaveTest, ALeaveBeforeTheRoundStartedOnlyPreparesForTheNext) {
     TableState& t = client->table;
     t.TableCleared = true;
     client->TimerKeepAlive->SetEnabled(false);
-    PlayerLeft(*client, LeaveFrame("nobody"));
+    PlayerLeft(client->context, LeaveFrame("nobody"));
     EXPECT_FALSE(t.ContinueCountdownOn);
     EXPECT_TRUE(t.TableCleared);
     EXPECT_TRUE(t.RoundStarted);
@@ -144,7 +144,7 @@ TEST_F(SeatingLeaveTest, ALeaveBeforeTheRoundStartedOnlyPreparesForTheNext) {
 TEST_F(SeatingLeaveTest, AnyLeaveEndsTheSpectatorsWatch) {
     client->launch.Spectator = true;
     client->table.RoundStarted = true;
-    PlayerLeft(*client, LeaveFrame("nobody"));
+    PlayerLeft(client->context, LeaveFrame("nobody"));
     ASSERT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.ShownBoxes()[0].text, u"有用户退出，旁观结束！");
     EXPECT_TRUE(client->Ended);
@@ -160,7 +160,7 @@ TEST_F(SeatStatusTest, KindsOneAndTwoChangeNothing) {
     TableState& t = client->table;
     t.RoundStarted = t.RoundActive = true;
     for (std::uint8_t kind : {1, 2}) {
-        SeatStatus(*client, SeatStatusFrame(kind, 0x0F, 0x0F, 1));
+        SeatStatus(client->context, SeatStatusFrame(kind, 0x0F, 0x0F, 1));
         EXPECT_TRUE(t.RoundStarted);
         EXPECT_TRUE(t.RoundActive);
         EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"游戏将在15秒内开始"});
@@ -178,7 +178,7 @@ TEST_F(SeatStatusTest, ASeatChangeNoticeConsumesTheRoundStart) {
     for (const Case& c : cases) {
         t.RoundStarted = c.roundStarted;
         client->launch.Spectator = c.spectator;
-        SeatStatus(*client, SeatStatusFrame(0, 0x0F, 0, c.showShuffle));
+        SeatStatus(client->context, SeatStatusFrame(0, 0x0F, 0, c.showShuffle));
         EXPECT_FALSE(t.RoundStarted);
         EXPECT_FALSE(client->Ended);
         EXPECT_TRUE(t.TableCleared);
@@ -192,7 +192,7 @@ TEST_F(SeatStatusTest, PlayersOutOfCoinsAreAnnouncedInSeatOrder) {
     Main().SetVisible(Ctl("LblShuffle"), true);
     Main().SetVisible(Ctl("ImgShuffle"), true);
     // Seats 1 and 4: Alice on the left, then Carol on the right.
-    SeatStatus(*client, SeatStatusFrame(3, 0x05));
+    SeatStatus(client->context, SeatStatusFrame(3, 0x05));
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"玩家Carol金币不够，退出游戏！"});
     EXPECT_FALSE(t.RoundActive);
     EXPECT_FALSE(t.TableCleared);
@@ -212,13 +212,13 @@ TEST_F(SeatStatusTest, TheOwnSeatOutOfCoinsDropsTheTable) {
     t.ContinueCountdownOn = true;
     t.RoundActive = true;
 
-    SeatStatus(*client, SeatStatusFrame(3, 0x08, 0x08));
+    SeatStatus(client->context, SeatStatusFrame(3, 0x08, 0x08));
 
     const Form& result = *client->model.FindForm("suanfen");
     EXPECT_TRUE(result.visible);
-    EXPECT_EQ(Control(client->frmOtherExit, "Label1").caption, u"您的金币不够，请更换房间或充值后继续游戏！");
-    EXPECT_TRUE(client->frmOtherExit.visible);
-    EXPECT_TRUE(client->frmOtherExit.topmost);
+    EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, u"您的金币不够，请更换房间或充值后继续游戏！");
+    EXPECT_TRUE(client->view.frmOtherExit.visible);
+    EXPECT_TRUE(client->view.frmOtherExit.topmost);
     for (int q = 1; q < kPositions; ++q) {
         EXPECT_TRUE(ChairEmpty(q)) << q;
         EXPECT_TRUE(Control(Board(), "ID", q).caption.empty()) << q;
@@ -242,13 +242,13 @@ TEST_F(SeatStatusTest, TheOwnSeatOutOfCoinsDropsTheTable) {
 }
 
 TEST_F(SeatStatusTest, TheNoteTellsTheOwnPlayerToChangeRoomOnlyWhenTheOwnBitIsSet) {
-    SeatStatus(*client, SeatStatusFrame(3, 0x08, 0x07));
-    EXPECT_EQ(Control(client->frmOtherExit, "Label1").caption, u"您的金币不够，请领取低保或充值后继续游戏！");
+    SeatStatus(client->context, SeatStatusFrame(3, 0x08, 0x07));
+    EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, u"您的金币不够，请领取低保或充值后继续游戏！");
 }
 
 TEST_F(SeatStatusTest, PlayersOutOfCoinsEndTheSpectatorsWatch) {
     client->launch.Spectator = true;
-    SeatStatus(*client, SeatStatusFrame(3, 0x00));
+    SeatStatus(client->context, SeatStatusFrame(3, 0x00));
     ASSERT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.ShownBoxes()[0].text, u"有用户退出，旁观结束！");
     EXPECT_TRUE(client->Ended);

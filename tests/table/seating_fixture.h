@@ -25,7 +25,7 @@ struct Arrival {
 
 class SeatingFixture : public TableFixture {
 protected:
-    SeatingFixture() { InitPictureIds(client->pictureIds, 1); }
+    SeatingFixture() { InitPictureIds(client->view.pictureIds, 1); }
 
     void PutGbk(Frame& frame, std::size_t at, const std::u16string& text) {
         PutBytes(frame, at, client->gbk.TextToGbk(text));
@@ -43,7 +43,7 @@ protected:
         return frame;
     }
 
-    void Arrive(const Arrival& a) { SeatInfo(*client, SeatInfoFrame(a)); }
+    void Arrive(const Arrival& a) { SeatInfo(client->context, SeatInfoFrame(a)); }
 
     // The own player "me" on seat 8, then Alice (seat 1, left), Bob (seat 2, top) and Carol (seat 4, right).
     void SeatFour() {

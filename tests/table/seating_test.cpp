@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "platform/gbk.h"
+#include "text/gbk.h"
 #include "seating_fixture.h"
 #include "table/dispatch.h"
-#include "table/frame_fields.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 namespace {
@@ -96,7 +96,7 @@ TEST_F(SeatInfoTest, DecodesTheWholeProfileAndShowsItOnThePlatesAndTheBoard) {
     PutAscii(frame, 218, "vbvbvbvb");
     client->table.Players[2].VoiceSet = 5;
 
-    SeatInfo(*client, frame);
+    SeatInfo(client->context, frame);
 
     const PlayerInfo& p = client->table.Players[2];
     EXPECT_EQ(p.NickName, u"山庄abc");
@@ -116,7 +116,7 @@ TEST_F(SeatInfoTest, DecodesTheWholeProfileAndShowsItOnThePlatesAndTheBoard) {
     EXPECT_EQ(p.VoiceTagB, u"vbvbvbvb");
     EXPECT_EQ(p.VoiceSet, 5);
 
-    const int face = client->pictureIds.FacePicId[12];
+    const int face = client->view.pictureIds.FacePicId[12];
     EXPECT_EQ(Ctl("Nid", 2).caption, u"[会员] 山庄abc");
     EXPECT_EQ(Ctl("Cash", 2).caption, u"123456金币");
     EXPECT_EQ(Ctl("Level", 2).caption, u"第一级");
@@ -141,7 +141,7 @@ TEST_F(SeatInfoTest, TextsStopAtTheirFieldsEnd) {
     PutAscii(frame, 210, "12345678");
     PutAscii(frame, 218, "ABCDEFGH");
     frame[226] = 1;
-    SeatInfo(*client, frame);
+    SeatInfo(client->context, frame);
     const PlayerInfo& p = client->table.Players[1];
     EXPECT_EQ(p.NickName, std::u16string(31, u'x') + kReplacementChar);
     EXPECT_EQ(client->table.Seats[1].AccountName, u"abcdefghijklmnop");
@@ -154,20 +154,20 @@ TEST_F(SeatInfoTest, ANicknamePairEndingInTheLastByteIsOneCharacter) {
     Frame frame = SeatInfoFrame({.seat = 1});
     PutAscii(frame, 16, std::string(30, 'x'));
     PutBytes(frame, 46, {0xC9, 0xBD});
-    SeatInfo(*client, frame);
+    SeatInfo(client->context, frame);
     EXPECT_EQ(client->table.Players[1].NickName, std::u16string(30, u'x') + u"山");
 }
 
 TEST_F(SeatInfoTest, TheLargestCoinsShowInTheirShortestDecimalForm) {
     Arrive({.seat = 1, .coins = std::numeric_limits<std::uint64_t>::max()});
     EXPECT_EQ(Ctl("Cash", 1).caption, u"18446744073709551616金币");
-    EXPECT_EQ(Ctl("ok", 1).pictureId, client->pictureIds.ReadyPicId[2]);
+    EXPECT_EQ(Ctl("ok", 1).pictureId, client->view.pictureIds.ReadyPicId[2]);
 }
 
 TEST_F(SeatInfoTest, AnEmptyAvatarCodeIsTheFirstMan) {
     Arrive({.seat = 1, .coins = 70000, .avatar = ""});
     EXPECT_EQ(client->table.Players[1].AvatarCode, u"m1");
-    EXPECT_EQ(Ctl("Tou", 1).pictureId, client->pictureIds.FacePicId[0]);
+    EXPECT_EQ(Ctl("Tou", 1).pictureId, client->view.pictureIds.FacePicId[0]);
     EXPECT_EQ(client->table.RoundRoster[1].AvatarIndex, u"0");
 }
 
@@ -184,7 +184,7 @@ TEST_F(SeatInfoTest, TheReadyMarkFollowsTheCoinsAndShowsForAReadyPlayer) {
         for (int q = 0; q < kPositions; ++q) Main().SetCaption(Ctl("Nid", q), u"");
         Arrive({.seat = seat, .account = "p", .coins = c.coins, .ready = c.ready});
         const int p = ScreenPosition(seat, 8);
-        EXPECT_EQ(Ctl("ok", p).pictureId, client->pictureIds.ReadyPicId[c.entry]) << c.coins;
+        EXPECT_EQ(Ctl("ok", p).pictureId, client->view.pictureIds.ReadyPicId[c.entry]) << c.coins;
         EXPECT_EQ(Ctl("ok", p).visible, c.ready) << c.coins;
         seat = seat == 4 ? 1 : seat * 2;
     }
@@ -244,7 +244,7 @@ TEST_F(SeatInfoTest, AMalformedProfileAbandonsTheTable) {
         platform.lobby.AddWindow(kLobbyTitle);
         Frame frame = SeatInfoFrame({.seat = 1});
         frame[c.at] = c.byte;
-        DispatchFrame(*fresh, frame);
+        DispatchFrame(fresh->context, frame);
         EXPECT_TRUE(fresh->Ended) << c.what;
         EXPECT_TRUE(platform.lobby.RestoreSent()) << c.what;
     }
@@ -295,7 +295,7 @@ TEST_F(SeatingReadyTest, MarksTheNamedPlayerReady) {
     const Case cases[] = {{"bob", 1, 2}, {"me", 1, 0}, {"bob", 0, -1}, {"nobody", 1, -1}, {"", 1, -1}};
     for (const Case& c : cases) {
         for (int q = 0; q < kPositions; ++q) Main().SetVisible(Ctl("ok", q), false);
-        PlayerReady(*client, ReadyMarkFrame(c.account, c.show));
+        PlayerReady(client->context, ReadyMarkFrame(c.account, c.show));
         for (int q = 0; q < kPositions; ++q) {
             EXPECT_EQ(Ctl("ok", q).visible, q == c.markedPosition) << c.account << " at " << q;
         }
@@ -306,7 +306,7 @@ TEST_F(SeatInfoTest, ASixteenByteNameWithoutAZeroIsMarkedReady) {
     Arrive({.seat = 1, .account = "abcdefghijklmnop"});
     Frame frame = ReadyMarkFrame("abcdefghijklmnop");
     frame[32] = 'X';
-    PlayerReady(*client, frame);
+    PlayerReady(client->context, frame);
     EXPECT_TRUE(Ctl("ok", 1).visible);
 }
 
@@ -315,20 +315,20 @@ TEST_F(SeatingReadyTest, WhenTheThreeOthersAreReadyTheTableIsClearedForTheNextRo
     t.TableCleared = false;
     t.ContinueLocked = false;
     Main().SetVisible(Ctl("Time_Img"), true);
-    PlayerReady(*client, ReadyMarkFrame("alice"));
-    PlayerReady(*client, ReadyMarkFrame("bob"));
+    PlayerReady(client->context, ReadyMarkFrame("alice"));
+    PlayerReady(client->context, ReadyMarkFrame("bob"));
     EXPECT_FALSE(t.TableCleared);
     EXPECT_TRUE(Ctl("Time_Img").visible);
 
-    PlayerReady(*client, ReadyMarkFrame("carol"));
+    PlayerReady(client->context, ReadyMarkFrame("carol"));
     EXPECT_TRUE(t.TableCleared);
     EXPECT_TRUE(t.ContinueLocked);
     EXPECT_FALSE(Ctl("Time_Img").visible);
-    EXPECT_EQ(Ctl("AnNiu", 2).pictureId, client->pictureIds.ButtonPicId[6]);
+    EXPECT_EQ(Ctl("AnNiu", 2).pictureId, client->view.pictureIds.ButtonPicId[6]);
 
     // Every later ready message that finds the three marks clears again, even one that marks nobody.
     t.TableCleared = false;
-    PlayerReady(*client, ReadyMarkFrame("carol", 0));
+    PlayerReady(client->context, ReadyMarkFrame("carol", 0));
     EXPECT_TRUE(t.TableCleared);
 }
 

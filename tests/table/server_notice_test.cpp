@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/rings.h"
+#include "wire/rings.h"
 #include "table/login_answers.h"
 #include "table_fixture.h"
 
@@ -36,16 +36,16 @@ TEST_F(ServerNoticeTest, ShowsTheNoticeAndDropsTheTable) {
     PutBytes(frame, 24, {0xC9, 0xBD, 0xD7, 0xAF, '!'});
     const std::int64_t before = fake.time.TickMs();
 
-    ServerNotice(*client, frame);
+    ServerNotice(client->context, frame);
 
     EXPECT_FALSE(t.RoundActive);
     EXPECT_FALSE(t.ContinueCountdownOn);
     EXPECT_EQ(fake.time.SleepLog(), (std::vector<double>{2, 2}));
     EXPECT_EQ(fake.time.TickMs() - before, 4000);
     EXPECT_EQ(watcherTicks, 0);
-    EXPECT_EQ(Control(client->frmOtherExit, "Label1").caption, u"Notice: 山庄!");
-    EXPECT_TRUE(client->frmOtherExit.visible);
-    EXPECT_TRUE(client->frmOtherExit.topmost);
+    EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, u"Notice: 山庄!");
+    EXPECT_TRUE(client->view.frmOtherExit.visible);
+    EXPECT_TRUE(client->view.frmOtherExit.topmost);
     EXPECT_EQ(fake.socket.State(), kSocketClosed);
     EXPECT_FALSE(client->TimerBong->Enabled());
     EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
@@ -59,8 +59,8 @@ TEST_F(ServerNoticeTest, ANoticeFillingTheFieldTakesItsLastTrailFromPastTheField
     Frame frame = FrameOfType(22);
     PutAscii(frame, 16, std::string(199, 'x'));
     PutBytes(frame, 215, {0xC9, 0xBD});
-    ServerNotice(*client, frame);
-    EXPECT_EQ(Control(client->frmOtherExit, "Label1").caption, std::u16string(199, u'x') + u"山");
+    ServerNotice(client->context, frame);
+    EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, std::u16string(199, u'x') + u"山");
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "records/settled_table_fixture.h"
 #include "table/countdowns.h"
 #include "table/dispatch.h"
-#include "table/level_titles.h"
-#include "table/number_text.h"
-#include "table/system_lines.h"
+#include "rules/level_titles.h"
+#include "text/number_text.h"
+#include "view/system_lines.h"
 
 namespace tandrel {
 namespace {
@@ -51,7 +51,7 @@ protected:
         Main().Add("cover", ItemKind::Picture);
     }
 
-    void Settle(const Frame& frame) { DispatchFrame(*client, frame); }
+    void Settle(const Frame& frame) { DispatchFrame(client->context, frame); }
 };
 
 TEST_F(SettlementTest, FourEntriesSettleEachPositionsWindowLineBoardTotalCoinsAndLevel) {
@@ -134,7 +134,7 @@ TEST_F(SettlementTest, TheTableWaitsForTheNextRoundWithTheContinueCountdown) {
 }
 
 TEST_F(SettlementTest, ContinueClockScalesWithTheSmallTable) {
-    client->ScaleX = client->ScaleY = 0.78125f;
+    client->view.ScaleX = client->view.ScaleY = 0.78125f;
     Settle(FourEntryResult());
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, 485 * 0.78125);
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").top, 288 * 0.78125);
@@ -152,8 +152,8 @@ TEST_F(SettlementTest, HiddenTableAndSpectatorChangeOnlyTheWindowAndTheCountdown
         TableState& t = client->table;
         Result().Hide();
         t.ContinueCountdownOn = false;
-        StopCountdownDisplay(*client);
-        ClearSystemLine(*client, 0);
+        StopCountdownDisplay(client->context);
+        ClearSystemLine(client->context, 0);
         const int round = t.GamesPlayed;
         t.HiddenMode = c.hidden;
         client->launch.Spectator = c.spectator;

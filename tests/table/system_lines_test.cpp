@@ -1,4 +1,4 @@
-#include "table/system_lines.h"
+#include "view/system_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@ namespace {
 class SystemLinesTest : public TableFixture {};
 
 TEST_F(SystemLinesTest, EachListShowsOnlyItsLatestLine) {
-    ShowSystemLine(*client, 0, u"first");
-    ShowSystemLine(*client, 1, u"other list");
-    ShowSystemLine(*client, 0, u"second");
+    ShowSystemLine(client->context, 0, u"first");
+    ShowSystemLine(client->context, 1, u"other list");
+    ShowSystemLine(client->context, 0, u"second");
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"second"});
     EXPECT_EQ(SystemLine(1), std::vector<std::u16string>{u"other list"});
-    ClearSystemLine(*client, 1);
+    ClearSystemLine(client->context, 1);
     EXPECT_TRUE(SystemLine(1).empty());
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"second"});
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "launch/client.h"
+#include "wire/frame_bytes.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
 
@@ -24,8 +25,8 @@ protected:
         fake.lobby.AddWindow(kLobbyTitle);
     }
 
-    Form& Main() { return client->MainForm; }
-    Item& Ctl(const std::string& name, int index = -1) { return Control(client->MainForm, name, index); }
+    Form& Main() { return client->view.MainForm; }
+    Item& Ctl(const std::string& name, int index = -1) { return Control(client->view.MainForm, name, index); }
 
     std::vector<std::uint32_t> LobbyPosts() const { return fake.lobby.PostedMessages(); }
     bool LobbyRestored() const { return fake.lobby.RestoreSent(); }
@@ -40,20 +41,5 @@ protected:
     FakePlatform fake;
     std::unique_ptr<Client> client = std::make_unique<Client>(fake.Ports());
 };
-
-// A frame of the given type with everything else zero.
-inline Frame FrameOfType(std::uint8_t type) {
-    Frame frame{};
-    frame[offset::kType] = type;
-    return frame;
-}
-
-inline void PutBytes(Frame& frame, std::size_t at, const std::vector<std::uint8_t>& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) frame[at + i] = bytes[i];
-}
-
-inline void PutAscii(Frame& frame, std::size_t at, const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) frame[at + i] = static_cast<std::uint8_t>(text[i]);
-}
 
 }  // namespace tandrel

@@ -6,12 +6,12 @@
 
 #include "launch/client.h"
 #include "launch/start_up.h"
-#include "net/outgoing.h"
+#include "wire/outgoing.h"
 #include "platform/fake/fake_platform.h"
 #include "rules/card_code.h"
 #include "server_fixture.h"
 #include "table/dispatch.h"
-#include "table/level_titles.h"
+#include "rules/level_titles.h"
 #include "view/dealing.h"
 #include "view/table_controls.h"
 
@@ -28,7 +28,7 @@ protected:
         fake.desktop.SetLaunchString(kLaunchLine);
         StartUp(*client);
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(*client);
+        InitDealing(client->context);
     }
 
     int PositionOf(int seat) const { return (seat - SeatOf(anna) + kSeats) % kSeats; }
@@ -38,7 +38,7 @@ protected:
         int seen = 0;
         const std::uint8_t own = BitOf(anna);
         RunAnswering(anna, 400000 * results, [&](const Frame& f) {
-            DispatchFrame(*client, f);
+            DispatchFrame(client->context, f);
             EXPECT_FALSE(client->Ended) << "the client left the table at a frame of type " << int(f[3]);
             switch (f[3]) {
                 case msg::kBankerCall:
@@ -76,7 +76,7 @@ protected:
             EXPECT_EQ(shown.Coins, static_cast<double>(player.coins)) << "seat " << seat;
             EXPECT_EQ(shown.Wins, player.wins) << "seat " << seat;
             EXPECT_EQ(shown.Losses, player.losses) << "seat " << seat;
-            const std::u16string level = Control(client->MainForm, "Level", p).caption;
+            const std::u16string level = Control(client->view.MainForm, "Level", p).caption;
             if (level == LevelTitle(LevelOfCoins(player.coins))) ++rightLevels;
             if (p == 0) {
                 EXPECT_EQ(level, LevelTitle(LevelOfCoins(player.coins))) << "the own level is always right";
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ClientCompatTest, TwoRoundsLeaveTheClientShowingTheServersTable) {
     anna = Join("anna");
-    for (const Frame& f : Take(anna)) DispatchFrame(*client, f);
+    for (const Frame& f : Take(anna)) DispatchFrame(client->context, f);
     ASSERT_FALSE(client->Ended);
     ASSERT_TRUE(client->table.LoggedIn);
     EXPECT_EQ(client->table.SeatedCount, 4);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "net/outgoing.h"
+#include "wire/outgoing.h"
 #include "tableserver/text_fields.h"
 
 namespace tandrel::tableserver {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "cards.h"
-#include "platform/gbk.h"
-#include "table/frame_fields.h"
-#include "table/level_titles.h"
+#include "text/gbk.h"
+#include "wire/frame_fields.h"
+#include "rules/level_titles.h"
 #include "table/seating.h"
-#include "table/table_state.h"
+#include "state/table_state.h"
 
 namespace tandrel::tableserver {
 namespace {

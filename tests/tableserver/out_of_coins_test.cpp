@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/gbk.h"
-#include "table/frame_fields.h"
+#include "text/gbk.h"
+#include "wire/frame_fields.h"
 #include "tableserver/table.h"
 
 namespace tandrel::tableserver {

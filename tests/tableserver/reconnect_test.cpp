@@ -1,10 +1,10 @@
 // Coming back after a lost connection, the server's outage and its notice.
 #include <gtest/gtest.h>
 
-#include "net/outgoing.h"
-#include "platform/gbk.h"
+#include "wire/outgoing.h"
+#include "text/gbk.h"
 #include "server_fixture.h"
-#include "table/frame_fields.h"
+#include "wire/frame_fields.h"
 #include "tableserver/frames_in.h"
 #include "tableserver/timings.h"
 

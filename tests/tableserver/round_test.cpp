@@ -1,12 +1,12 @@
 // Whole rounds on the test's clock: one person at a table of bots, from the login to the result.
 #include <gtest/gtest.h>
 
-#include "net/outgoing.h"
-#include "platform/gbk.h"
+#include "wire/outgoing.h"
+#include "text/gbk.h"
 #include "rules/card_code.h"
 #include "server_fixture.h"
-#include "table/frame_fields.h"
-#include "table/table_state.h"
+#include "wire/frame_fields.h"
+#include "state/table_state.h"
 #include "tableserver/frames_in.h"
 #include "tableserver/hand_judge.h"
 #include "tableserver/phrases.h"

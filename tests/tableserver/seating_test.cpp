@@ -1,10 +1,10 @@
 // Logging in, sitting down beside bots and other people, and leaving.
 #include <gtest/gtest.h>
 
-#include "net/outgoing.h"
-#include "platform/gbk.h"
+#include "wire/outgoing.h"
+#include "text/gbk.h"
 #include "server_fixture.h"
-#include "table/frame_fields.h"
+#include "wire/frame_fields.h"
 #include "tableserver/frames_in.h"
 #include "tableserver/timings.h"
 

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 #include "tableserver/clock.h"
 #include "tableserver/table_server.h"
 

@@ -17,8 +17,8 @@ inline constexpr double kSmall = 0.78125;
 struct DealTable : TableOnScreen {
     DealTable(int width, int height) : TableOnScreen(width, height) {
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(*client);
-        ResetTable(*client);
+        InitDealing(client->context);
+        ResetTable(client->context);
     }
 
     Item& CardItem(int position, int item) { return Ctl("cardImage" + std::to_string(position), item); }
@@ -31,7 +31,7 @@ struct DealTable : TableOnScreen {
     void Deal(int banker) {
         client->table.BankerPos = static_cast<std::int16_t>(banker);
         client->deal.DealStep = 1;
-        StartDeal(*client);
+        StartDeal(client->context);
     }
 };
 

@@ -53,7 +53,7 @@ TEST(DealTest, EveryCardLandsAtItsPlaceWhoeverIsBankerAndTheOwnHandEndsFaceUpAnd
             for (int p = 1; p < 4; ++p) EXPECT_EQ(t.CardItem(p, 0).pictureId, 18) << p;
             // Card j of the own hand shows on item 4 - j, so card 0 is on the left.
             for (int j = 0; j < 5; ++j) {
-                EXPECT_EQ(t.CardItem(0, 4 - j).pictureId, t.client->pictureIds.CardPicId[FaceCode(kOwnHand[j])]) << j;
+                EXPECT_EQ(t.CardItem(0, 4 - j).pictureId, t.client->view.pictureIds.CardPicId[FaceCode(kOwnHand[j])]) << j;
                 EXPECT_EQ(t.client->table.Seats[0].Cards[j].ImageSlot, 4 - j);
             }
             EXPECT_EQ(t.client->deal.DealStep, kDealDone);
@@ -109,18 +109,18 @@ TEST(DealTest, AllTwentyCardsLandIn235TicksAtFactorOneAndOneMoreTickClosesTheDea
                           {kScreens[1], 1, 232}};
     for (const Case& c : cases) {
         DealTable t(c.screen.width, c.screen.height);
-        PrepareDeal(*t.client);
+        PrepareDeal(t.client->context);
         t.client->deal.DealStep = 1;
         t.client->TimerDcard->SetEnabled(true);
         int ticks = 0;
         while (t.client->deal.DealStep != kDealDone && ticks < 1000) {
-            DealTick(*t.client, c.banker);
+            DealTick(t.client->context, c.banker);
             ++ticks;
         }
         EXPECT_EQ(ticks, c.ticksToLand) << c.screen.width << " banker " << c.banker;
         EXPECT_TRUE(t.client->TimerDcard->Enabled());
         EXPECT_TRUE(t.CardItem(0, 5).visible);
-        DealTick(*t.client, c.banker);
+        DealTick(t.client->context, c.banker);
         EXPECT_FALSE(t.client->TimerDcard->Enabled());
         EXPECT_FALSE(t.CardItem(0, 5).visible);
         EXPECT_FALSE(t.CardItem(0, 5).enabled);
@@ -129,18 +129,18 @@ TEST(DealTest, AllTwentyCardsLandIn235TicksAtFactorOneAndOneMoreTickClosesTheDea
 
 TEST(DealTest, TheOwnFirstCardFliesNineStepsDownAndSnapsTo565OnTheTenth) {
     DealTable t(1024, 768);
-    PrepareDeal(*t.client);
+    PrepareDeal(t.client->context);
     t.client->deal.DealStep = 1;
     const Item& card = t.CardItem(0, 0);
     EXPECT_FALSE(card.visible);
     ExpectPlace(card, 480, 312);
     for (int move = 1; move <= 9; ++move) {
-        DealTick(*t.client, 0);
+        DealTick(t.client->context, 0);
         EXPECT_DOUBLE_EQ(card.top, 312 + 30 * move);
         EXPECT_TRUE(card.visible);
         EXPECT_EQ(t.client->deal.DealStep, 1);
     }
-    DealTick(*t.client, 0);
+    DealTick(t.client->context, 0);
     ExpectPlace(card, 490, 565);
     EXPECT_EQ(t.client->deal.DealStep, 2);
 }
@@ -155,13 +155,13 @@ std::vector<int> LandingPositions(DealTable& t, int banker, int landings) {
         }
         return count;
     };
-    PrepareDeal(*t.client);
+    PrepareDeal(t.client->context);
     t.client->deal.DealStep = 1;
     std::vector<int> order;
     std::array<int, 4> before = showing();
     while (static_cast<int>(order.size()) < landings) {
         const int step = t.client->deal.DealStep;
-        DealTick(*t.client, banker);
+        DealTick(t.client->context, banker);
         if (t.client->deal.DealStep == step) continue;
         const std::array<int, 4> after = showing();
         for (int p = 0; p < 4; ++p) {
@@ -186,9 +186,9 @@ TEST(DealTest, CardsGoFromTheBankerRoundTheTableAndFillTheItemsInRounds) {
 
 TEST(DealTest, TheSideFirstCardsStopAt870AndSnapTo88) {
     DealTable t(1024, 768);
-    PrepareDeal(*t.client);
+    PrepareDeal(t.client->context);
     t.client->deal.DealStep = 1;
-    while (t.client->deal.DealStep < 5) DealTick(*t.client, 0);
+    while (t.client->deal.DealStep < 5) DealTick(t.client->context, 0);
     ExpectPlace(t.CardItem(3, 0), 870, 312);
     ExpectPlace(t.CardItem(1, 0), 88, 312);
     ExpectPlace(t.CardItem(2, 0), 490, 102);
@@ -197,9 +197,9 @@ TEST(DealTest, TheSideFirstCardsStopAt870AndSnapTo88) {
 
 TEST(DealTest, TheNewestCardLiesOnTopDuringTheDeal) {
     DealTable t(1024, 768);
-    PrepareDeal(*t.client);
+    PrepareDeal(t.client->context);
     t.client->deal.DealStep = 1;
-    while (t.client->deal.DealStep < kDealDone) DealTick(*t.client, 0);
+    while (t.client->deal.DealStep < kDealDone) DealTick(t.client->context, 0);
     for (int p = 0; p < 4; ++p) {
         for (int i = 1; i < 5; ++i) EXPECT_GT(t.CardItem(p, i).z, t.CardItem(p, i - 1).z) << p << " " << i;
     }
@@ -208,17 +208,17 @@ TEST(DealTest, TheNewestCardLiesOnTopDuringTheDeal) {
 TEST(DealTest, ADealTickAfterTheLastLandingClosesTheDealEvenWhenTheHandIsUp) {
     DealTable t(1024, 768);
     t.SetHand(0, kOwnHand);
-    PrepareDeal(*t.client);
+    PrepareDeal(t.client->context);
     t.client->TimerDcard->SetEnabled(true);
     t.client->deal.DealStep = kDealDone;
-    RevealHand(*t.client, 0);
-    DealTick(*t.client, 0);
+    RevealHand(t.client->context, 0);
+    DealTick(t.client->context, 0);
     EXPECT_FALSE(t.client->TimerDcard->Enabled());
     EXPECT_FALSE(t.CardItem(0, 5).visible);
     // Any other start does nothing at all.
     t.client->TimerDcard->SetEnabled(true);
     t.Main().SetVisible(t.CardItem(0, 5), true);
-    DealTick(*t.client, 4);
+    DealTick(t.client->context, 4);
     EXPECT_TRUE(t.client->TimerDcard->Enabled());
     EXPECT_TRUE(t.CardItem(0, 5).visible);
 }
@@ -226,7 +226,7 @@ TEST(DealTest, ADealTickAfterTheLastLandingClosesTheDealEvenWhenTheHandIsUp) {
 TEST(DealTest, PrepareDealPutsTheDeckAndEveryHandFaceDownAtTheDeckPoint) {
     for (const Screen& screen : kScreens) {
         DealTable t(screen.width, screen.height);
-        PrepareDeal(*t.client);
+        PrepareDeal(t.client->context);
         const double s = screen.width == 1024 ? 1 : kSmall;
         const Item& deck = t.CardItem(0, 5);
         ExpectPlace(deck, 480 * s, 312 * s);
@@ -275,7 +275,7 @@ TEST(CardFaceTest, AFaceNoDeckHoldsMinimisesTheTableAndGivesTheLobbyBackInsteadO
         Item& card = t.CardItem(1, 2);
         t.Main().SetPicture(card, 18);
         t.Main().minimized = false;
-        SetCardFace(*t.client, 1, 2, c.code);
+        SetCardFace(t.client->context, 1, 2, c.code);
         EXPECT_EQ(card.pictureId, c.picture) << c.code;
         EXPECT_EQ(t.Main().minimized, c.impossible) << c.code;
         EXPECT_EQ(t.fake.lobby.RestoreSent(), c.impossible) << c.code;
@@ -285,14 +285,14 @@ TEST(CardFaceTest, AFaceNoDeckHoldsMinimisesTheTableAndGivesTheLobbyBackInsteadO
 
 TEST(CardFaceTest, SmallTablesDrawTheSmallFacesAndNoItemOrPositionDrawsNothing) {
     DealTable t(800, 600);
-    SetCardFace(*t.client, 0, 4, 14);
+    SetCardFace(t.client->context, 0, 4, 14);
     EXPECT_EQ(t.CardItem(0, 4).pictureId, 301);
-    SetCardFace(*t.client, 2, 0, 61);
+    SetCardFace(t.client->context, 2, 0, 61);
     EXPECT_EQ(t.CardItem(2, 0).pictureId, 352);
     const Item before = t.CardItem(3, 0);
-    SetCardFace(*t.client, 3, -1, 14);
-    SetCardFace(*t.client, 4, 0, 14);
-    SetCardFace(*t.client, -1, 0, 14);
+    SetCardFace(t.client->context, 3, -1, 14);
+    SetCardFace(t.client->context, 4, 0, 14);
+    SetCardFace(t.client->context, -1, 0, 14);
     EXPECT_EQ(t.CardItem(3, 0).pictureId, before.pictureId);
     EXPECT_FALSE(t.fake.lobby.RestoreSent());
 }
@@ -307,7 +307,7 @@ TEST(RevealTest, CardsTurnUpLeftToRightEachOverItsLeftNeighbour) {
         t.SetHand(c.position, kOwnHand);
         t.Deal(0);
         for (int i = 0; i < 5; ++i) t.Main().SetVisible(t.CardItem(c.position, i), false);
-        RevealHand(*t.client, c.position);
+        RevealHand(t.client->context, c.position);
         const SeatRecord& seat = t.client->table.Seats[c.position];
         for (int j = 0; j < 5; ++j) {
             const int item = c.rightToLeft ? 4 - j : j;
@@ -328,7 +328,7 @@ TEST(RevealTest, TheOwnRevealKeepsTheBottomBarTextsOnTopAndWaitsBetweenFaces) {
     DealTable t(1024, 768);
     t.SetHand(0, kOwnHand);
     const std::size_t waitsBefore = t.fake.time.WaitLog().size();
-    RevealHand(*t.client, 0);
+    RevealHand(t.client->context, 0);
     EXPECT_EQ(t.fake.time.WaitLog().size() - waitsBefore, 10u);
     const int location = t.Ctl("Location").z;
     EXPECT_GT(t.Ctl("imgword1").z, location);
@@ -339,8 +339,8 @@ TEST(RevealTest, TheOwnRevealKeepsTheBottomBarTextsOnTopAndWaitsBetweenFaces) {
 TEST(RevealTest, AnImpossibleFaceIsSkippedAndTheOtherCardsStillTurnUp) {
     DealTable t(1024, 768);
     t.SetHand(3, {0x0301, 0x0000, 0x0501, 0x0601, 0x0701});
-    PrepareDeal(*t.client);
-    RevealHand(*t.client, 3);
+    PrepareDeal(t.client->context);
+    RevealHand(t.client->context, 3);
     EXPECT_TRUE(t.Main().minimized);
     EXPECT_TRUE(t.fake.lobby.RestoreSent());
     const int expected[5] = {3, 18, 5, 6, 7};
@@ -350,9 +350,9 @@ TEST(RevealTest, AnImpossibleFaceIsSkippedAndTheOtherCardsStillTurnUp) {
 TEST(RevealTest, PositionsOutsideTheTableDoNothing) {
     DealTable t(1024, 768);
     const std::uint64_t revision = t.client->model.Revision();
-    RevealHand(*t.client, 4);
-    RevealHand(*t.client, -1);
-    ShowHandType(*t.client, 4);
+    RevealHand(t.client->context, 4);
+    RevealHand(t.client->context, -1);
+    ShowHandType(t.client->context, 4);
     EXPECT_EQ(t.client->model.Revision(), revision);
 }
 
@@ -372,7 +372,7 @@ TEST(HandTypeBadgeTest, TheBadgeShowsItsTypesPictureUnderTheMiddleCard) {
             t.Deal(0);
             t.Main().Add("cover", ItemKind::Picture);
             t.client->table.ShownHand[c.position].HandType = c.type;
-            ShowHandType(*t.client, c.position);
+            ShowHandType(t.client->context, c.position);
             const Item& badge = t.Ctl("img_paiType", c.position);
             const Item& first = t.CardItem(c.position, 0);
             EXPECT_EQ(badge.pictureId, 900 + c.type);
@@ -385,7 +385,7 @@ TEST(HandTypeBadgeTest, TheBadgeShowsItsTypesPictureUnderTheMiddleCard) {
     DealTable t(1024, 768);
     t.Deal(0);
     t.client->table.ShownHand[0].HandType = 13;
-    ShowHandType(*t.client, 0);
+    ShowHandType(t.client->context, 0);
     // 20 pixels above the own cards' bottom edge, under card item 2.
     ExpectBox(t.Ctl("img_paiType", 0), {490, 565 + 120 - 31 - 20, 56, 31});
 }
@@ -401,7 +401,7 @@ protected:
 
 TEST_F(SeatChangeBannerTest, ShowsBannerTextAndPageBelowInFront) {
     t.Main().Add("cover", ItemKind::Picture);
-    ShowSeatChangeBanner(*t.client);
+    ShowSeatChangeBanner(t.client->context);
     const Item& banner = t.Ctl("ImgShuffle");
     const Item& text = t.Ctl("LblShuffle");
     ExpectBox(banner, {26, 526, 185, 35});
@@ -425,7 +425,7 @@ TEST_F(SeatChangeBannerTest, ShowsBannerTextAndPageBelowInFront) {
 }
 
 TEST_F(SeatChangeBannerTest, TheDotsGrowEvery300MsAfterTheFirstTextStaysTwoTicks) {
-    ShowSeatChangeBanner(*t.client);
+    ShowSeatChangeBanner(t.client->context);
     const std::u16string expected[] = {u"正在随机换座中..",   u"正在随机换座中..",    u"正在随机换座中...",
                                        u"正在随机换座中....", u"正在随机换座中.....", u"正在随机换座中..",
                                        u"正在随机换座中..."};
@@ -439,9 +439,9 @@ TEST_F(SeatChangeBannerTest, TheDotsGrowEvery300MsAfterTheFirstTextStaysTwoTicks
 }
 
 TEST_F(SeatChangeBannerTest, HidingStopsTheBannerAndAShowStartsItAgainFromTheFirstText) {
-    ShowSeatChangeBanner(*t.client);
+    ShowSeatChangeBanner(t.client->context);
     t.fake.time.Advance(900);
-    HideSeatChangeBanner(*t.client);
+    HideSeatChangeBanner(t.client->context);
     EXPECT_FALSE(t.client->TimerShuffle->Enabled());
     EXPECT_FALSE(t.Ctl("ImgShuffle").visible);
     EXPECT_FALSE(t.Ctl("LblShuffle").visible);
@@ -450,7 +450,7 @@ TEST_F(SeatChangeBannerTest, HidingStopsTheBannerAndAShowStartsItAgainFromTheFir
     const std::u16string hidden = Text();
     t.fake.time.Advance(1000);
     EXPECT_EQ(Text(), hidden);
-    ShowSeatChangeBanner(*t.client);
+    ShowSeatChangeBanner(t.client->context);
     t.fake.time.Advance(300);
     EXPECT_EQ(Text(), u"正在随机换座中..");
     t.fake.time.Advance(300);
@@ -459,7 +459,7 @@ TEST_F(SeatChangeBannerTest, HidingStopsTheBannerAndAShowStartsItAgainFromTheFir
 
 TEST(SeatChangeBannerPlaceTest, TheSmallTablePlacesTheBannerByTheVerticalFactor) {
     DealTable t(800, 600);
-    ShowSeatChangeBanner(*t.client);
+    ShowSeatChangeBanner(t.client->context);
     ExpectPlace(t.Ctl("ImgShuffle"), 26 * kSmall, 526 * kSmall);
     ExpectPlace(t.Ctl("LblShuffle"), 26 * kSmall, 526 * kSmall + 6 * kSmall);
 }

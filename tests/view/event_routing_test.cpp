@@ -22,9 +22,9 @@ protected:
 
 TEST_F(EventRoutingTest, TheExitButtonOpensTheExitDialogAndItsCancelClosesIt) {
     Click("MainForm", "AnNiu", 8);
-    EXPECT_TRUE(client->frmExit.visible);
+    EXPECT_TRUE(client->view.frmExit.visible);
     Click("frmExit", "pbCancel");
-    EXPECT_FALSE(client->frmExit.visible);
+    EXPECT_FALSE(client->view.frmExit.visible);
 }
 
 TEST_F(EventRoutingTest, AClickOnThePromptHidesIt) {
@@ -35,9 +35,9 @@ TEST_F(EventRoutingTest, AClickOnThePromptHidesIt) {
 }
 
 TEST_F(EventRoutingTest, EventsOtherThanClicksOnDialogsDoNothing) {
-    client->frmExit.Show();
+    client->view.frmExit.Show();
     client->OnItemEvent(ItemEvent{"frmExit", "pbCancel", -1, MouseAction::Down, 1, 0, 0});
-    EXPECT_TRUE(client->frmExit.visible);
+    EXPECT_TRUE(client->view.frmExit.visible);
 }
 
 }  // namespace

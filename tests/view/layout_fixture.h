@@ -25,8 +25,8 @@ struct TableOnScreen {
         StartUp(*client);
     }
 
-    Form& Main() { return client->MainForm; }
-    Item& Ctl(const std::string& name, int index = -1) { return Control(client->MainForm, name, index); }
+    Form& Main() { return client->view.MainForm; }
+    Item& Ctl(const std::string& name, int index = -1) { return Control(client->view.MainForm, name, index); }
 
     FakePlatform fake;
     std::unique_ptr<Client> client = std::make_unique<Client>(fake.Ports());

@@ -19,8 +19,8 @@ TEST(LayoutScaleTest, OnlyAScreenOfAtLeast1024By768GetsTheFullScale) {
     for (const auto& c : cases) {
         TableOnScreen table(c.screen.width, c.screen.height);
         SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height));
-        EXPECT_EQ(table.client->ScaleX, c.scale);
-        EXPECT_EQ(table.client->ScaleY, c.scale);
+        EXPECT_EQ(table.client->view.ScaleX, c.scale);
+        EXPECT_EQ(table.client->view.ScaleY, c.scale);
     }
 }
 

@@ -40,9 +40,9 @@ TEST(LayoutStartUpTest, SeatControlsComeBeforeTheLaunchLineAndTableControlsAfter
         fake.desktop.SetHeldByAnotherCopy(c.secondInstance);
         auto client = std::make_unique<Client>(fake.Ports());
         StartUp(*client);
-        EXPECT_EQ(SeatControlsBuilt(client->MainForm, 1), c.seatControls);
-        EXPECT_EQ(TableControlsBuilt(client->MainForm, 1), c.tableControls);
-        EXPECT_EQ(client->MainForm.visible, c.tableControls);
+        EXPECT_EQ(SeatControlsBuilt(client->view.MainForm, 1), c.seatControls);
+        EXPECT_EQ(TableControlsBuilt(client->view.MainForm, 1), c.tableControls);
+        EXPECT_EQ(client->view.MainForm.visible, c.tableControls);
     }
 }
 

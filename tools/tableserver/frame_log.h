@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel::tableserver {
 

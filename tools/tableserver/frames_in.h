@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 #include "rules/hand_rules.h"
 
 namespace tandrel::tableserver {

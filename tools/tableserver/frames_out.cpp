@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "table/level_titles.h"
-#include "table/round_result_layout.h"
-#include "table/seat_info_layout.h"
+#include "rules/level_titles.h"
+#include "wire/round_result_layout.h"
+#include "wire/seat_info_layout.h"
 #include "tableserver/text_fields.h"
 
 namespace tandrel::tableserver {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "net/frame.h"
-#include "platform/gbk.h"
+#include "wire/frame.h"
+#include "text/gbk.h"
 #include "tableserver/deck.h"
 #include "tableserver/hand_judge.h"
 #include "tableserver/profiles.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "platform/gbk.h"
+#include "text/gbk.h"
 #include "tableserver/net_loop.h"
 #include "tableserver/notice_text.h"
 #include "tableserver/options.h"

@@ -14,8 +14,8 @@
 #include <span>
 #include <string_view>
 
-#include "net/frame.h"
-#include "platform/gbk.h"
+#include "wire/frame.h"
+#include "text/gbk.h"
 #include "tableserver/bot_brain.h"
 #include "tableserver/deck.h"
 #include "tableserver/hand_judge.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "net/frame.h"
-#include "platform/gbk.h"
+#include "wire/frame.h"
+#include "text/gbk.h"
 #include "tableserver/clock.h"
 #include "tableserver/frame_log.h"
 #include "tableserver/random_source.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "net/frame.h"
+#include "wire/frame.h"
 
 namespace tandrel::tableserver {
 

@@ -36,4 +36,13 @@ public:
     virtual void StopListening() = 0;
 };
 
+// Message numbers exchanged with the lobby, named as the window system names them.
+namespace lobbymsg {
+inline constexpr std::uint32_t kEndSession = 22;     // to the lobby: still connecting; from it: connect again
+inline constexpr std::uint32_t kClear = 771;         // to the lobby: login going out; from it: leave if you can
+inline constexpr std::uint32_t kUser = 1024;         // to the lobby: no round / table left; from it: leave
+inline constexpr std::uint32_t kRoundActive = 1125;  // to the lobby: a round is on; from it: is a round on?
+inline constexpr std::uint32_t kLoginOut = 1126;     // to the lobby: the login awaits its answer
+}  // namespace lobbymsg
+
 }  // namespace tandrel

@@ -1,0 +1,96 @@
+#include "view/table_controls.h"
+
+#include "launch/client.h"
+#include "launch/leaving.h"
+#include "records/boards.h"
+#include "table/action_buttons.h"
+#include "table/betting.h"
+#include "table/bull_picking.h"
+
+namespace tandrel {
+
+namespace {
+
+// A mouse position on the form as a position within the item it fell on.
+double XWithin(Client& client, const ItemEvent& event) {
+    return event.x - Control(client.view.MainForm, event.name, event.index).left;
+}
+
+void RouteMainForm(Client& client, const ItemEvent& event) {
+    const std::string& name = event.name;
+    switch (event.action) {
+        case MouseAction::Down:
+            if (name == "cardImage0") OwnCardMouseDown(client.context, event.index, event.button);
+            if (name == "zhutiao_img") SliderBarMouseDown(client.context, XWithin(client, event));
+            if (name == "move_img") KnobMouseDown(client.context, XWithin(client, event));
+            break;
+        case MouseAction::Move:
+            if (name == "move_img") KnobMouseMove(client.context, XWithin(client, event));
+            if (name == "Tou") ShowPlayerInfo(client.context, event.index);
+            break;
+        case MouseAction::Up:
+            if (name == "move_img") KnobMouseUp(client.context);
+            break;
+        case MouseAction::Click:
+            if (name == "Operation") OperationClick(client.context, event.index);
+            if (name == "sendcoin") SendCoinClick(client.context);
+            if (name == "AnNiu") AnNiuClick(client.context, event.index);
+            break;
+        default:
+            break;
+    }
+}
+
+// A left press on a list box selects the entry under the mouse, as the window system's list box does, before the
+// list's own handlers read the selection.
+void SelectPressedEntry(Client& client, const ItemEvent& event) {
+    if (event.entry < 0 || event.button != 1) return;
+    if (event.action != MouseAction::Down && event.action != MouseAction::DoubleClick) return;
+    Form* form = client.view.model.FindForm(event.form);
+    Item* list = form == nullptr ? nullptr : form->Find(event.name, event.index);
+    if (list == nullptr || list->kind != ItemKind::List) return;
+    if (event.entry >= static_cast<int>(list->entries.size())) return;
+    form->SetSelected(*list, event.entry);
+}
+
+// The board's closing spots and its lists, Num and the Grade lists, whose rows are the settled rounds. Like the
+// window system's list box, a list answers the left button only.
+void RouteHistoryBoard(Client& client, const ItemEvent& event) {
+    if (event.name == "Image1") {
+        if (event.action == MouseAction::Click) CloseHistoryBoard(client.context);
+        return;
+    }
+    if ((event.name != "Num" && event.name != "Grade") || event.button != 1) return;
+    const int list = event.name == "Num" ? kRoundNumberList : event.index;
+    const int row = Control(*client.view.model.FindForm(event.form), event.name, event.index).selected;
+    if (event.action == MouseAction::Click) HistoryRowClick(client.context, list, row);
+    if (event.action == MouseAction::DoubleClick) HistoryRowDoubleClick(client.context, row);
+}
+
+}  // namespace
+
+void RouteItemEvent(Client& client, const ItemEvent& event) {
+    SelectPressedEntry(client, event);
+    if (event.form == client.view.MainForm.Name()) {
+        RouteMainForm(client, event);
+        return;
+    }
+    if (event.form == "Hero") {
+        RouteHistoryBoard(client, event);
+        return;
+    }
+    if (event.action != MouseAction::Click) return;
+    if (event.form == "frmExit") {
+        if (event.name == "pbCloseMe") ExitConfirmed(client);
+        if (event.name == "pbCancel") ExitCancelled(client);
+    } else if (event.form == "frmOtherExit") {
+        if (event.name == "imgOK") MessageWindowOk(client);
+        if (event.name == "imgCancel") MessageWindowCancel(client);
+    } else if (event.form == "ChuPai") {
+        client.view.model.FindForm("ChuPai")->Hide();
+    }
+}
+
+void RouteKey(Client&, const KeyEvent&) {}
+
+}  // namespace tandrel

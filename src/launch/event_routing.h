@@ -1,0 +1,13 @@
+// The routing of the player's mouse and key events to their handlers.
+#pragma once
+
+#include "view/item_model.h"
+
+namespace tandrel {
+
+class Client;
+
+void RouteItemEvent(Client& client, const ItemEvent& event);
+void RouteKey(Client& client, const KeyEvent& event);
+
+}  // namespace tandrel

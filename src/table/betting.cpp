@@ -1,0 +1,114 @@
+#include "table/betting.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "view/table_context.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
+#include "table/bull_picking.h"
+#include "text/number_text.h"
+#include "view/label_fit.h"
+#include "view/table_controls.h"
+
+namespace tandrel {
+
+namespace {
+
+constexpr char16_t kAlreadyBet[] = u"您已经下过加注！";
+
+// The leading number of a caption, as the box holds it: blanks before it are skipped, anything after it ignored;
+// no number reads as 0.
+double NumericValue(const std::u16string& caption) {
+    std::size_t start = 0;
+    while (start < caption.size() && caption[start] == u' ') ++start;
+    std::string ascii;
+    for (std::size_t i = start; i < caption.size(); ++i) {
+        const char16_t ch = caption[i];
+        const bool sign = ascii.empty() && (ch == u'-' || ch == u'+');
+        if (!sign && ch != u'.' && (ch < u'0' || ch > u'9')) break;
+        if (ch != u'+') ascii.push_back(static_cast<char>(ch));
+    }
+    double value = 0;
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+
+// Keeps the knob on the bar and shows the bet its place stands for.
+void KnobMoved(TableContext& c) {
+    Form& f = c.view.MainForm;
+    const Item& bar = Control(f, "zhutiao_img");
+    Item& knob = Control(f, "move_img");
+    const double rightmost = bar.left + bar.width - knob.width;
+    if (knob.left < bar.left) {
+        f.Move(knob, bar.left, knob.top);
+    } else if (knob.left > rightmost) {
+        f.Move(knob, rightmost, knob.top);
+    }
+    const TableState& t = c.table;
+    const double travel = bar.width - knob.width;
+    const double share = travel > 0 ? (knob.left - bar.left) / travel : 0;
+    // The default rounding mode takes a half to the even neighbour.
+    const double amount = std::nearbyint(share * (t.MaxBet - t.MinBet) + t.MinBet);
+    Item& box = Control(f, "Cash_other0");
+    f.SetCaption(box, NumberText(amount));
+    FitLabelToCaption(f, box);
+}
+
+}  // namespace
+
+void SliderBarMouseDown(TableContext& c, double x) {
+    Form& f = c.view.MainForm;
+    const Item& bar = Control(f, "zhutiao_img");
+    Item& knob = Control(f, "move_img");
+    f.Move(knob, bar.left + x - knob.width / 2, knob.top);
+    KnobMoved(c);
+}
+
+void KnobMouseDown(TableContext& c, double x) {
+    c.bet.Dragging = true;
+    c.bet.GrabOffset = static_cast<std::int16_t>(std::nearbyint(x));
+}
+
+void KnobMouseMove(TableContext& c, double x) {
+    if (!c.bet.Dragging) return;
+    Form& f = c.view.MainForm;
+    Item& knob = Control(f, "move_img");
+    f.Move(knob, knob.left + x - c.bet.GrabOffset, knob.top);
+    KnobMoved(c);
+}
+
+void KnobMouseUp(TableContext& c) { c.bet.Dragging = false; }
+
+void SendCoinClick(TableContext& c) {
+    Form& f = c.view.MainForm;
+    TableState& t = c.table;
+    const std::u16string& caption = Control(f, "Cash_other0").caption;
+    const double amount = NumericValue(caption);
+    if (amount == 0) {
+        if (caption.empty()) ShowPrompt(c, kAlreadyBet);
+        return;
+    }
+    t.ActionSent = true;
+    Item& ownBet = Control(f, "Lblyazhushu");
+    f.SetCaption(ownBet, NumberText(amount));
+    FitLabelToCaption(f, ownBet);
+    Frame bet = BetFrame(t.Seats[0].SeatBit, amount);
+    QueueFrame(c.out, bet);
+
+    Item& note = Control(f, "wait_img");
+    f.Move(note, (f.SurfacePixelWidth() - note.width) / 2, Control(f, "Operation", 0).top);
+    f.SetVisible(note, true);
+    f.BringToFront(note);
+
+    Item& button = Control(f, "sendcoin");
+    f.SetVisible(button, false);
+    f.SetEnabled(button, false);
+    for (const char* name : {"Lab_max", "Lab_min", "zhutiao_img", "move_img", "imgXuanZe", "Cash_other0"}) {
+        f.SetVisible(Control(f, name), false);
+    }
+}
+
+}  // namespace tandrel

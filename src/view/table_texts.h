@@ -1,0 +1,16 @@
+// Texts of the table that more than one part of the client shows.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tandrel {
+
+// The title of every message box the table shows.
+inline constexpr std::u16string_view kWarningTitle = u"警告";
+
+// The seat-change banner's text, one more dot at each step.
+inline constexpr std::array<std::u16string_view, 4> kSeatChangeTexts = {u"正在随机换座中..", u"正在随机换座中...",
+                                                                        u"正在随机换座中....", u"正在随机换座中....."};
+
+}  // namespace tandrel

@@ -1,0 +1,11 @@
+#include "view/table_view.h"
+
+namespace tandrel {
+
+TableView::TableView(ItemModel& itemModel)
+    : model(itemModel),
+      MainForm(model.AddForm("MainForm")),
+      frmExit(model.AddForm("frmExit")),
+      frmOtherExit(model.AddForm("frmOtherExit")) {}
+
+}  // namespace tandrel

@@ -1,0 +1,31 @@
+// The table's windows as the rest of the client sees them: the item model, the three windows every round uses,
+// the picture-id tables of the chosen scale, the layout factors and the two web panes.
+#pragma once
+
+#include <memory>
+
+#include "platform/ports/web_pane.h"
+#include "view/item_model.h"
+#include "view/picture_ids.h"
+
+namespace tandrel {
+
+struct TableView {
+    explicit TableView(ItemModel& itemModel);
+    TableView(const TableView&) = delete;
+    TableView& operator=(const TableView&) = delete;
+
+    ItemModel& model;
+    Form& MainForm;
+    Form& frmExit;
+    Form& frmOtherExit;
+    PictureIds pictureIds;
+    // Both 1, or both 0.78125 on a screen smaller than the 1024 x 768 design.
+    float ScaleX = 1;
+    float ScaleY = 1;
+    // Browser panes are heavy: created only when a page is to be shown.
+    std::unique_ptr<WebPane> WebBrowser1;
+    std::unique_ptr<WebPane> WebBrowser2;
+};
+
+}  // namespace tandrel

@@ -1,0 +1,32 @@
+// The layouts of the frames the client sends. Each builder starts from a frame of zeros; queued frames get the
+// kept pair from QueueFrame, so the builders leave bytes 260-261 alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "wire/frame.h"
+
+namespace tandrel {
+
+// Banker choice: 0 declines, 1 calls the banker.
+Frame BankerChoiceFrame(std::uint8_t ownSeat, std::uint8_t choice);
+// Bet: the amount, rounded to a 32-bit integer, as a 64-bit little-endian number at 36-43. Rounding goes to the
+// nearest whole coin, halves to the even one. A bet is never negative and never above 2^31-1 coins, so an amount
+// outside that range (or not a number) is clamped into it: below 0 and NaN give 0, above gives 2^31-1.
+Frame BetFrame(std::uint8_t ownSeat, double amount);
+// Show hand: the raised cards' ids first, then the others, both in hand order.
+Frame ShowHandFrame(std::uint8_t ownSeat, std::uint8_t handValue, std::span<const std::uint8_t, 5> cardIds,
+                    std::span<const bool, 5> raised);
+Frame ReadyFrame(std::uint8_t ownSeat);
+Frame LeaveFrame(std::uint8_t ownSeat);
+// Chat: list 0 for typed text, 1 or 2 for a phrase list; phrase counted from 1; addressee 0 for everybody.
+// The text itself is written by QueueFrame from ChatOutText.
+Frame ChatFrame(std::uint8_t ownSeat, std::uint8_t list, std::uint8_t phrase, std::uint8_t addressee);
+Frame KeepAliveFrame(std::uint8_t ownSeat);
+// Turns the persistent login frame into a re-login carrying the kept pair and the round tag (LE32 at 268-271);
+// everything else in it stays.
+void MakeRelogin(Frame& loginFrame, const std::array<std::uint8_t, 2>& keptPair, std::uint32_t roundTag);
+
+}  // namespace tandrel

@@ -1,0 +1,152 @@
+#include "table/action_buttons.h"
+
+#include <gtest/gtest.h>
+
+#include "action_fixture.h"
+#include "wire/outgoing.h"
+
+namespace tandrel {
+namespace {
+
+constexpr int kContinue = 2;
+
+class ActionButtonsTest : public ActionFixture {
+protected:
+    ActionButtonsTest() {
+        TableState& t = Table();
+        t.ContinueLocked = false;
+        t.RoundActive = false;
+        t.TableCleared = true;
+        client->view.pictureIds.ButtonPicId[6] = 506;
+        Main().SetVisible(Ctl("ok", 0), false);
+    }
+
+    Form& Window(const char* name) { return *client->model.FindForm(name); }
+    int ReadyFrames() {
+        int count = 0;
+        for (const Frame& frame : QueuedFrames()) {
+            EXPECT_EQ(frame[offset::kType], 16);
+            EXPECT_EQ(frame[offset::kSeat], kOwnSeat);
+            EXPECT_EQ(frame[offset::kParam15], 1);
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(ActionButtonsTest, ContinueMarksTheOwnSeatReadyOnceAndLocksItself) {
+    Table().FirstHandPending = true;
+    Table().ContinueCountdownOn = true;
+    Main().SetVisible(Ctl("Time_Img"), true);
+    Window("suanfen").Show();
+    Window("Hero").Show();
+    AnNiuClick(client->context, kContinue);
+    AnNiuClick(client->context, kContinue);
+
+    const TableState& t = Table();
+    EXPECT_EQ(ReadyFrames(), 1);
+    EXPECT_FALSE(t.FirstHandPending);
+    EXPECT_TRUE(t.OwnReady);
+    EXPECT_TRUE(t.ContinueLocked);
+    EXPECT_FALSE(t.ContinueCountdownOn);
+    EXPECT_FALSE(Ctl("Time_Img").visible);
+    EXPECT_EQ(Ctl("AnNiu", kContinue).pictureId, 506);
+    EXPECT_TRUE(Ctl("ok", 0).visible);
+    EXPECT_FALSE(Window("suanfen").visible);
+    EXPECT_FALSE(Window("Hero").visible);
+}
+
+TEST_F(ActionButtonsTest, ContinueResetsAnUnclearedTableAndSendsReadyOnlyOutsideARound) {
+    struct Case {
+        bool roundActive;
+        bool tableCleared;
+        bool reset;
+        int readyFrames;
+    };
+    // Clearing the hands also ends the round, so an uncleared table always gets its ready frame.
+    const Case cases[] = {
+        {false, false, true, 1}, {true, false, true, 1}, {true, true, false, 0}, {false, true, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.roundActive << c.tableCleared);
+        Table().ContinueLocked = false;
+        Table().TableCleared = c.tableCleared;
+        Table().RoundActive = c.roundActive;
+        Table().Seats[1].Cards[0].ImageSlot = 3;
+        AnNiuClick(client->context, kContinue);
+        EXPECT_TRUE(Table().TableCleared);
+        EXPECT_EQ(Table().Seats[1].Cards[0].ImageSlot, c.reset ? -1 : 3);
+        EXPECT_EQ(ReadyFrames(), c.readyFrames);
+    }
+}
+
+TEST_F(ActionButtonsTest, ContinueWhileLockedDoesNothing) {
+    Table().ContinueLocked = true;
+    AnNiuClick(client->context, kContinue);
+    EXPECT_EQ(ReadyFrames(), 0);
+    EXPECT_FALSE(Table().OwnReady);
+}
+
+TEST_F(ActionButtonsTest, RecordTogglesTheResultWindowCentredOnTheTable) {
+    Form& result = Window("suanfen");
+    AnNiuClick(client->context, 5);
+    EXPECT_TRUE(result.visible);
+    EXPECT_EQ(result.left, Main().left + (Main().width - result.width) / 2);
+    EXPECT_EQ(result.top, Main().top + (Main().height - result.height) / 2);
+    AnNiuClick(client->context, 5);
+    EXPECT_FALSE(result.visible);
+    AnNiuClick(client->context, 5);
+    EXPECT_TRUE(result.visible);
+}
+
+TEST_F(ActionButtonsTest, EveryOtherButtonClosesTheResultWindow) {
+    for (int index : {0, 1, 3, 4, 6, 7, 8}) {
+        Window("suanfen").Show();
+        AnNiuClick(client->context, index);
+        EXPECT_FALSE(Window("suanfen").visible) << index;
+    }
+}
+
+TEST_F(ActionButtonsTest, HideMinimisesTheTableAndClosesItsWindows) {
+    Window("Hero").Show();
+    Window("Talk").Show();
+    AnNiuClick(client->context, 4);
+    EXPECT_TRUE(Main().minimized);
+    EXPECT_FALSE(Window("Hero").visible);
+    EXPECT_FALSE(Window("Talk").visible);
+}
+
+TEST_F(ActionButtonsTest, HistoryTogglesTheBoard) {
+    AnNiuClick(client->context, 6);
+    EXPECT_TRUE(Window("Hero").visible);
+    AnNiuClick(client->context, 6);
+    EXPECT_FALSE(Window("Hero").visible);
+}
+
+TEST_F(ActionButtonsTest, RulesOpensTheRulesPageOnTheConfiguredHost) {
+    AnNiuClick(client->context, 7);
+    client->settings.RulesHost = u"rules.example.org";
+    AnNiuClick(client->context, 7);
+    EXPECT_EQ(fake.desktop.OpenedAddresses(),
+              (std::vector<std::string>{"http://www.tandrel.net/gameinfo/qorv/index.php",
+                                        "http://rules.example.org/gameinfo/qorv/index.php"}));
+}
+
+TEST_F(ActionButtonsTest, ExitTogglesTheDialogWithTheWarningOnlyForAPlayerInARound) {
+    struct Case {
+        bool roundActive;
+        bool spectator;
+        bool warning;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        Table().RoundActive = c.roundActive;
+        client->launch.Spectator = c.spectator;
+        AnNiuClick(client->context, 8);
+        EXPECT_TRUE(client->view.frmExit.visible);
+        EXPECT_EQ(Control(client->view.frmExit, "Label2").visible, c.warning);
+        AnNiuClick(client->context, 8);
+        EXPECT_FALSE(client->view.frmExit.visible);
+    }
+}
+
+}  // namespace
+}  // namespace tandrel
