@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "wire/session_messages.h"
+
 namespace tandrel {
 
 namespace {
@@ -174,7 +176,7 @@ LaunchLineResult ParseLaunchLine(std::u16string_view line, GbkCodec& gbk, Launch
     }
 
     // The name and key go into the login frame one byte per character, within the frame.
-    if (params.PlayerName.size() > kMaxNameLength || params.SessionKey.size() > kMaxKeyLength ||
+    if (params.PlayerName.size() > login::kLongestAccount || params.SessionKey.size() > login::kLongestKey ||
         !FitsOneByteEach(gbk, params.PlayerName) || !FitsOneByteEach(gbk, params.SessionKey)) {
         return LaunchLineResult::Invalid;
     }

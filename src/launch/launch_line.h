@@ -23,11 +23,6 @@ enum class LaunchLineResult {
     Invalid,  // refused without a message: restore the lobby and end
 };
 
-// Where the login frame carries the name and the key, one byte per character; both must end inside the frame.
-inline constexpr std::size_t kLoginNameOffset = 16;
-inline constexpr std::size_t kLoginKeyOffset = 32;
-inline constexpr std::size_t kMaxNameLength = 256;
-inline constexpr std::size_t kMaxKeyLength = 240;
 // Removes leading and trailing spaces (only U+0020: the lobby pads with nothing else).
 std::u16string_view TrimSpaces(std::u16string_view text);
 
@@ -41,8 +36,8 @@ bool LeadingValueIsOne(std::u16string_view text);
 
 // Fills `params` (reset first) from the launch line, trimmed here. Fields are read and converted in order, so
 // on Invalid `params` holds everything before the failing field: the lobby title only when field 12 was reached.
-// The name and key are checked last, once every field is read: each character must be one byte in GBK, the name
-// at most 256 and the key at most 240 characters.
+// The name and key are checked last, once every field is read: each character must be one byte in GBK, and both
+// must end inside the login frame (the name at most 256 and the key at most 240 characters).
 LaunchLineResult ParseLaunchLine(std::u16string_view line, GbkCodec& gbk, LaunchParameters& params);
 
 }  // namespace tandrel

@@ -15,6 +15,7 @@
 #include "view/table_controls.h"
 #include "view/table_layout.h"
 #include "view/table_texts.h"
+#include "wire/session_messages.h"
 
 namespace tandrel {
 
@@ -57,23 +58,25 @@ void ShowLocation(Client& c) {
     c.view.MainForm.SetCaption(location, c.launch.TableLocation);
 }
 
-// One byte per character; the launch line was checked to give one byte each and to fit the frame.
-void PutOneByteText(GbkCodec& gbk, const std::u16string& text, Frame& frame, std::size_t at) {
-    for (char16_t c : text) {
-        std::uint8_t bytes[2];
-        gbk.GbkBytesOf(c, bytes);
-        frame.at(at++) = bytes[0];
+// One byte per character; the launch line was checked to give one byte each and to fit the frame. The text is
+// sized once, so that no reallocation leaves a copy of the key behind.
+std::string OneByteText(GbkCodec& gbk, const std::u16string& text) {
+    std::string bytes(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint8_t pair[2];
+        gbk.GbkBytesOf(text[i], pair);
+        bytes[i] = static_cast<char>(pair[0]);
     }
+    return bytes;
 }
 
 void FillLoginFrame(Client& c) {
-    Frame& frame = c.net.LoginFrame;
-    frame.fill(0);
-    frame[offset::kType] = msg::kLogin;
-    PutOneByteText(c.gbk, c.launch.PlayerName, frame, kLoginNameOffset);
-    // A longer name runs on past offset 32, where the key then overwrites it.
-    PutOneByteText(c.gbk, c.launch.SessionKey, frame, kLoginKeyOffset);
+    login::Message request{OneByteText(c.gbk, c.launch.PlayerName), OneByteText(c.gbk, c.launch.SessionKey)};
+    c.net.LoginFrame.fill(0);
+    // A name longer than its field runs on under the key.
+    login::Write(c.net.LoginFrame, request);
     // The key is needed only here; it should not linger in memory.
+    std::fill(request.key.begin(), request.key.end(), '\0');
     std::fill(c.launch.SessionKey.begin(), c.launch.SessionKey.end(), u'\0');
     c.launch.SessionKey.clear();
 }

@@ -28,7 +28,7 @@ FrameHandler HandlerOf(std::uint8_t type) {
             return BettingOpen;
         case msg::kBankerCall:
             return BankerCall;
-        case msg::kBet:
+        case msg::kBetPlaced:
             return BetPlaced;
         case msg::kHandShown:
             return HandShown;
@@ -36,7 +36,7 @@ FrameHandler HandlerOf(std::uint8_t type) {
             return SettleRound;
         case msg::kSeatStatus:
             return SeatStatus;
-        case msg::kLogin:
+        case msg::kLoginAnswer:
             return LoginAnswer;
         case msg::kChatLine:
             return ChatLineReceived;

@@ -7,6 +7,8 @@
 
 #include "view/table_context.h"
 #include "wire/frame_fields.h"
+#include "wire/session_messages.h"
+#include "wire/text_fields.h"
 #include "table/resets.h"
 #include "view/system_lines.h"
 #include "view/table_texts.h"
@@ -16,12 +18,6 @@ namespace tandrel {
 
 namespace {
 
-constexpr std::uint8_t kAccepted = 1;
-constexpr std::uint8_t kGameNotStarted = 2;
-constexpr std::size_t kWebPageAt = 16;
-constexpr std::size_t kWebPageLength = 100;
-constexpr std::size_t kNoticeAt = 16;
-constexpr std::size_t kNoticeLength = 200;
 // With the table hidden nobody watches the clock: answer for the player almost at once.
 constexpr std::int16_t kHiddenCountdownDefault = 2;
 constexpr double kNoticeBlockSeconds = 2;
@@ -55,7 +51,7 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
 // Only called on addresses that passed IsWebAddress: plain ASCII no longer than its field, and so already UTF-8.
 void ShowWebPage(TableContext& client) {
     if (!client.view.WebBrowser1) client.view.WebBrowser1 = client.ports.webPanes.CreateWebPane("MainForm");
-    std::array<char, kWebPageLength> bytes{};
+    std::array<char, login_answer::kWebPageLength> bytes{};
     const std::u16string& address = client.table.WebPageUrl;
     std::transform(address.begin(), address.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
     client.view.WebBrowser1->Navigate(std::string_view(bytes.data(), address.size()));
@@ -72,9 +68,9 @@ void LoginAccepted(TableContext& client, const Frame& frame) {
                        {kWelcomeLead, client.settings.WelcomeAddressA, u"  ", client.settings.WelcomeAddressB});
     });
     t.LoggedIn = true;
-    t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : frame[offset::kParam11];
+    t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : frame[login_answer::kCountdownAt];
     TryStep([&] {
-        ReadByteText(client.gbk, frame, kWebPageAt, kWebPageLength, t.WebPageUrl);
+        ReadByteText(client.gbk, frame, login_answer::kWebPageAt, login_answer::kWebPageLength, t.WebPageUrl);
         if (!IsWebAddress(t.WebPageUrl)) t.WebPageUrl.clear();
     });
     TryStep([&] {
@@ -94,11 +90,11 @@ void LoginAnswer(TableContext& client, const Frame& frame) {
     client.TimerKeepAlive.SetEnabled(true);
     client.view.frmOtherExit.Hide();
     client.table.LoginSent = false;
-    switch (frame[offset::kParam15]) {
-        case kAccepted:
+    switch (frame[login_answer::kAnswerAt]) {
+        case login_answer::kAccepted:
             LoginAccepted(client, frame);
             break;
-        case kGameNotStarted:
+        case login_answer::kNotStarted:
             LoginRefused(client, kStartFailedLine);
             break;
         default:
@@ -108,7 +104,7 @@ void LoginAnswer(TableContext& client, const Frame& frame) {
 }
 
 void ReconnectAnswer(TableContext& client, const Frame& frame) {
-    if (frame[offset::kParam15] == kAccepted) {
+    if (frame[reconnect_answer::kAcceptedAt] == kFlagYes) {
         client.table.SessionLive = true;
         client.table.Reconnected = true;
         ClearSystemLine(client, 1);
@@ -123,7 +119,7 @@ void ServerNotice(TableContext& client, const Frame& frame) {
     client.table.RoundActive = false;
     client.table.ContinueCountdownOn = false;
     client.ports.waits.SleepSeconds(kNoticeBlockSeconds);
-    ReadMixedGbkText(client.gbk, frame, kNoticeAt, kNoticeLength, MessageWindowText(client.view));
+    ReadMixedGbkText(client.gbk, frame, server_notice::kTextAt, kLongTextLength, MessageWindowText(client.view));
     OpenMessageWindow(client.view);
     DropTable(client);
 }

@@ -8,7 +8,10 @@
 #include "view/table_context.h"
 #include "rules/hand_rules.h"
 #include "table/countdowns.h"
+#include "wire/banker_messages.h"
+#include "wire/bet_messages.h"
 #include "wire/frame_fields.h"
+#include "wire/hand_messages.h"
 #include "text/number_text.h"
 #include "table/resets.h"
 #include "view/dealing.h"
@@ -21,8 +24,6 @@ namespace tandrel {
 
 namespace {
 
-constexpr std::uint8_t kAsked = 0;
-constexpr std::uint8_t kNamed = 1;
 constexpr std::int16_t kBankerCallSeconds = 20;
 constexpr std::int16_t kTurnSeconds = 25;
 constexpr int kResultNames = 4;
@@ -35,10 +36,6 @@ constexpr int kHint = 3;
 constexpr int kPicturesPerChoice = 3;
 constexpr int kContinueButton = 2;
 constexpr int kContinuePicture = 6;
-
-constexpr std::size_t kMaxBetAt = 16;
-constexpr std::size_t kMinBetAt = 24;
-constexpr std::size_t kBetAmountAt = 36;
 
 // Design pixels of the places of the bet labels, the banker mark and the waiting note.
 constexpr double kLeftSeatShare = 5.0 / 16;
@@ -127,14 +124,14 @@ void StartRound(TableContext& c, const Frame& frame) {
         c.host.MinimiseLobby();
         if (c.Ended) return;
     }
-    t.RoundTag = static_cast<std::uint32_t>(ReadLE32(frame, offset::kRoundTag));
+    t.RoundTag = static_cast<std::uint32_t>(ReadLE32(frame, banker_call::kRoundTagAt));
     t.RoundStarted = true;
     if (c.TimerShuffle.Enabled() || Control(f, "LblShuffle").visible) HideSeatChangeBanner(c);
 }
 
 void StoreCards(SeatRecord& seat, const Frame& frame) {
     for (int i = 0; i < kHandCards; ++i) {
-        seat.Cards[i].Code = ReadLE32(frame, offset::kPayload + 4 * static_cast<std::size_t>(i));
+        seat.Cards[i].Code = ReadLE32(frame, card_codes::At(static_cast<std::size_t>(i)));
     }
 }
 
@@ -198,15 +195,15 @@ void ShowBankerMark(TableContext& c, int position) {
 void BankerCall(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     const int p = PositionOf(c, frame);
-    const std::uint8_t step = frame[offset::kParam11];
-    if (step == kNamed) {
+    const std::uint8_t step = frame[banker_call::kStepAt];
+    if (step == banker_call::kName) {
         // A countdown still running keeps stepping unseen until it expires or the next step restarts it.
         ShowBankerMark(c, p);
         t.BankerPos = static_cast<std::int16_t>(p);
         StopCountdownDisplay(c);
         return;
     }
-    if (step != kAsked) return;
+    if (step != banker_call::kAsk) return;
     if (!t.RoundActive) {
         StartRound(c, frame);
         if (c.Ended) return;
@@ -224,9 +221,9 @@ void BankerCall(TableContext& c, const Frame& frame) {
 void BettingOpen(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
     TableState& t = c.table;
-    t.MaxBet = std::max(ReadLE64As32(frame, kMaxBetAt), 1);
-    t.MinBet = std::max(ReadLE64As32(frame, kMinBetAt), 1);
-    if (frame[offset::kParam11] != 0) {
+    t.MaxBet = std::max(ReadLE64As32(frame, betting_open::kMaxBetAt), 1);
+    t.MinBet = std::max(ReadLE64As32(frame, betting_open::kMinBetAt), 1);
+    if (frame[betting_open::kOwnBankerAt] != 0) {
         // The own seat is the banker and bets nothing.
         t.MustAct = false;
         f.SetEnabled(Control(f, "sendcoin"), false);
@@ -257,7 +254,7 @@ void BetPlaced(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
     const int p = PositionOf(c, frame);
     Item& label = Control(f, kBetLabels[p]);
-    ShowNumber(f, label, ReadLE64(frame, kBetAmountAt));
+    ShowNumber(f, label, ReadLE64(frame, bet::kAmountAt));
     const double w = TableWidth(c);
     const double lefts[kPositions] = {Centred(c, label.width), kLeftSeatShare * w - label.width / 2,
                                       Centred(c, label.width), kRightSeatShare * w - label.width / 2};
@@ -312,7 +309,7 @@ void HandShown(TableContext& c, const Frame& frame) {
     const int p = PositionOf(c, frame);
     if (t.CaptureCardHomes) CaptureCardHomes(c);
     StoreCards(t.Seats[p], frame);
-    const std::int16_t handType = frame[offset::kParam11];
+    const std::int16_t handType = frame[hand_shown::kHandTypeAt];
     t.ShownHand.fill(ShownHandRecord{});
     RevealHand(c, p);
     if (c.Ended) return;

@@ -11,7 +11,8 @@
 #include "table/countdowns.h"
 #include "wire/frame_fields.h"
 #include "table/resets.h"
-#include "wire/seat_info_layout.h"
+#include "wire/seat_info_message.h"
+#include "wire/seating_messages.h"
 #include "view/system_lines.h"
 #include "view/dealing.h"
 #include "view/picture_resources.h"
@@ -24,18 +25,10 @@ namespace {
 
 using namespace seat_info;
 
-// The ready and leave messages carry the account name at the start of the payload.
-constexpr std::size_t kNameAt = 16;
-// Every account name field is this long.
-constexpr std::size_t kNameLength = 16;
-
 constexpr std::uint8_t kSeatBits = 0x0F;
 constexpr std::uint8_t kFirstHighByte = 0x80;
 constexpr char16_t kEuroSign = u'\u20AC';
 constexpr std::uint8_t kYes = 1;
-// Kinds of seat status, in byte 15: 0 a change of seats, 1 and 2 nothing for us, 3 and up players out of coins.
-constexpr std::uint8_t kSeatChange = 0;
-constexpr std::uint8_t kOutOfCoins = 3;
 
 constexpr std::string_view kGif = "GIF";
 constexpr int kContinueButton = 2;
@@ -78,27 +71,28 @@ public:
     std::u16string_view View() const { return {chars_.data(), size_}; }
 
 private:
-    std::array<char16_t, kNameLength> chars_{};
+    std::array<char16_t, kAccountNameLength> chars_{};
     std::size_t size_ = 0;
 };
 
 FrameName ReadName(const Frame& frame, std::size_t at) {
     FrameName name;
-    for (std::size_t i = at; i < at + kNameLength && frame[i] != 0; ++i) name.Append(frame[i]);
+    for (std::size_t i = at; i < at + kAccountNameLength && frame[i] != 0; ++i) name.Append(frame[i]);
     return name;
 }
 
 // The leave message's first byte counts even when it is 0, and byte 8 says the server sent it one above the
 // character code.
 FrameName ReadLeavingName(const Frame& frame) {
-    std::uint8_t first = frame[kNameAt];
-    if (frame[offset::kParam8] == kYes) {
+    std::uint8_t first = frame[player_left::kAccountAt];
+    if (frame[player_left::kNameOneAboveAt] == kYes) {
         if (first == 0) throw HandlingError("leaving name starts below character code 0");
         --first;
     }
     FrameName name;
     name.Append(first);
-    for (std::size_t i = kNameAt + 1; i < kNameAt + kNameLength && frame[i] != 0; ++i) name.Append(frame[i]);
+    constexpr std::size_t kEnd = player_left::kAccountAt + kAccountNameLength;
+    for (std::size_t i = player_left::kAccountAt + 1; i < kEnd && frame[i] != 0; ++i) name.Append(frame[i]);
     return name;
 }
 
@@ -201,7 +195,7 @@ void EndRoundAfterLeave(TableContext& c, const Frame& frame) {
     t.OwnReady = false;
     t.TableCleared = false;
     if (c.launch.Spectator) return;
-    std::int16_t seconds = frame[offset::kParam11] == kYes ? kShortLeaveCountdown : kLongLeaveCountdown;
+    std::int16_t seconds = frame[player_left::kShortWaitAt] == kYes ? kShortLeaveCountdown : kLongLeaveCountdown;
     if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
     StartContinueCountdown(c, seconds);
     Control(c.view.MainForm, "Number").foreColor = kBlack;
@@ -225,7 +219,7 @@ void DropOwnSeat(TableContext& c, const Frame& frame) {
     Form& result = *c.view.model.FindForm("suanfen");
     CentreOverTable(f, result);
     result.Show();
-    const bool toOtherRoom = (frame[offset::kParam11] & t.Seats[0].SeatBit) != 0;
+    const bool toOtherRoom = (frame[seat_status::kRoomChangeAt] & t.Seats[0].SeatBit) != 0;
     MessageWindowText(c.view).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
     c.view.frmOtherExit.Touch();
     if (!f.minimized) OpenMessageWindow(c.view);
@@ -320,8 +314,8 @@ void SeatInfo(TableContext& c, const Frame& frame) {
 
 void PlayerReady(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
-    if (frame[offset::kParam15] == kYes) {
-        const FrameName name = ReadName(frame, kNameAt);
+    if (frame[player_ready::kReadyAt] == kYes) {
+        const FrameName name = ReadName(frame, player_ready::kAccountAt);
         for (int q = 0; q < kPositions; ++q) {
             if (ShowsPlayer(c, q, name.View())) ShowInFront(f, Control(f, "ok", q));
         }
@@ -360,15 +354,15 @@ void PlayerLeft(TableContext& c, const Frame& frame) {
 }
 
 void SeatStatus(TableContext& c, const Frame& frame) {
-    const std::uint8_t kind = frame[offset::kParam15];
-    if (kind >= kOutOfCoins) {
+    const std::uint8_t kind = frame[seat_status::kKindAt];
+    if (kind >= seat_status::kOutOfCoins) {
         PlayersOutOfCoins(c, frame);
         return;
     }
-    if (kind != kSeatChange || !c.table.RoundStarted) return;
+    if (kind != seat_status::kSeatChange || !c.table.RoundStarted) return;
     c.table.RoundStarted = false;
     if (c.launch.Spectator) return;
-    if (frame[offset::kParam13] == kYes) ShowSeatChangeBanner(c);
+    if (frame[seat_status::kBannerAt] == kYes) ShowSeatChangeBanner(c);
 }
 
 void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame) {

@@ -10,7 +10,7 @@
 #include "wire/frame_fields.h"
 #include "rules/level_titles.h"
 #include "text/number_text.h"
-#include "wire/round_result_layout.h"
+#include "wire/round_result_message.h"
 #include "view/system_lines.h"
 #include "view/table_controls.h"
 #include "view/dialogs.h"
@@ -21,10 +21,6 @@ namespace {
 
 // The first level bytes fall inside later entries' amounts and extras; both are read as they stand.
 using namespace round_result;
-
-constexpr std::uint8_t kWon = 1;
-constexpr std::uint8_t kLost = 0;
-constexpr std::uint8_t kGoldCoins = 1;
 
 constexpr int kFirstResult = 4;
 constexpr int kFirstExtra = 8;
@@ -64,7 +60,7 @@ void TryStep(Step&& step) {
 // The entry's line in the result window and on the history board, and the session total. An outcome other than
 // a win is shown and booked as a loss of the amount, whatever it does to the coins.
 void BookResult(TableContext& c, const ResultEntry& e) {
-    const bool won = e.outcome == kWon;
+    const bool won = e.outcome == kOutcomeWon;
     const std::u16string amount = NumberText(e.amount);
     std::u16string shown = u"0";
     std::u16string row = u"0";
@@ -101,10 +97,10 @@ void BookResult(TableContext& c, const ResultEntry& e) {
 
 void BookCoins(TableContext& c, const ResultEntry& e, std::u16string_view unit) {
     PlayerInfo& player = c.table.Players[e.position];
-    if (e.outcome == kWon) {
+    if (e.outcome == kOutcomeWon) {
         ++player.Wins;
         player.Coins += e.amount;
-    } else if (e.outcome == kLost) {
+    } else if (e.outcome == kOutcomeLost) {
         ++player.Losses;
         player.Coins -= e.amount;
     }
@@ -123,7 +119,7 @@ void BookCoins(TableContext& c, const ResultEntry& e, std::u16string_view unit) 
 }
 
 void SettleEntries(TableContext& c, const Frame& frame) {
-    const std::u16string_view unit = frame[offset::kParam15] == kGoldCoins ? u"金币" : u"金条";
+    const std::u16string_view unit = frame[kUnitAt] == kGoldCoins ? u"金币" : u"金条";
     for (std::size_t i = 0; i < kPositions; ++i) {
         const ResultEntry entry = ReadEntry(c, frame, i);
         BookResult(c, entry);

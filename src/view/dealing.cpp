@@ -9,6 +9,7 @@
 #include "view/picture_resources.h"
 #include "view/table_controls.h"
 #include "view/table_texts.h"
+#include "wire/session_messages.h"
 
 namespace tandrel {
 
@@ -39,8 +40,6 @@ constexpr double kFirstCardShiftBack = 40;
 constexpr double kOverlap = 20;
 constexpr double kCentring = 10;
 constexpr double kBadgeGap = 20;
-
-constexpr std::size_t kWebAddressLength = 100;
 
 Item& CardItem(TableContext& c, int position, int item) { return Control(c.view.MainForm, kCardArrays[position], item); }
 
@@ -301,7 +300,7 @@ void ShowSeatChangeBanner(TableContext& c) {
     ShowSeatChangeText(c, 0);
     c.deal.SeatChangeFrame = 0;
     // The address is plain ASCII from the login answer; a fixed buffer keeps this free of allocations.
-    std::array<char, kWebAddressLength> address{};
+    std::array<char, login_answer::kWebPageLength> address{};
     const std::u16string& url = c.table.WebPageUrl;
     const std::size_t length = std::min(url.size(), address.size());
     std::transform(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(length), address.begin(),

@@ -1,10 +1,13 @@
-// The 272-byte frame that client and game server exchange, its named offsets, and the little-endian reads and
-// writes that every message layout uses.
+// The 272-byte frame that client and game server exchange: the places of its header, the little-endian puts and
+// exact gets that every message layout uses, and the kept pair. Each message's own layout is in the catalogue
+// (message_types.h lists the types; one header per group of messages holds their layouts).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "wire/message_types.h"
 
 namespace tandrel {
 
@@ -25,26 +28,11 @@ inline constexpr std::size_t kKeptPair = 260;
 inline constexpr std::size_t kRoundTag = 268;
 }  // namespace offset
 
-// Message types, both directions.
-namespace msg {
-inline constexpr std::uint8_t kDealHand = 1;
-inline constexpr std::uint8_t kBettingOpen = 2;
-inline constexpr std::uint8_t kBankerCall = 3;
-inline constexpr std::uint8_t kBet = 5;
-inline constexpr std::uint8_t kHandShown = 7;
-inline constexpr std::uint8_t kRoundResult = 9;
-inline constexpr std::uint8_t kSeatStatus = 16;
-inline constexpr std::uint8_t kReadyOrLeave = 16;
-inline constexpr std::uint8_t kLogin = 18;
-inline constexpr std::uint8_t kChatLine = 19;
-inline constexpr std::uint8_t kSeatInfo = 20;
-inline constexpr std::uint8_t kPlayerLeft = 21;
-inline constexpr std::uint8_t kServerNotice = 22;
-inline constexpr std::uint8_t kPlayerReady = 23;
-inline constexpr std::uint8_t kKeepAlive = 24;
-inline constexpr std::uint8_t kRelogin = 28;
-inline constexpr std::uint8_t kReconnectAnswer = 29;
-}  // namespace msg
+// Every account name field is this long; a name that fills it has no zero after it.
+inline constexpr std::size_t kAccountNameLength = 16;
+
+// A flag byte says yes with 1; any other value is no.
+inline constexpr std::uint8_t kFlagYes = 1;
 
 inline void PutLE32(Frame& frame, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) frame[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -52,6 +40,42 @@ inline void PutLE32(Frame& frame, std::size_t at, std::uint32_t value) {
 
 inline void PutLE64(Frame& frame, std::size_t at, std::uint64_t value) {
     for (std::size_t i = 0; i < 8; ++i) frame[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// The exact unsigned values; what a number means to its reader (and whether it is too large) is the reader's
+// business (see frame_fields.h for the client's).
+inline std::uint32_t GetLE32(const Frame& frame, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = value << 8 | frame[at + i];
+    return value;
+}
+
+inline std::uint64_t GetLE64(const Frame& frame, std::size_t at) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 8; i-- > 0;) value = value << 8 | frame[at + i];
+    return value;
+}
+
+inline void PutFlag(Frame& frame, std::size_t at, bool yes) { frame[at] = yes ? kFlagYes : 0; }
+
+inline bool GetFlag(const Frame& frame, std::size_t at) { return frame[at] == kFlagYes; }
+
+// The pair the server stamps on every frame it sends a player and the player sends back, byte 260 low.
+inline std::uint16_t ReadKeptPair(const Frame& frame) {
+    return static_cast<std::uint16_t>(frame[offset::kKeptPair] | frame[offset::kKeptPair + 1] << 8);
+}
+
+inline void PutKeptPair(Frame& frame, std::uint16_t pair) {
+    frame[offset::kKeptPair] = static_cast<std::uint8_t>(pair & 0xFF);
+    frame[offset::kKeptPair + 1] = static_cast<std::uint8_t>(pair >> 8);
+}
+
+// A message of the catalogue on a frame of zeros; the message's namespace holds the Write found here.
+template <typename Message>
+Frame ToFrame(const Message& message) {
+    Frame frame{};
+    Write(frame, message);
+    return frame;
 }
 
 }  // namespace tandrel

@@ -1,5 +1,6 @@
-// The layouts of the frames the client sends. Each builder starts from a frame of zeros; queued frames get the
-// kept pair from QueueFrame, so the builders leave bytes 260-261 alone.
+// The frames the client sends, each written by its message's writer on a frame of zeros (the layouts are in the
+// catalogue: banker_messages.h, bet_messages.h ...). Queued frames get the kept pair from QueueFrame, so the
+// builders leave it alone.
 #pragma once
 
 #include <array>
@@ -12,9 +13,9 @@ namespace tandrel {
 
 // Banker choice: 0 declines, 1 calls the banker.
 Frame BankerChoiceFrame(std::uint8_t ownSeat, std::uint8_t choice);
-// Bet: the amount, rounded to a 32-bit integer, as a 64-bit little-endian number at 36-43. Rounding goes to the
-// nearest whole coin, halves to the even one. A bet is never negative and never above 2^31-1 coins, so an amount
-// outside that range (or not a number) is clamped into it: below 0 and NaN give 0, above gives 2^31-1.
+// Bet: the amount, rounded to a 32-bit integer, in the bet's 64-bit field. Rounding goes to the nearest whole
+// coin, halves to the even one. A bet is never negative and never above 2^31-1 coins, so an amount outside that
+// range (or not a number) is clamped into it: below 0 and NaN give 0, above gives 2^31-1.
 Frame BetFrame(std::uint8_t ownSeat, double amount);
 // Show hand: the raised cards' ids first, then the others, both in hand order.
 Frame ShowHandFrame(std::uint8_t ownSeat, std::uint8_t handValue, std::span<const std::uint8_t, 5> cardIds,
@@ -25,8 +26,8 @@ Frame LeaveFrame(std::uint8_t ownSeat);
 // The text itself is written by QueueFrame from ChatOutText.
 Frame ChatFrame(std::uint8_t ownSeat, std::uint8_t list, std::uint8_t phrase, std::uint8_t addressee);
 Frame KeepAliveFrame(std::uint8_t ownSeat);
-// Turns the persistent login frame into a re-login carrying the kept pair and the round tag (LE32 at 268-271);
-// everything else in it stays.
+// Turns the persistent login frame into a re-login carrying the kept pair and the round tag; everything else in
+// it stays.
 void MakeRelogin(Frame& loginFrame, const std::array<std::uint8_t, 2>& keptPair, std::uint32_t roundTag);
 
 }  // namespace tandrel

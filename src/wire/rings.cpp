@@ -4,12 +4,11 @@
 
 #include "platform/ports/socket.h"
 #include "text/gbk.h"
+#include "wire/chat_message.h"
 
 namespace tandrel {
 
 namespace {
-
-constexpr std::size_t kChatCharLimit = 100;
 
 // Copies a frame into `ring` at `write`, wrapping at the end, and advances `write` past it.
 void CopyIn(std::span<std::uint8_t> ring, std::uint32_t& write, const Frame& frame) {
@@ -33,8 +32,8 @@ void CopyOut(std::span<const std::uint8_t> ring, std::uint32_t& read, Frame& fra
 // then zeros to the end of the frame. A character GBK cannot hold goes out as '?', as the codec's own
 // conversion does, so one bad character does not cost the whole line.
 void EncodeChatText(GbkCodec& gbk, std::u16string_view text, Frame& frame) {
-    std::size_t at = offset::kPayload;
-    for (char16_t c : text.substr(0, kChatCharLimit)) {
+    std::size_t at = chat_line::kTextAt;
+    for (char16_t c : text.substr(0, chat_line::kMaxCharacters)) {
         std::uint8_t bytes[2];
         const int count = gbk.GbkBytesOf(c, bytes);
         if (count == 0) {
@@ -71,7 +70,7 @@ void NoteArrival(PumpState& pump) {
 
 void QueueFrame(Outbox& out, Frame& frame) {
     NetState& net = out.net;
-    if (frame[offset::kType] == msg::kChatLine) {
+    if (frame[offset::kType] == chat_line::kType) {
         if (net.ChatOutText.empty()) return;
         EncodeChatText(out.gbk, net.ChatOutText, frame);
         net.ChatOutText.clear();

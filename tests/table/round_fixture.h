@@ -86,7 +86,7 @@ inline Frame BettingOpenFrame(std::uint64_t maxBet, std::uint64_t minBet, bool o
 }
 
 inline Frame BetPlacedFrame(std::uint8_t seat, std::uint64_t amount) {
-    Frame frame = RoundFrame(msg::kBet, seat, 0);
+    Frame frame = RoundFrame(msg::kBetPlaced, seat, 0);
     PutLE64(frame, 36, amount);
     return frame;
 }

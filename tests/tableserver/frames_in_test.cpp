@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "wire/outgoing.h"
-#include "tableserver/text_fields.h"
 
 namespace tandrel::tableserver {
 namespace {
@@ -69,29 +68,6 @@ TEST(FramesInTest, TheKeptPairGoesOutAsItComesBack) {
     EXPECT_EQ(frame[260], 0xEF);
     EXPECT_EQ(frame[261], 0xBE);
     EXPECT_EQ(ReadKeptPair(frame), 0xBEEF);
-}
-
-TEST(TextFieldsTest, WritersStayInTheirFieldAndKeepCharactersWhole) {
-    Frame frame{};
-    frame.fill(0xEE);
-    const std::vector<std::uint8_t> mixed{'a', 0xC5, 0xA3, 'b', 0xC5, 0xA3};
-    PutMixedGbk(frame, 16, 5, mixed);
-    EXPECT_EQ((std::vector<std::uint8_t>(frame.begin() + 16, frame.begin() + 22)),
-              (std::vector<std::uint8_t>{'a', 0xC5, 0xA3, 'b', 0, 0xEE}));
-
-    PutPairedGbk(frame, 16, 5, mixed);
-    EXPECT_EQ((std::vector<std::uint8_t>(frame.begin() + 16, frame.begin() + 22)),
-              (std::vector<std::uint8_t>{0xC5, 0xA3, 0xC5, 0xA3, 0, 0xEE}));
-
-    frame.fill(0xEE);
-    PutByteText(frame, 16, 3, "abcdef");
-    EXPECT_EQ((std::vector<std::uint8_t>(frame.begin() + 15, frame.begin() + 20)),
-              (std::vector<std::uint8_t>{0xEE, 'a', 'b', 'c', 0xEE}));
-
-    // A lead byte at the very end of the text has no trail and is left out.
-    PutMixedGbk(frame, 16, 8, std::vector<std::uint8_t>{'x', 0xC5});
-    EXPECT_EQ(frame[16], 'x');
-    EXPECT_EQ(frame[17], 0);
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ protected:
 };
 
 TEST_F(FramesOutTest, LoginAndReconnectAnswers) {
-    const Frame accepted = LoginAnswerFrame(kLoginAccepted, 20, "http://example.org/t");
+    const Frame accepted = LoginAnswerFrame(login_answer::kAccepted, 20, "http://example.org/t");
     EXPECT_EQ(accepted[3], 18);
     EXPECT_EQ(accepted[15], 1);
     EXPECT_EQ(accepted[11], 20);
     EXPECT_EQ(Bytes(accepted, 16, 100), u"http://example.org/t");
     ExpectOnly(accepted, {{3, 3}, {11, 11}, {15, 15}, {16, 115}});
-    EXPECT_EQ(LoginAnswerFrame(kLoginRefused, 20, {})[15], 0);
-    EXPECT_EQ(LoginAnswerFrame(kLoginNotStarted, 20, {})[15], 2);
+    EXPECT_EQ(LoginAnswerFrame(login_answer::kRefused, 20, {})[15], 0);
+    EXPECT_EQ(LoginAnswerFrame(login_answer::kNotStarted, 20, {})[15], 2);
 
     const Frame yes = ReconnectAnswerFrame(true);
     EXPECT_EQ(yes[3], 29);
@@ -174,14 +174,14 @@ TEST_F(FramesOutTest, NoticeAndChatTextsAreMixedGbk) {
 }
 
 TEST_F(FramesOutTest, RoundMessages) {
-    const Frame ask = BankerCallFrame(4, kAskBanker, 0x12345678);
+    const Frame ask = BankerCallFrame(4, banker_call::kAsk, 0x12345678);
     EXPECT_EQ(ask[3], 3);
     EXPECT_EQ(ask[6], 4);
     EXPECT_EQ(ask[11], 0);
     EXPECT_EQ(ReadLE32(ask, 268), 0x12345678);
     EXPECT_EQ(ask[268], 0x78);
     ExpectOnly(ask, {{3, 3}, {6, 6}, {268, 271}});
-    EXPECT_EQ(BankerCallFrame(8, kNameBanker, 1)[11], 1);
+    EXPECT_EQ(BankerCallFrame(8, banker_call::kName, 1)[11], 1);
 
     const Frame open = BettingOpenFrame(1500, 100, false);
     EXPECT_EQ(open[3], 2);

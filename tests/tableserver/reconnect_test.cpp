@@ -72,7 +72,7 @@ TEST_F(ReconnectTest, ALostPlayerComesBackToItsSeatAndIsToldWhereTheRoundStands)
     std::size_t bets = 0;
     std::size_t deals = 0;
     for (const Frame& f : got) {
-        bets += f[3] == msg::kBet ? 1 : 0;
+        bets += f[3] == msg::kBetPlaced ? 1 : 0;
         if (f[3] != msg::kDealHand) continue;
         ++deals;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(ReadLE32(f, 16 + 4 * static_cast<std::size_t>(i)), cards[i]);
@@ -122,7 +122,7 @@ TEST_F(ReconnectTest, ALoginOfAHeldPersonResumesItsSeat) {
     EXPECT_EQ(server.TableOf(back), table);
     EXPECT_EQ(server.SeatOf(back), seat);
     const std::vector<Frame> got = Take(back);
-    EXPECT_EQ(got[0][3], msg::kLogin);
+    EXPECT_EQ(got[0][3], msg::kLoginAnswer);
     EXPECT_EQ(got[0][15], 1);
 }
 

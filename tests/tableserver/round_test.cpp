@@ -46,7 +46,7 @@ protected:
     }
 
     static Frame ShowFrame(std::uint8_t seatBit, std::uint8_t claimed, std::array<std::uint8_t, 5> ids) {
-        Frame show = FrameOfType(msg::kHandShown, seatBit);
+        Frame show = FrameOfType(msg::kShowHand, seatBit);
         show[11] = claimed;
         for (int i = 0; i < 5; ++i) show[16 + i] = ids[i];
         return show;
@@ -92,7 +92,7 @@ TEST_F(RoundTest, WithNobodyActingTheServerPlaysThePersonsTurnsOnlyAfterTheClien
     EXPECT_EQ(minBet, 100);
     EXPECT_GE(maxBet, minBet);
 
-    const auto bets = OfType(got, msg::kBet);
+    const auto bets = OfType(got, msg::kBetPlaced);
     ASSERT_EQ(bets.size(), 3u);
     for (const Stamped& bet : bets) {
         EXPECT_NE(bet.frame[6], banker);
@@ -157,7 +157,7 @@ TEST_F(RoundTest, APersonWhoAnswersIsHeardAtOnceAndItsBetIsKeptWithinItsLimits) 
                 if (askedAt >= 0 && nextAskAt < 0) nextAskAt = clock.now;
                 if (f[11] == 0 && f[6] == own) {
                     askedAt = clock.now;
-                    Frame decline = FrameOfType(msg::kBankerCall, own);
+                    Frame decline = FrameOfType(msg::kBankerChoice, own);
                     Send(anna, decline);
                 }
                 break;
@@ -170,7 +170,7 @@ TEST_F(RoundTest, APersonWhoAnswersIsHeardAtOnceAndItsBetIsKeptWithinItsLimits) 
                     Send(anna, bet);
                 }
                 break;
-            case msg::kBet:
+            case msg::kBetPlaced:
                 if (f[6] == own) ownBet = static_cast<std::int64_t>(ReadLE64(f, 36));
                 break;
             case msg::kRoundResult:
@@ -250,7 +250,7 @@ TEST_F(RoundTest, FramesOutOfTurnChangeNothing) {
     garbage[3] = 200;
     Send(anna, garbage);
     const int asked = TableOf(anna).AskedSeat();
-    if (asked != SeatOf(anna)) Send(anna, FrameOfType(msg::kBankerCall, own));
+    if (asked != SeatOf(anna)) Send(anna, FrameOfType(msg::kBankerChoice, own));
     EXPECT_TRUE(Take(anna).empty());
     EXPECT_EQ(TableOf(anna).AskedSeat(), asked);
 }
@@ -261,7 +261,7 @@ TEST_F(RoundTest, ChatGoesToEverySeatFromTheSendersSeatAndKeepAlivesAreAnswered)
     ASSERT_EQ(&TableOf(anna), &TableOf(bert));
     Take(anna);
     Take(bert);
-    Frame chat = FrameOfType(msg::kChatLine, 0x0F);  // claims every seat at once
+    Frame chat = FrameOfType(msg::kChat, 0x0F);  // claims every seat at once
     chat[9] = 2;
     chat[10] = 3;
     chat[11] = BitOf(anna);
@@ -284,7 +284,7 @@ TEST_F(RoundTest, ChatGoesToEverySeatFromTheSendersSeatAndKeepAlivesAreAnswered)
     Send(anna, FrameOfType(msg::kKeepAlive, 1));
     const std::vector<Frame> alive = Take(anna);
     ASSERT_EQ(alive.size(), 1u);
-    EXPECT_EQ(alive[0][3], msg::kKeepAlive);
+    EXPECT_EQ(alive[0][3], msg::kKeepAliveAnswer);
     EXPECT_EQ(alive[0][6], BitOf(anna));
     EXPECT_TRUE(Take(bert).empty());
 }

@@ -23,7 +23,7 @@ TEST_F(SeatingTest, ALoginIsAnsweredAndSeatedAmongThreeBotsWithFullProfiles) {
     const ConnectionId anna = Join("anna");
     const std::vector<Frame> got = Take(anna);
     ASSERT_GE(got.size(), 5u);
-    EXPECT_EQ(got[0][3], msg::kLogin);
+    EXPECT_EQ(got[0][3], msg::kLoginAnswer);
     EXPECT_EQ(got[0][15], 1);
     EXPECT_EQ(got[0][11], 20);
     const std::uint8_t own = BitOf(anna);
@@ -75,7 +75,7 @@ TEST_F(KeyedSeatingTest, OnlyListedKeysAndProperNamesGetIn) {
         const ConnectionId refused = Join(account, key);
         const std::vector<Frame> got = Take(refused);
         ASSERT_EQ(got.size(), 1u) << account << "/" << key;
-        EXPECT_EQ(got[0][3], msg::kLogin);
+        EXPECT_EQ(got[0][3], msg::kLoginAnswer);
         EXPECT_EQ(got[0][15], 0) << "verification failed";
         EXPECT_TRUE(outlet.closed.count(refused));
         EXPECT_EQ(server.TableOf(refused), nullptr);

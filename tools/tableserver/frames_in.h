@@ -1,5 +1,6 @@
-// Reading the frames players send. Nothing in them is trusted: the acting seat is the connection's, never byte
-// 6; numbers are taken as they come and bounded by whoever uses them; texts stop at their field's end.
+// Reading the frames players send, through the message catalogue. Nothing in them is trusted: the acting seat
+// is the connection's, never the frame's seat byte; numbers are taken as they come and bounded by whoever uses
+// them; texts stop at their field's end.
 #pragma once
 
 #include <array>
@@ -12,26 +13,23 @@
 namespace tandrel::tableserver {
 
 struct LoginRequest {
-    std::string account;         // bytes 16-31 up to the first zero
-    std::string key;             // bytes 32-259 up to the first zero
-    std::uint16_t keptPair = 0;  // bytes 260-261, byte 260 low; what a re-login hands back
-    std::uint32_t roundTag = 0;  // bytes 268-271, little-endian; re-login only
+    std::string account;         // up to the first zero of the account's field
+    std::string key;             // up to the first zero before the kept pair
+    std::uint16_t keptPair = 0;  // what a re-login hands back
+    std::uint32_t roundTag = 0;  // re-login only
 };
 
+// A login or a re-login.
 LoginRequest ReadLogin(const Frame& frame);
 // An account name the client can show and compare: 1..16 printable ASCII characters.
 bool IsAccountName(const std::string& account);
 
-// Type 3: true to call the banker (byte 11 = 1), false to decline.
+// True to call the banker, false to decline.
 bool ReadsBankerCall(const Frame& frame);
-// Type 5: bytes 36-43, little-endian.
 std::uint64_t ReadBetAmount(const Frame& frame);
-// Type 7: the five card ids at bytes 16-20.
+// The five card ids of a shown hand.
 std::array<std::uint8_t, kHandCards> ReadShownIds(const Frame& frame);
-// Type 16: byte 15 = 1 is ready, anything else leaving.
+// Ready for the next round; anything else is leaving.
 bool ReadsReady(const Frame& frame);
-// The pair at bytes 260-261, byte 260 low.
-std::uint16_t ReadKeptPair(const Frame& frame);
-void PutKeptPair(Frame& frame, std::uint16_t pair);
 
 }  // namespace tandrel::tableserver

@@ -11,7 +11,6 @@
 namespace tandrel::tableserver {
 
 inline constexpr std::int64_t kNewPlayerCoins = 20000;
-inline constexpr std::size_t kAccountBytes = 16;
 
 struct Profile {
     std::string account;  // printable ASCII, at most 16 bytes

@@ -23,17 +23,20 @@ int Score(const std::array<ResultEntry, kSeats>& entries, std::uint8_t recipient
 
 }  // namespace
 
-std::uint8_t LevelReadAt(const std::array<ResultEntry, kSeats>& entries, int index) {
-    switch (index) {
-        case 0: {
-            const auto byte = static_cast<std::uint8_t>(entries[1].amount & 0xFF);
-            return IsLevel(byte) ? byte : entries[0].shownLevel;
-        }
-        case 1:
-            return entries[1].shownLevel;
-        default:
-            return entries[index].level;
+round_result::Message ResultMessage(const std::array<ResultEntry, kSeats>& entries) {
+    round_result::Message message;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ResultEntry& e = entries[i];
+        message.entries[i] = {e.seatBit, e.outcome, e.amount, 0, e.level};
     }
+    return message;
+}
+
+// The level byte the client reads for the entry, wherever the layout puts it; a byte that names no level leaves
+// the caption as it was.
+std::uint8_t LevelReadAt(const std::array<ResultEntry, kSeats>& entries, int index) {
+    const std::uint8_t byte = round_result::Read(ToFrame(ResultMessage(entries))).entries[index].level;
+    return IsLevel(byte) ? byte : entries[index].shownLevel;
 }
 
 std::array<ResultEntry, kSeats> ArrangeResultEntries(const std::array<ResultEntry, kSeats>& entries,

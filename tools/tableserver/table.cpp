@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "wire/chat_message.h"
 #include "tableserver/frames_in.h"
 #include "tableserver/frames_out.h"
 #include "tableserver/phrases.h"
@@ -13,9 +14,6 @@ namespace tandrel::tableserver {
 
 namespace {
 
-constexpr std::size_t kChatTextAt = 16;
-constexpr std::size_t kChatTextLength = 200;
-constexpr std::size_t kChatCharacters = 100;
 constexpr std::u16string_view kSaid = u"说道： ";
 // A bot greets a newcomer this often, in percent.
 constexpr int kGreetingChance = 30;
@@ -85,20 +83,20 @@ int Table::SeatOf(std::string_view account) const {
 
 void Table::FrameFrom(int seat, const Frame& frame, std::int64_t now) {
     switch (frame[offset::kType]) {
-        case msg::kBankerCall:
+        case msg::kBankerChoice:
             if (AskedSeat() == seat) Choose(seat, ReadsBankerCall(frame), now);
             break;
         case msg::kBet:
             PlaceBet(seat, ReadBetAmount(frame), now);
             break;
-        case msg::kHandShown:
+        case msg::kShowHand:
             // Cards that were not dealt to the seat are refused; the turn runs on.
             if (phase_ == Phase::Showing && ShowsDealtCards(seats_[seat].cards, ReadShownIds(frame))) Show(seat, now);
             break;
         case msg::kReadyOrLeave:
             if (ReadsReady(frame) && phase_ == Phase::Waiting) MarkReady(seat, now);
             break;
-        case msg::kChatLine:
+        case msg::kChat:
             Relay(seat, frame);
             break;
         case msg::kKeepAlive:
@@ -270,12 +268,12 @@ void Table::MailRoundState(int to, std::int64_t now) {
     Seat& s = seats_[to];
     if (phase_ == Phase::BankerCall) {
         const int asked = AskedSeat();
-        MailTo(to, BankerCallFrame(SeatBit(asked), kAskBanker, roundTag_));
+        MailTo(to, BankerCallFrame(SeatBit(asked), banker_call::kAsk, roundTag_));
         if (asked == to) s.actAt = now + kBankerCallWaitMs;
         return;
     }
     if (!InRound()) return;
-    MailTo(to, BankerCallFrame(SeatBit(banker_), kNameBanker, roundTag_));
+    MailTo(to, BankerCallFrame(SeatBit(banker_), banker_call::kName, roundTag_));
     if (phase_ == Phase::Betting && !s.betPlaced) {
         const bool ownBanker = to == banker_;
         MailTo(to, BettingOpenFrame(ownBanker ? rules_.minBet : s.maxBet, rules_.minBet, ownBanker));
@@ -296,9 +294,9 @@ void Table::MailRoundState(int to, std::int64_t now) {
 
 // Relayed to every seat, the sender's own included, with the sender's seat as the server knows it.
 void Table::Relay(int seat, const Frame& chat) {
-    const std::uint8_t addressee = IsSeatBit(chat[offset::kParam11]) ? chat[offset::kParam11] : 0;
-    const std::span<const std::uint8_t> text(chat.data() + kChatTextAt, kChatTextLength);
-    MailAll(ChatLineFrame(SeatBit(seat), chat[offset::kParam9], chat[offset::kParam10], addressee, text));
+    const chat_line::Message line = chat_line::Read(chat);
+    const std::uint8_t addressee = IsSeatBit(line.addressee) ? line.addressee : 0;
+    MailAll(ChatLineFrame(SeatBit(seat), line.list, line.phrase, addressee, line.text));
 }
 
 // A bot's phrase goes out the way a client sends one: its name, "说道： " and the phrase, at most 100 characters.
@@ -309,7 +307,7 @@ void Table::Speak(int seat) {
     const auto index = static_cast<std::size_t>(s.phrase.number - 1);
     if (index >= phrases.size()) return;
     std::u16string line = s.player.nickName + std::u16string(kSaid) + std::u16string(phrases[index]);
-    if (line.size() > kChatCharacters) line.resize(kChatCharacters);
+    if (line.size() > chat_line::kMaxCharacters) line.resize(chat_line::kMaxCharacters);
     const std::vector<std::uint8_t> text = gbk_.TextToGbk(line);
     MailAll(ChatLineFrame(SeatBit(seat), static_cast<std::uint8_t>(s.phrase.list),
                           static_cast<std::uint8_t>(s.phrase.number), 0, text));

@@ -33,7 +33,7 @@ inline constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 class TableHost {
 public:
     virtual ~TableHost() = default;
-    // Stamps the receiver's pair at bytes 260-261, logs the frame and sends it.
+    // Stamps the receiver's kept pair, logs the frame and sends it.
     virtual void Mail(ConnectionId to, std::uint8_t seatBit, std::uint16_t keptPair, Frame frame) = 0;
     // Closes a person's connection once what was mailed to it has left.
     virtual void HangUp(ConnectionId connection) = 0;

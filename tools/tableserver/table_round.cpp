@@ -61,7 +61,7 @@ void Table::StartRound(std::int64_t now) {
 
 void Table::AskNext(std::int64_t now) {
     const int asked = AskedSeat();
-    MailAll(BankerCallFrame(SeatBit(asked), kAskBanker, roundTag_));
+    MailAll(BankerCallFrame(SeatBit(asked), banker_call::kAsk, roundTag_));
     seats_[asked].actAt = Pace(asked, now, kBankerCallWaitMs);
 }
 
@@ -89,7 +89,7 @@ void Table::NameBanker(std::int64_t now) {
     } else {
         banker_ = callers[random_.Below(callers.size())];
     }
-    MailAll(BankerCallFrame(SeatBit(banker_), kNameBanker, roundTag_));
+    MailAll(BankerCallFrame(SeatBit(banker_), banker_call::kName, roundTag_));
     OpenBetting(now);
 }
 

@@ -1,10 +1,18 @@
-// Where the seat-information message keeps each field of a player's profile. The client reads it and the
-// reference table server writes it, so both take the places from here.
+// The seat information: one player's profile, sent to each receiver about every seat. Texts are byte text (the
+// account, the avatar code, the voice tags), mixed GBK (the nickname) or paired GBK (location, level title,
+// title); see text_fields.h.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wire/frame.h"
 
 namespace tandrel::seat_info {
+
+inline constexpr std::uint8_t kType = msg::kSeatInfo;
 
 inline constexpr std::size_t kNickNameAt = 16;
 inline constexpr std::size_t kNickNameLength = 32;
@@ -30,5 +38,31 @@ inline constexpr std::size_t kVoiceTagAAt = 210;
 inline constexpr std::size_t kVoiceTagBAt = 218;
 inline constexpr std::size_t kVoiceTagLength = 8;
 inline constexpr std::size_t kPlayerSeatAt = 226;
+
+struct Message {
+    std::uint8_t seat = 0;  // the receiver's own seat bit
+    std::vector<std::uint8_t> nickName;
+    std::string avatarCode;
+    std::uint8_t gender = 0;
+    std::vector<std::uint8_t> location;
+    std::uint64_t score = 0;
+    std::uint64_t credit = 0;
+    std::uint64_t coins = 0;
+    std::vector<std::uint8_t> levelTitle;
+    std::uint32_t logins = 0;
+    std::uint32_t disconnects = 0;
+    std::uint32_t wins = 0;
+    std::uint32_t losses = 0;
+    std::string account;
+    std::vector<std::uint8_t> title;
+    bool ready = false;
+    std::string voiceTagA;
+    std::string voiceTagB;
+    std::uint8_t playerSeat = 0;  // the seat bit of the player the profile is about
+    bool operator==(const Message&) const = default;
+};
+
+Message Read(const Frame& frame);
+void Write(Frame& frame, const Message& message);
 
 }  // namespace tandrel::seat_info

@@ -1,8 +1,8 @@
-#include "tableserver/text_fields.h"
+#include "wire/text_fields.h"
 
 #include <algorithm>
 
-namespace tandrel::tableserver {
+namespace tandrel {
 
 namespace {
 
@@ -12,6 +12,8 @@ void ClearField(Frame& frame, std::size_t at, std::size_t length) {
     std::fill(frame.begin() + static_cast<std::ptrdiff_t>(at), frame.begin() + static_cast<std::ptrdiff_t>(at + length),
               0);
 }
+
+std::size_t CharWidth(std::uint8_t first) { return first >= kFirstHighByte ? 2 : 1; }
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void PutMixedGbk(Frame& frame, std::size_t at, std::size_t length, std::span<con
     ClearField(frame, at, length);
     std::size_t written = 0;
     for (std::size_t i = 0; i < gbk.size() && gbk[i] != 0;) {
-        const std::size_t width = gbk[i] >= kFirstHighByte ? 2 : 1;
+        const std::size_t width = CharWidth(gbk[i]);
         if (i + width > gbk.size() || written + width > length) break;
         for (std::size_t k = 0; k < width; ++k) frame[at + written++] = gbk[i + k];
         i += width;
@@ -46,4 +48,31 @@ void PutPairedGbk(Frame& frame, std::size_t at, std::size_t length, std::span<co
     }
 }
 
-}  // namespace tandrel::tableserver
+std::string GetByteText(const Frame& frame, std::size_t at, std::size_t length) {
+    std::string text;
+    for (std::size_t i = at; i < at + length && frame[i] != 0; ++i) text.push_back(static_cast<char>(frame[i]));
+    return text;
+}
+
+std::vector<std::uint8_t> GetMixedGbk(const Frame& frame, std::size_t at, std::size_t length) {
+    std::vector<std::uint8_t> gbk;
+    for (std::size_t i = at; i < at + length && frame[i] != 0;) {
+        const std::size_t width = CharWidth(frame[i]);
+        if (i + width > at + length) break;
+        gbk.insert(gbk.end(), frame.begin() + static_cast<std::ptrdiff_t>(i),
+                   frame.begin() + static_cast<std::ptrdiff_t>(i + width));
+        i += width;
+    }
+    return gbk;
+}
+
+std::vector<std::uint8_t> GetPairedGbk(const Frame& frame, std::size_t at, std::size_t length) {
+    std::vector<std::uint8_t> gbk;
+    for (std::size_t i = at; i + 1 < at + length && frame[i] != 0; i += 2) {
+        gbk.push_back(frame[i]);
+        gbk.push_back(frame[i + 1]);
+    }
+    return gbk;
+}
+
+}  // namespace tandrel
