@@ -52,7 +52,7 @@ void ResetSessionFlags(Client& c) {
 }
 
 void ShowLocation(Client& c) {
-    Item& location = Control(c.view.MainForm, "Location");
+    Item& location = c.view.ui.main.Location;
     location.font.points = LocationFontSize(c.launch.TableLocation, c.view.ScaleY);
     c.view.MainForm.SetCaption(location, c.launch.TableLocation);
 }
@@ -100,8 +100,8 @@ void RunStartUp(Client& c) {
     InitResourcePaths(c.resourcePaths, desktop.ProgramFolder());
     InitPictureIds(c.view.pictureIds, c.view.ScaleX);
     BuildSeatControls(c.context);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "LblShuffle"), false);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "ImgShuffle"), false);
+    c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);
+    c.view.MainForm.SetVisible(c.view.ui.main.ImgShuffle, false);
 
     switch (ParseLaunchLine(desktop.LaunchString(), c.gbk, c.launch)) {
         case LaunchLineResult::Empty:
@@ -119,7 +119,7 @@ void RunStartUp(Client& c) {
     ShowSystemLine(c.context, 0, kConnectingLine);
     c.TimerBong->SetEnabled(false);
     c.net.GameDataMode = true;
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "img_dizhu"), false);
+    c.view.MainForm.SetVisible(c.view.ui.main.img_dizhu, false);
 
     FillLoginFrame(c);
     StartConnection(c.context);

@@ -9,12 +9,11 @@
 #include "platform/qt/picture_source.h"
 #include "platform/qt/surface_order.h"
 #include "platform/qt/window_frame.h"
+#include "view/label_fit.h"
 
 namespace tandrel {
 namespace {
 
-// The model's pixels are those of a 96 dpi screen, so points become pixels at that density whatever the screen.
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 const QColor kDisabledText(128, 128, 128);
 const QColor kControlFrame(128, 128, 128);
