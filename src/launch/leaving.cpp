@@ -4,17 +4,16 @@
 #include "launch/lobby.h"
 #include "launch/program_end.h"
 #include "net/pump.h"
-#include "wire/rings.h"
 #include "records/record_file.h"
+#include "state/timings.h"
 #include "table/resets.h"
 #include "view/system_lines.h"
 #include "view/table_controls.h"
-#include "state/timings.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
 namespace {
-
 
 void ClearText(Form& form, Item& item) { form.SetCaption(item, u""); }
 

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "launch/client.h"
-#include "net/connection_start.h"
 #include "launch/launch_line.h"
 #include "launch/program_end.h"
+#include "net/connection_start.h"
 #include "platform/ports/desktop.h"
-#include "view/system_lines.h"
+#include "view/resource_paths.h"
 #include "view/scale_setup.h"
 #include "view/seat_controls.h"
-#include "view/resource_paths.h"
+#include "view/system_lines.h"
 #include "view/table_controls.h"
 #include "view/table_layout.h"
 #include "view/table_texts.h"
@@ -92,7 +92,7 @@ void RunStartUp(Client& c) {
     const WindowPlacement place = PlaceMainWindow(screen);
     c.view.MainForm.Place(place.windowLeft, place.windowTop, place.windowWidth, place.windowHeight);
     c.view.MainForm.PlaceSurface(place.surfaceLeft / kTwipsPerPixel, place.surfaceTop / kTwipsPerPixel,
-                            place.surfaceWidth / kTwipsPerPixel, place.surfaceHeight / kTwipsPerPixel);
+                                 place.surfaceWidth / kTwipsPerPixel, place.surfaceHeight / kTwipsPerPixel);
     c.view.ScaleX = c.view.ScaleY = ScaleForScreen(screen);
     ScaleDependentSetUp(c.context);
 
@@ -141,7 +141,8 @@ void RunStartUp(Client& c) {
     c.table.Seats[0].AccountName = c.launch.PlayerName;
 
     // Without the link the table still plays; only the lobby's requests cannot reach it.
-    c.ports.lobby.Listen(c.view.MainForm.caption, [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
+    c.ports.lobby.Listen(c.view.MainForm.caption,
+                         [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "launch/window_procedure.h"
 
 #include "launch/client.h"
-#include "net/connection_start.h"
 #include "launch/leaving.h"
 #include "launch/lobby.h"
+#include "net/connection_start.h"
 #include "net/pump.h"
 #include "view/table_controls.h"
 

@@ -3,12 +3,12 @@
 #include <span>
 #include <string_view>
 
-#include "net/net_context.h"
 #include "net/connection_start.h"
+#include "net/net_context.h"
+#include "text/utf.h"
+#include "view/system_lines.h"
 #include "view/table_texts.h"
 #include "wire/rings.h"
-#include "view/system_lines.h"
-#include "text/utf.h"
 
 namespace tandrel {
 

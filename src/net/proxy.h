@@ -17,14 +17,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "state/launch_parameters.h"
 #include "platform/ports/timer.h"
+#include "state/launch_parameters.h"
 #include "state/timings.h"
 
 namespace tandrel {
 
 struct NetContext;
-
 
 // Where the handshake stands: each request is next to be sent, then its answer is awaited.
 enum class ProxyState : std::uint8_t {

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "net/net_context.h"
-#include "wire/outgoing.h"
 #include "net/proxy.h"
 #include "net/reconnection.h"
-#include "wire/rings.h"
+#include "state/timings.h"
 #include "table/countdowns.h"
 #include "table/dispatch.h"
 #include "table/resets.h"
 #include "view/table_controls.h"
-#include "state/timings.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 

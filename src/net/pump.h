@@ -7,7 +7,6 @@ namespace tandrel {
 
 struct NetContext;
 
-
 // One tick of TimerBong.
 void PumpTick(NetContext& client);
 // One tick of TimerKeepAlive: queues a keep-alive frame.

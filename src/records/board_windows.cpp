@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "view/table_context.h"
 #include "view/design_pictures.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -125,8 +125,9 @@ constexpr int kCaptionLeft = 360;
 constexpr int kFirstCaptionLeft = 330;
 constexpr int kValueLeft = 1920;
 constexpr int kCaptionHeight = 420;
-constexpr const char16_t* kCaptions[kInformationRows] = {u"玩家昵称", u"性    别", u"所 在 地", u"积    分", u"信 用 度",
-                                                  u"登录次数", u"掉线次数", u"胜场次数", u"败场次数"};
+constexpr const char16_t* kCaptions[kInformationRows] = {u"玩家昵称", u"性    别", u"所 在 地",
+                                                         u"积    分", u"信 用 度", u"登录次数",
+                                                         u"掉线次数", u"胜场次数", u"败场次数"};
 
 // The row captions are fixed text of the card's design, made with its look the first time it is used.
 Item& CaptionItem(Form& card, int row) {

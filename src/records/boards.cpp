@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
 #include "text/number_text.h"
-#include "view/table_controls.h"
 #include "view/dialogs.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
 
 namespace tandrel {
 
@@ -83,14 +83,14 @@ void ShowPlayerInfo(TableContext& client, int position) {
     card.Place(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), card.width, card.height);
 
     const std::u16string values[kInformationRows] = {player.NickName,
-                                              player.Gender != 0 ? u"男" : u"女",
-                                              player.Location,
-                                              NumberText(player.Score),
-                                              NumberText(player.Credit),
-                                              NumberText(player.Logins),
-                                              NumberText(player.Disconnects),
-                                              NumberText(player.Wins),
-                                              NumberText(player.Losses)};
+                                                     player.Gender != 0 ? u"男" : u"女",
+                                                     player.Location,
+                                                     NumberText(player.Score),
+                                                     NumberText(player.Credit),
+                                                     NumberText(player.Logins),
+                                                     NumberText(player.Disconnects),
+                                                     NumberText(player.Wins),
+                                                     NumberText(player.Losses)};
     for (int row = 0; row < kInformationRows; ++row) card.SetCaption(client.view.ui.Information.Inf[row], values[row]);
     card.Show();
 }

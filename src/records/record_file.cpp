@@ -6,10 +6,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/ini_file.h"
 #include "text/number_text.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {

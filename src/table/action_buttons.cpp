@@ -2,24 +2,23 @@
 
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
 #include "records/board_windows.h"
 #include "records/boards.h"
 #include "records/record_file.h"
 #include "table/resets.h"
-#include "view/table_controls.h"
 #include "text/utf.h"
 #include "view/dialogs.h"
 #include "view/picture_ids.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
 namespace {
 
 constexpr char kRulesPath[] = "/gameinfo/qorv/index.php";
-
 
 void ContinueClick(TableContext& c) {
     TableState& t = c.table;

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
+#include "rules/bet_amount.h"
 #include "table/bull_picking.h"
 #include "text/number_text.h"
 #include "view/label_fit.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
-#include "rules/bet_amount.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
 #include "records/board_windows.h"
 #include "rules/card_code.h"
 #include "rules/hand_rules.h"
-#include "view/picture_resources.h"
-#include "view/table_controls.h"
+#include "view/dealing.h"
 #include "view/dialogs.h"
 #include "view/picture_ids.h"
-#include "view/dealing.h"
+#include "view/picture_resources.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
@@ -148,7 +148,8 @@ void OperationClick(TableContext& c, int index) {
     HideClock(c);
     for (int k = 0; k < kChoiceButtonCount; ++k) {
         Item& button = c.view.ui.main.Operation[k];
-        SetPictureFromResource(c.view.MainForm, button, c.view.pictureIds.OperationPicId[kPicturesPerChoice * k], "GIF");
+        SetPictureFromResource(c.view.MainForm, button, c.view.pictureIds.OperationPicId[kPicturesPerChoice * k],
+                               "GIF");
         c.view.MainForm.SetEnabled(button, false);
         c.view.MainForm.SetVisible(button, false);
         c.pick.OperationActive[k] = false;

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
+#include "state/timings.h"
 #include "table/betting.h"
 #include "table/bull_picking.h"
 #include "table/resets.h"
-#include "view/table_controls.h"
-#include "state/timings.h"
 #include "text/number_text.h"
 #include "view/picture_ids.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
@@ -50,7 +50,8 @@ bool CountOneSecond(TableContext& c) {
 
 void PlaceClock(TableContext& c, double left, double top) {
     c.view.MainForm.Move(c.view.ui.main.Time_Img, left, top);
-    c.view.MainForm.Move(c.view.ui.main.Number, left + kLabelOffsetX * c.view.ScaleX, top + kLabelOffsetY * c.view.ScaleY);
+    c.view.MainForm.Move(c.view.ui.main.Number, left + kLabelOffsetX * c.view.ScaleX,
+                         top + kLabelOffsetY * c.view.ScaleY);
 }
 
 void StartTurnCountdown(TableContext& c, int position, std::int16_t seconds) {

@@ -5,13 +5,13 @@
 #include <exception>
 #include <string_view>
 
-#include "view/table_context.h"
-#include "wire/frame_fields.h"
-#include "table/resets.h"
-#include "view/system_lines.h"
-#include "view/table_texts.h"
-#include "view/dialogs.h"
 #include "state/timings.h"
+#include "table/resets.h"
+#include "view/dialogs.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_texts.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "view/table_context.h"
-#include "wire/rings.h"
-#include "view/system_lines.h"
-#include "view/table_controls.h"
-#include "view/dialogs.h"
 #include "state/timings.h"
+#include "view/dialogs.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
 #include "view/table_layout.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 

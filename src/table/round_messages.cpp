@@ -5,19 +5,19 @@
 #include <cmath>
 #include <string>
 
-#include "view/table_context.h"
 #include "rules/hand_rules.h"
+#include "state/timings.h"
 #include "table/countdowns.h"
-#include "wire/frame_fields.h"
-#include "text/number_text.h"
 #include "table/resets.h"
+#include "text/number_text.h"
 #include "view/dealing.h"
 #include "view/label_fit.h"
+#include "view/picture_ids.h"
 #include "view/picture_resources.h"
 #include "view/showdown.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
-#include "state/timings.h"
-#include "view/picture_ids.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 
@@ -47,7 +47,6 @@ constexpr double kOwnMarkTop = 467;
 constexpr double kMarkNudge = 5;
 constexpr double kWaitingNoteTop = 507;
 constexpr double kLimitGap = 6;
-
 
 int PositionOf(const TableContext& c, const Frame& frame) {
     return ScreenPosition(frame[offset::kSeat], c.table.Seats[0].SeatBit);
@@ -245,7 +244,8 @@ void BettingOpen(TableContext& c, const Frame& frame) {
         Item& button = ui.sendcoin;
         f.SetEnabled(button, true);
         ShowInFront(f, button);
-        for (Item* control : {&ui.imgXuanZe, &ui.Cash_other[0], &ui.Lab_max, &ui.Lab_min, &ui.zhutiao_img, &ui.move_img}) {
+        for (Item* control :
+             {&ui.imgXuanZe, &ui.Cash_other[0], &ui.Lab_max, &ui.Lab_min, &ui.zhutiao_img, &ui.move_img}) {
             f.SetVisible(*control, true);
         }
     }

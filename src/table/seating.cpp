@@ -7,19 +7,19 @@
 #include <initializer_list>
 #include <string>
 
-#include "view/table_context.h"
 #include "table/countdowns.h"
-#include "wire/frame_fields.h"
 #include "table/resets.h"
-#include "wire/seat_info_layout.h"
-#include "view/system_lines.h"
-#include "view/dealing.h"
-#include "view/picture_resources.h"
-#include "view/table_controls.h"
-#include "view/dialogs.h"
 #include "text/number_text.h"
+#include "view/dealing.h"
+#include "view/dialogs.h"
 #include "view/picture_ids.h"
+#include "view/picture_resources.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
 #include "view/table_texts.h"
+#include "wire/frame_fields.h"
+#include "wire/seat_info_layout.h"
 
 namespace tandrel {
 

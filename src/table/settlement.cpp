@@ -3,19 +3,19 @@
 #include <exception>
 #include <string>
 
-#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
-#include "table/countdowns.h"
-#include "wire/frame_fields.h"
 #include "rules/level_titles.h"
-#include "text/number_text.h"
-#include "wire/round_result_layout.h"
-#include "view/system_lines.h"
-#include "view/table_controls.h"
-#include "view/dialogs.h"
 #include "state/timings.h"
+#include "table/countdowns.h"
+#include "text/number_text.h"
+#include "view/dialogs.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
 #include "view/table_texts.h"
+#include "wire/frame_fields.h"
+#include "wire/round_result_layout.h"
 
 namespace tandrel {
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "view/table_context.h"
 #include "rules/card_code.h"
+#include "state/timings.h"
 #include "view/picture_resources.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 #include "view/table_texts.h"
-#include "state/timings.h"
 
 namespace tandrel {
 
@@ -266,7 +266,8 @@ void RevealHand(TableContext& c, int position) {
     }
     if (position == 0) {
         // The bottom bar's texts stay above the own cards.
-        for (Item* text : {&c.view.ui.main.Location, &c.view.ui.main.imgword1, &c.view.ui.main.imgword2}) f.BringToFront(*text);
+        for (Item* text : {&c.view.ui.main.Location, &c.view.ui.main.imgword1, &c.view.ui.main.imgword2})
+            f.BringToFront(*text);
     }
 }
 

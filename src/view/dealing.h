@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "state/timings.h"
 
 namespace tandrel {
@@ -17,7 +18,6 @@ struct TableContext;
 
 // DealStep once all twenty cards have landed.
 inline constexpr int kDealDone = 21;
-
 
 // Gives TimerDcard its period and tick and TimerShuffle its tick; once, with the client.
 void InitDealing(TableContext& client);

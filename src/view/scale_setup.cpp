@@ -1,7 +1,7 @@
 #include "view/scale_setup.h"
 
-#include "view/table_context.h"
 #include "view/design_pictures.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {

@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "view/table_context.h"
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
-#include "view/picture_resources.h"
-#include "view/table_controls.h"
 #include "view/picture_ids.h"
+#include "view/picture_resources.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
 
 namespace tandrel {
 

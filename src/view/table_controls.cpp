@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "view/design_pictures.h"
 #include "view/item_model.h"
 #include "view/picture_ids.h"
-#include "view/design_pictures.h"
 
 namespace tandrel {
 
@@ -254,7 +254,8 @@ ControlArray<N> BindArray(Form& form, const std::string& name) {
 
 MainFormControls BindMainForm(Form& f) {
     std::array<ControlArray<kCardPictures>, kSeats> cards;
-    for (int p = 0; p < kSeats; ++p) cards[static_cast<std::size_t>(p)] = BindArray<kCardPictures>(f, "cardImage" + std::to_string(p));
+    for (int p = 0; p < kSeats; ++p)
+        cards[static_cast<std::size_t>(p)] = BindArray<kCardPictures>(f, "cardImage" + std::to_string(p));
     return MainFormControls{
         .imgDinglan = Control(f, "imgDinglan"),
         .imgDilan = Control(f, "imgDilan"),

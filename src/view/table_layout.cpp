@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "view/table_context.h"
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {

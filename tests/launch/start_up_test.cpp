@@ -9,8 +9,8 @@
 
 #include "launch/launch_line.h"
 #include "launch_fixture.h"
-#include "wire/frame.h"
 #include "view/table_controls.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 namespace {

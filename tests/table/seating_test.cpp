@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "text/gbk.h"
 #include "seating_fixture.h"
 #include "table/dispatch.h"
+#include "text/gbk.h"
 #include "wire/frame_fields.h"
 
 namespace tandrel {

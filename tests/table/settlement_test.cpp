@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "records/settled_table_fixture.h"
+#include "rules/level_titles.h"
 #include "table/countdowns.h"
 #include "table/dispatch.h"
-#include "rules/level_titles.h"
 #include "text/number_text.h"
 #include "view/system_lines.h"
 

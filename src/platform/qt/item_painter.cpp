@@ -14,7 +14,6 @@
 namespace tandrel {
 namespace {
 
-
 const QColor kDisabledText(128, 128, 128);
 const QColor kControlFrame(128, 128, 128);
 const QColor kSelectionBack(0, 120, 215);
