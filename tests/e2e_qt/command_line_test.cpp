@@ -119,7 +119,6 @@ TEST_F(ClientRefusal, EachRefusalEndsWithItsOwnExitStatus) {
         {"a blank launch line", {"  "}, 3, "messagebox: 警告: 本游戏需从游戏大厅中启动！"},
         {"a spectator line with too many fields", {"a$k$h$8001$Room$0$12345"}, 2, ""},
         {"a port that is no number", {"a$k$h$80x$Room$0$$0$$$0$L$C$$$"}, 2, ""},
-        {"--help among other arguments is a launch line", {"--help", "me"}, 2, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,6 +28,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: picgen OUTPUT_FOLDER\n"
+    "       picgen --help | --version\n"
     "Draws every picture of Tandrel's catalogue into OUTPUT_FOLDER: <id>.gif at the catalogue's size, 2x/<id>.png\n"
     "at twice that size, the program's icon as icons/hicolor/<N>x<N>/apps/tandrel.png, and the resource lists\n"
     "pictures.qrc and pictures@2x.qrc.\n";
