@@ -82,7 +82,7 @@ void RunStartUp(Client& c) {
     Desktop& desktop = c.ports.desktop;
     if (!desktop.AcquireSingleInstance()) {
         c.ports.messageBox.Show(std::u16string(kAlreadyRunningText), std::u16string(kWarningTitle));
-        EndProgram(c);
+        EndProgram(c, kExitAlreadyRunning);
         return;
     }
     c.table.CountdownDefault = kCountdownDefault;
@@ -106,10 +106,10 @@ void RunStartUp(Client& c) {
     switch (ParseLaunchLine(desktop.LaunchString(), c.gbk, c.launch)) {
         case LaunchLineResult::Empty:
             c.ports.messageBox.Show(std::u16string(kNotFromLobbyText), std::u16string(kWarningTitle));
-            EndProgram(c);
+            EndProgram(c, kExitNotFromLobby);
             return;
         case LaunchLineResult::Invalid:
-            AbandonTable(c);
+            AbandonTable(c, kExitBadLaunchLine);
             return;
         case LaunchLineResult::Ok:
             break;
@@ -185,7 +185,7 @@ void StartUp(Client& c) {
         RunStartUp(c);
     } catch (...) {
         // Whatever went wrong, the player must not be left without the lobby.
-        AbandonTable(c);
+        AbandonTable(c, kExitStartFailed);
     }
 }
 

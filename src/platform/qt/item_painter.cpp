@@ -48,7 +48,7 @@ int AlignmentOf(TextAlign align) {
 QColor TextColorOf(const Item& item) { return item.enabled ? QtColorOf(item.foreColor) : kDisabledText; }
 
 void PaintPicture(QPainter& painter, const Item& item, const QRect& rect, PictureSource& pictures) {
-    const QImage* picture = pictures.Find(item.pictureId);
+    const QImage* picture = pictures.Find(item.pictureId, DevicePixelRatioOf(painter));
     if (picture == nullptr) {
         PictureSource::DrawPlaceholder(painter, rect, item.pictureId);
     } else if (item.stretch) {
@@ -186,6 +186,10 @@ QRect SurfaceRectOf(const Form& form, const QRect& window) {
 
 void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window,
                const FrameLooks& frameLooks) {
+    // At a ratio that is not whole (150 %), the double-size pictures are scaled by a fraction, which nearest-pixel
+    // sampling would leave jagged.
+    const qreal ratio = DevicePixelRatioOf(painter);
+    if (ratio != std::floor(ratio)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(window, QtColorOf(form.backColor));
     if (HasFrame(form, window)) PaintFrame(painter, window, pictures, frameLooks);
     const QRect surface = SurfaceRectOf(form, window);
@@ -193,7 +197,7 @@ void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, con
     painter.setClipRect(surface);
     painter.translate(surface.topLeft());
     if (form.backgroundPictureId != 0) {
-        if (const QImage* background = pictures.Find(form.backgroundPictureId)) {
+        if (const QImage* background = pictures.Find(form.backgroundPictureId, DevicePixelRatioOf(painter))) {
             painter.drawImage(QPoint(0, 0), *background);
         } else {
             PictureSource::DrawPlaceholder(painter, QRect(QPoint(0, 0), surface.size()), form.backgroundPictureId);
