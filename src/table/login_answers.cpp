@@ -5,14 +5,15 @@
 #include <exception>
 #include <string_view>
 
+#include "state/timings.h"
+#include "table/resets.h"
+#include "view/dialogs.h"
+#include "view/system_lines.h"
 #include "view/table_context.h"
+#include "view/table_texts.h"
 #include "wire/frame_fields.h"
 #include "wire/session_messages.h"
 #include "wire/text_fields.h"
-#include "table/resets.h"
-#include "view/system_lines.h"
-#include "view/table_texts.h"
-#include "view/dialogs.h"
 
 namespace tandrel {
 
@@ -20,7 +21,6 @@ namespace {
 
 // With the table hidden nobody watches the clock: answer for the player almost at once.
 constexpr std::int16_t kHiddenCountdownDefault = 2;
-constexpr double kNoticeBlockSeconds = 2;
 
 constexpr char16_t kConnectedLine[] = u"连接服务器成功！";
 constexpr char16_t kWelcomeLead[] = u"欢迎进入";

@@ -67,7 +67,6 @@ void NoteArrival(PumpState& pump) {
     pump.RecvTick = 0;
 }
 
-
 void QueueFrame(Outbox& out, Frame& frame) {
     NetState& net = out.net;
     if (frame[offset::kType] == chat_line::kType) {

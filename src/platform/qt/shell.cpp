@@ -1,6 +1,7 @@
 #include "platform/qt/shell.h"
 
 #include <QPixmap>
+#include <utility>
 
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
@@ -12,7 +13,8 @@ constexpr int kSyncIntervalMs = 16;
 
 }  // namespace
 
-Shell::Shell(const ItemModel& model, ItemEventSink& sink) : model_(model), sink_(sink) {
+Shell::Shell(const ItemModel& model, ItemEventSink& sink, AttentionCall attention)
+    : model_(model), sink_(sink), attention_(std::move(attention)) {
     Sync();
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { SyncIfChanged(); });
     timer_.start(kSyncIntervalMs);
@@ -28,7 +30,7 @@ void Shell::Sync() {
     syncedRevision_ = model_.Revision();
     const auto& forms = model_.Forms();
     while (windows_.size() < forms.size()) {
-        windows_.push_back(std::make_unique<FormWindow>(forms[windows_.size()], pictures_, sink_));
+        windows_.push_back(std::make_unique<FormWindow>(forms[windows_.size()], pictures_, sink_, attention_));
     }
     for (auto& window : windows_) window->Sync();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/attention.h"
 #include "platform/qt/picture_source.h"
 #include "view/item_model.h"
 
@@ -19,7 +20,9 @@ class FormWindow;
 
 class Shell {
   public:
-    Shell(const ItemModel& model, ItemEventSink& sink);
+    // Windows ask for the player's attention through `attention`: the window system's urgency hint unless a test
+    // watches instead.
+    Shell(const ItemModel& model, ItemEventSink& sink, AttentionCall attention = WindowSystemAttention());
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -40,6 +43,7 @@ class Shell {
 
     const ItemModel& model_;
     ItemEventSink& sink_;
+    AttentionCall attention_;
     PictureSource pictures_;
     // In the order of the model's forms; forms are never removed.
     std::vector<std::unique_ptr<FormWindow>> windows_;
