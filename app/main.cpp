@@ -1,10 +1,16 @@
-// The program: the Qt adapters behind the ports, the client's core over them, and the shell that draws the
-// core's windows. Everything else happens in the core's event handlers.
+// The program: the Qt adapters behind the ports, the client's core over them, and the shell that draws the core's
+// windows. Everything else happens in the core's event handlers.
 #include <QApplication>
+#include <QString>
 #include <memory>
+#include <optional>
 
+#include "client_usage.h"
 #include "launch/client.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/launch_arguments.h"
+#include "platform/qt/picture_source.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/qt_clock.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_lobby_link.h"
@@ -15,10 +21,32 @@
 #include "platform/qt/qt_waits.h"
 #include "platform/qt/qt_web_pane.h"
 #include "platform/qt/shell.h"
+#include "program_info/program_info.h"
+
+namespace {
+
+// The name of the program, of its desktop entry and of its icon.
+constexpr char kProgramName[] = "tandrel";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything else reads the arguments: the session key and the proxy password leave the process list.
+    tandrel::LaunchArguments arguments(argc, argv);
+    // Answered before Qt starts, so that they need no display.
+    if (const std::optional<int> answered =
+            tandrel::AnswerHelpOrVersion(argc, argv, kProgramName, tandrel::kClientUsage)) {
+        return *answered;
+    }
+
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QApplication::setApplicationVersion(QString::fromUtf8(tandrel::ProjectVersion()));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kProgramName));
+    QApplication::setWindowIcon(tandrel::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
+    // Without the file every screen gets the plain pictures.
+    tandrel::RegisterDoubleSizePictures(QCoreApplication::applicationDirPath());
 
     tandrel::QtClock clock;
     tandrel::QtTimerFactory timers;
@@ -26,7 +54,7 @@ int main(int argc, char** argv) {
     tandrel::QtSocket socket;
     tandrel::QtLobbyLink lobby;
     tandrel::QtMessageBox messageBox;
-    tandrel::QtDesktop desktop(argc, argv);
+    tandrel::QtDesktop desktop(arguments.TakeLaunchString(argc, argv));
     tandrel::QtSound sound;
     std::unique_ptr<tandrel::Shell> shell;
     tandrel::QtWebPaneFactory webPanes([&shell](const std::string& formName) -> QWidget* {

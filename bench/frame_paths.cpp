@@ -6,9 +6,9 @@
 
 #include "launch/client.h"
 #include "net/pump.h"
-#include "wire/rings.h"
 #include "platform/fake/quiet_platform.h"
 #include "table/dispatch.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 namespace {
@@ -35,8 +35,23 @@ void CutAndDispatch(benchmark::State& state) {
         benchmark::DoNotOptimize(client->net.KeptPair);
     }
 }
-BENCHMARK(CutAndDispatch)->ArgName("type")->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(7)->Arg(9)->Arg(16)->Arg(18)->Arg(19)
-    ->Arg(20)->Arg(21)->Arg(22)->Arg(23)->Arg(29)->Arg(6);
+BENCHMARK(CutAndDispatch)
+    ->ArgName("type")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(7)
+    ->Arg(9)
+    ->Arg(16)
+    ->Arg(18)
+    ->Arg(19)
+    ->Arg(20)
+    ->Arg(21)
+    ->Arg(22)
+    ->Arg(23)
+    ->Arg(29)
+    ->Arg(6);
 
 void IdlePumpTick(benchmark::State& state) {
     QuietPlatform quiet;

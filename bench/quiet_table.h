@@ -22,7 +22,7 @@ public:
     std::u16string LaunchString() const override { return u"a$k$10.0.0.5$8001$Room 1$3$$0$$$0$Lobby$Cap$$$"; }
     bool AcquireSingleInstance() override { return true; }
     void OpenWebAddress(const std::string&) override {}
-    void EndProgram() override {}
+    void EndProgram(int) override {}
 
 private:
     ScreenSize screen_;

@@ -18,21 +18,47 @@
 
 namespace tandrel {
 
+namespace {
+
+// The controls take their pictures' sizes as they are made, so the catalogue is filled first.
+ItemModel& WithPictures(ItemModel& model) {
+    AddResourcePictures(model.Pictures());
+    AddDesignPictures(model.Pictures());
+    return model;
+}
+
+}  // namespace
+
 Client::Client(const Platform& platform)
     : ports(platform),
-      view(model),
+      view(WithPictures(model)),
       TimerBong(ports.timers.CreateTimer()),
       TimerKeepAlive(ports.timers.CreateTimer()),
       TimerDcard(ports.timers.CreateTimer()),
       TimerShuffle(ports.timers.CreateTimer()),
-      context{{ports, *this, Ended, gbk, view, table, deal, pick, bet, buttons, reconnect, net, pump,
-               Outbox{net, pump, gbk}, launch, settings, resourcePaths, *TimerBong, *TimerKeepAlive, *TimerDcard,
+      context{{ports,
+               *this,
+               Ended,
+               gbk,
+               view,
+               table,
+               deal,
+               pick,
+               bet,
+               buttons,
+               reconnect,
+               net,
+               pump,
+               Outbox{net, pump, gbk},
+               launch,
+               settings,
+               resourcePaths,
+               *TimerBong,
+               *TimerKeepAlive,
+               *TimerDcard,
                *TimerShuffle},
               proxy,
               reconnectTimers} {
-    AddResourcePictures(model.Pictures());
-    AddDesignPictures(model.Pictures());
-    CreateTableControls(view);
     TimerBong->SetInterval(kPumpIntervalMs);
     TimerBong->SetTick([this] { PumpTick(context); });
     TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);

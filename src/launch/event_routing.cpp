@@ -1,11 +1,10 @@
-#include "view/table_controls.h"
-
 #include "launch/client.h"
 #include "launch/leaving.h"
 #include "records/boards.h"
 #include "table/action_buttons.h"
 #include "table/betting.h"
 #include "table/bull_picking.h"
+#include "view/table_controls.h"
 
 namespace tandrel {
 

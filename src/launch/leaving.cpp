@@ -4,30 +4,27 @@
 #include "launch/lobby.h"
 #include "launch/program_end.h"
 #include "net/pump.h"
-#include "wire/rings.h"
 #include "records/record_file.h"
+#include "state/timings.h"
 #include "table/resets.h"
 #include "view/system_lines.h"
 #include "view/table_controls.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
 namespace {
 
-// How long the return to the lobby lets events run while a closing socket still reports connected.
-constexpr int kCloseWaitSteps = 100;
-constexpr double kCloseWaitStepSeconds = 0.01;
+void ClearText(Form& form, Item& item) { form.SetCaption(item, u""); }
 
-void ClearText(Form& form, const std::string& name, int index) { form.SetCaption(Control(form, name, index), u""); }
-
-void ClearPicture(Form& form, const std::string& name, int index) { form.SetPicture(Control(form, name, index), 0); }
+void ClearPicture(Form& form, Item& item) { form.SetPicture(item, 0); }
 
 void EmptySeats(Client& c) {
     for (int i = 0; i < kPositions; ++i) {
-        ClearPicture(c.view.MainForm, "Tou", i);
-        ClearText(c.view.MainForm, "Nid", i);
-        ClearText(c.view.MainForm, "Cash", i);
-        ClearText(c.view.MainForm, "Level", i);
+        ClearPicture(c.view.MainForm, c.view.ui.main.Tou[i]);
+        ClearText(c.view.MainForm, c.view.ui.main.Nid[i]);
+        ClearText(c.view.MainForm, c.view.ui.main.Cash[i]);
+        ClearText(c.view.MainForm, c.view.ui.main.Level[i]);
         c.table.Seats[i].AccountName.clear();
         c.table.Seats[i].SeatBit = 0;
         c.table.Players[i] = PlayerInfo{};
@@ -35,19 +32,19 @@ void EmptySeats(Client& c) {
 }
 
 void EmptyBoards(Client& c) {
-    Form& hero = *c.view.model.FindForm("Hero");
-    Form& result = *c.view.model.FindForm("suanfen");
-    hero.ClearEntries(Control(hero, "Num"));
+    Form& hero = c.view.ui.Hero.form;
+    Form& result = c.view.ui.suanfen.form;
+    hero.ClearEntries(c.view.ui.Hero.Num);
     for (int i = 0; i < kPositions; ++i) {
-        ClearPicture(hero, "Tou", i);
-        ClearText(hero, "ID", i);
-        hero.ClearEntries(Control(hero, "Grade", i));
-        ClearText(hero, "sunScore", i);
+        ClearPicture(hero, c.view.ui.Hero.Tou[i]);
+        ClearText(hero, c.view.ui.Hero.ID[i]);
+        hero.ClearEntries(c.view.ui.Hero.Grade[i]);
+        ClearText(hero, c.view.ui.Hero.sunScore[i]);
         c.table.SessionNet[i] = 0;
-        c.view.MainForm.SetVisible(Control(c.view.MainForm, "ok", i), false);
-        ClearPicture(result, "Image1", i);
-        ClearText(result, "sf", i);
-        ClearText(result, "sf", i + 4);
+        c.view.MainForm.SetVisible(c.view.ui.main.ok[i], false);
+        ClearPicture(result, c.view.ui.suanfen.Image1[i]);
+        ClearText(result, c.view.ui.suanfen.sf[i]);
+        ClearText(result, c.view.ui.suanfen.sf[i + 4]);
     }
     hero.Hide();
     DeleteRecordFile(c.context);
@@ -85,17 +82,17 @@ void ReturnToLobby(Client& c) {
 
     c.ports.socket.Close();
     t.LoginSent = false;
-    Form& result = *c.view.model.FindForm("suanfen");
+    Form& result = c.view.ui.suanfen.form;
     result.Hide();
     for (int step = 0; step < kCloseWaitSteps && c.ports.socket.State() == kSocketConnected; ++step) {
         c.ports.waits.WaitEvents(kCloseWaitStepSeconds);
     }
-    for (int i = 0; i < 12; ++i) ClearText(result, "sf", i);
+    for (int i = 0; i < 12; ++i) ClearText(result, c.view.ui.suanfen.sf[i]);
 
     EmptySeats(c);
     EmptyBoards(c);
-    Form& talk = *c.view.model.FindForm("Talk");
-    talk.ClearEntries(Control(talk, "Text1"));
+    Form& talk = c.view.ui.Talk.form;
+    talk.ClearEntries(c.view.ui.Talk.Text1);
 
     ResetRings(c.net);
     t.SeatedCount = 0;
@@ -104,7 +101,7 @@ void ReturnToLobby(Client& c) {
     c.view.MainForm.Touch();
     c.view.frmExit.Hide();
     t.GamesPlayed = 0;
-    Item& startButton = Control(c.view.MainForm, "AnNiu", 2);
+    Item& startButton = c.view.ui.main.AnNiu[kContinueButton];
     c.view.MainForm.SetPicture(startButton, c.view.pictureIds.ButtonPicId[4]);
     c.view.MainForm.SetEnabled(startButton, true);
     t.FirstHandPending = true;

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "launch/client.h"
-#include "net/connection_start.h"
 #include "launch/launch_line.h"
 #include "launch/program_end.h"
+#include "net/connection_start.h"
 #include "platform/ports/desktop.h"
-#include "view/system_lines.h"
+#include "view/resource_paths.h"
 #include "view/scale_setup.h"
 #include "view/seat_controls.h"
-#include "view/resource_paths.h"
+#include "view/system_lines.h"
 #include "view/table_controls.h"
 #include "view/table_layout.h"
 #include "view/table_texts.h"
@@ -52,7 +52,7 @@ void ResetSessionFlags(Client& c) {
 }
 
 void ShowLocation(Client& c) {
-    Item& location = Control(c.view.MainForm, "Location");
+    Item& location = c.view.ui.main.Location;
     location.font.points = LocationFontSize(c.launch.TableLocation, c.view.ScaleY);
     c.view.MainForm.SetCaption(location, c.launch.TableLocation);
 }
@@ -82,7 +82,7 @@ void RunStartUp(Client& c) {
     Desktop& desktop = c.ports.desktop;
     if (!desktop.AcquireSingleInstance()) {
         c.ports.messageBox.Show(std::u16string(kAlreadyRunningText), std::u16string(kWarningTitle));
-        EndProgram(c);
+        EndProgram(c, kExitAlreadyRunning);
         return;
     }
     c.table.CountdownDefault = kCountdownDefault;
@@ -92,7 +92,7 @@ void RunStartUp(Client& c) {
     const WindowPlacement place = PlaceMainWindow(screen);
     c.view.MainForm.Place(place.windowLeft, place.windowTop, place.windowWidth, place.windowHeight);
     c.view.MainForm.PlaceSurface(place.surfaceLeft / kTwipsPerPixel, place.surfaceTop / kTwipsPerPixel,
-                            place.surfaceWidth / kTwipsPerPixel, place.surfaceHeight / kTwipsPerPixel);
+                                 place.surfaceWidth / kTwipsPerPixel, place.surfaceHeight / kTwipsPerPixel);
     c.view.ScaleX = c.view.ScaleY = ScaleForScreen(screen);
     ScaleDependentSetUp(c.context);
 
@@ -100,16 +100,16 @@ void RunStartUp(Client& c) {
     InitResourcePaths(c.resourcePaths, desktop.ProgramFolder());
     InitPictureIds(c.view.pictureIds, c.view.ScaleX);
     BuildSeatControls(c.context);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "LblShuffle"), false);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "ImgShuffle"), false);
+    c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);
+    c.view.MainForm.SetVisible(c.view.ui.main.ImgShuffle, false);
 
     switch (ParseLaunchLine(desktop.LaunchString(), c.gbk, c.launch)) {
         case LaunchLineResult::Empty:
             c.ports.messageBox.Show(std::u16string(kNotFromLobbyText), std::u16string(kWarningTitle));
-            EndProgram(c);
+            EndProgram(c, kExitNotFromLobby);
             return;
         case LaunchLineResult::Invalid:
-            AbandonTable(c);
+            AbandonTable(c, kExitBadLaunchLine);
             return;
         case LaunchLineResult::Ok:
             break;
@@ -119,7 +119,7 @@ void RunStartUp(Client& c) {
     ShowSystemLine(c.context, 0, kConnectingLine);
     c.TimerBong->SetEnabled(false);
     c.net.GameDataMode = true;
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "img_dizhu"), false);
+    c.view.MainForm.SetVisible(c.view.ui.main.img_dizhu, false);
 
     FillLoginFrame(c);
     StartConnection(c.context);
@@ -141,7 +141,8 @@ void RunStartUp(Client& c) {
     c.table.Seats[0].AccountName = c.launch.PlayerName;
 
     // Without the link the table still plays; only the lobby's requests cannot reach it.
-    c.ports.lobby.Listen(c.view.MainForm.caption, [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
+    c.ports.lobby.Listen(c.view.MainForm.caption,
+                         [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
 }
 
 }  // namespace
@@ -184,7 +185,7 @@ void StartUp(Client& c) {
         RunStartUp(c);
     } catch (...) {
         // Whatever went wrong, the player must not be left without the lobby.
-        AbandonTable(c);
+        AbandonTable(c, kExitStartFailed);
     }
 }
 

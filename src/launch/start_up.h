@@ -17,7 +17,6 @@ inline constexpr std::u16string_view kConnectingLine = u"正在连接服务器..
 inline constexpr std::u16string_view kAlreadyRunningText = u"Tandrel已经运行！";
 inline constexpr std::u16string_view kNotFromLobbyText = u"本游戏需从游戏大厅中启动！";
 
-
 // Window and table surface places chosen from the screen size, in twips. The surface is placed relative to the
 // window; the skin is painted around it when the window is larger than the design in either direction.
 struct WindowPlacement {

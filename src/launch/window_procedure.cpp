@@ -1,9 +1,9 @@
 #include "launch/window_procedure.h"
 
 #include "launch/client.h"
-#include "net/connection_start.h"
 #include "launch/leaving.h"
 #include "launch/lobby.h"
+#include "net/connection_start.h"
 #include "net/pump.h"
 #include "view/table_controls.h"
 
@@ -48,9 +48,9 @@ void ReconnectForLobby(Client& c) {
     StartConnection(c.context);
     if (c.Ended) return;
     c.table.ContinueLocked = false;
-    c.view.MainForm.SetPicture(Control(c.view.MainForm, "AnNiu", 2), c.view.pictureIds.ButtonPicId[4]);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Time_Img"), false);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Number"), false);
+    c.view.MainForm.SetPicture(c.view.ui.main.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[4]);
+    c.view.MainForm.SetVisible(c.view.ui.main.Time_Img, false);
+    c.view.MainForm.SetVisible(c.view.ui.main.Number, false);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <span>
 #include <string_view>
 
-#include "net/net_context.h"
 #include "net/connection_start.h"
+#include "net/net_context.h"
+#include "text/utf.h"
+#include "view/system_lines.h"
 #include "view/table_texts.h"
 #include "wire/rings.h"
-#include "view/system_lines.h"
-#include "text/utf.h"
 
 namespace tandrel {
 
@@ -114,19 +114,19 @@ void Fail(NetContext& c, const char16_t* text) {
 std::size_t BuildRequest(NetContext& c) {
     ProxyHandshake& h = c.proxy;
     std::span<std::uint8_t> out(h.Request);
-    switch (h.ProxyState) {
-        case 1:
-            h.ProxyState = 2;
+    switch (h.state) {
+        case ProxyState::MethodOfferNext:
+            h.state = ProxyState::AwaitingMethodChoice;
             out[0] = kSocksVersion;
             out[1] = 2;
             out[2] = kNoAuthentication;
             out[3] = kUserPassword;
             return 4;
-        case 3: {
+        case ProxyState::CredentialsNext: {
             const std::u16string& user = c.launch.ProxyUser;
             const std::u16string& password = c.launch.ProxyPassword;
             if (user.size() > kMaxCredentialLength || password.size() > kMaxCredentialLength) return 0;
-            h.ProxyState = 4;
+            h.state = ProxyState::AwaitingVerdict;
             std::size_t at = 0;
             out[at++] = kCredentialsVersion;
             out[at++] = static_cast<std::uint8_t>(user.size());
@@ -135,8 +135,8 @@ std::size_t BuildRequest(NetContext& c) {
             at += PutOneByteEach(c.gbk, password, out.subspan(at));
             return at;
         }
-        case 5: {
-            h.ProxyState = 6;
+        case ProxyState::ConnectRequestNext: {
+            h.state = ProxyState::AwaitingConnectReply;
             out[0] = kSocksVersion;
             out[1] = kConnectCommand;
             out[2] = 0;
@@ -169,7 +169,7 @@ void ProxyConnected(NetContext& c) {
     c.table.LoginSent = true;
     c.net.ProxyRead = 0;
     c.net.ProxyWrite = 0;
-    c.proxy.ProxyState = 1;
+    c.proxy.state = ProxyState::MethodOfferNext;
     SendProxyRequest(c);
     c.pump.WatchConnection = true;
     c.pump.WatchTick = 0;
@@ -242,27 +242,28 @@ void StartProxy(NetContext& c) {
 void ProxyStep(NetContext& c) {
     if (c.proxy.phase != Phase::Awaiting) return;
     const NetState& net = c.net;
-    switch (c.proxy.ProxyState) {
-        case 2:
+    switch (c.proxy.state) {
+        case ProxyState::AwaitingMethodChoice:
             if (ReplyBytes(net) < 2) return;
             if (ReplyByte(net, 0) != kSocksVersion ||
                 (ReplyByte(net, 1) != kNoAuthentication && ReplyByte(net, 1) != kUserPassword)) {
                 Fail(c, kProxyRequestFailed);
                 return;
             }
-            c.proxy.ProxyState = ReplyByte(net, 1) == kUserPassword ? 3 : 5;
+            c.proxy.state =
+                ReplyByte(net, 1) == kUserPassword ? ProxyState::CredentialsNext : ProxyState::ConnectRequestNext;
             SendProxyRequest(c);
             return;
-        case 4:
+        case ProxyState::AwaitingVerdict:
             if (ReplyBytes(net) < 2) return;
             if (ReplyByte(net, 0) != kCredentialsVersion || ReplyByte(net, 1) != kCredentialsAccepted) {
                 Fail(c, kProxyAuthFailed);
                 return;
             }
-            c.proxy.ProxyState = 5;
+            c.proxy.state = ProxyState::ConnectRequestNext;
             SendProxyRequest(c);
             return;
-        case 6:
+        case ProxyState::AwaitingConnectReply:
             JudgeConnectReply(c);
             return;
         default:

@@ -17,20 +17,27 @@
 #include <cstdint>
 #include <memory>
 
-#include "state/launch_parameters.h"
 #include "platform/ports/timer.h"
+#include "state/launch_parameters.h"
+#include "state/timings.h"
 
 namespace tandrel {
 
 struct NetContext;
 
-inline constexpr int kProxyPollMs = 50;
-inline constexpr std::int64_t kProxyAnswerLimitMs = 10000;
+// Where the handshake stands: each request is next to be sent, then its answer is awaited.
+enum class ProxyState : std::uint8_t {
+    Connected,
+    MethodOfferNext,
+    AwaitingMethodChoice,
+    CredentialsNext,
+    AwaitingVerdict,
+    ConnectRequestNext,
+    AwaitingConnectReply,
+};
 
 struct ProxyHandshake {
-    // 0 connected, nothing sent; 1 method offer next; 2 waiting for the method choice; 3 credentials next;
-    // 4 waiting for the verdict; 5 connect request next; 6 waiting for the connect reply.
-    std::uint8_t ProxyState = 0;
+    ProxyState state = ProxyState::Connected;
     enum class Phase { Idle, Connecting, Awaiting } phase = Phase::Idle;
     // Monotonic tick by which the connection or the awaited reply must be complete.
     std::int64_t DeadlineMs = 0;

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "net/net_context.h"
-#include "wire/outgoing.h"
 #include "net/proxy.h"
 #include "net/reconnection.h"
-#include "wire/rings.h"
+#include "state/timings.h"
 #include "table/countdowns.h"
 #include "table/dispatch.h"
 #include "table/resets.h"
 #include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
@@ -22,7 +23,6 @@ constexpr int kBlinkThreshold = 8;
 constexpr int kWatchThreshold = 2;
 // Receive runs during a round without a complete frame before the server counts as lost (about 500 s).
 constexpr std::int32_t kSilenceLimit = 4999;
-constexpr double kReloginPauseSeconds = 0.005;
 
 void SendStep(NetContext& c) {
     PumpState& p = c.pump;
@@ -99,7 +99,7 @@ void LoginStep(NetContext& c) {
 void BlinkStep(NetContext& c) {
     PumpState& p = c.pump;
     if (p.BlinkTick >= kBlinkThreshold && p.BlinkPending) {
-        Item& chatButton = Control(c.view.MainForm, "AnNiu", 1);
+        Item& chatButton = c.view.ui.main.AnNiu[kChatButton];
         if (p.BlinkCount < 1) {
             c.view.MainForm.SetPicture(chatButton, c.view.pictureIds.ButtonPicId[2]);
             p.BlinkPending = false;
@@ -206,10 +206,10 @@ void LeaveTable(NetContext& c) {
     c.TimerKeepAlive.SetEnabled(false);
     if (c.ports.socket.State() == kSocketConnected) c.ports.socket.Send(frame);
     // Let the frame leave before anything closes the socket.
-    c.ports.waits.WaitEvents(c.table.Reconnected ? 0.8 : 0.4);
+    c.ports.waits.WaitEvents(c.table.Reconnected ? kLeaveWaitAfterReloginSeconds : kLeaveWaitSeconds);
     c.table.LoggedIn = false;
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "LblShuffle"), false);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "ImgShuffle"), false);
+    c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);
+    c.view.MainForm.SetVisible(c.view.ui.main.ImgShuffle, false);
     if (c.view.WebBrowser2) c.view.WebBrowser2->Hide();
 }
 

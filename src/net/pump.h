@@ -1,13 +1,11 @@
 // The 50 ms pump, the only place where frames move between the rings and the socket, and the teardown that
 // leaves the table.
 #pragma once
+#include "state/timings.h"
 
 namespace tandrel {
 
 struct NetContext;
-
-inline constexpr int kPumpIntervalMs = 50;
-inline constexpr int kKeepAliveIntervalMs = 5000;
 
 // One tick of TimerBong.
 void PumpTick(NetContext& client);

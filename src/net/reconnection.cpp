@@ -1,12 +1,12 @@
 #include "net/reconnection.h"
 
-#include "net/net_context.h"
 #include "net/connection_start.h"
-#include "wire/outgoing.h"
+#include "net/net_context.h"
 #include "net/proxy.h"
 #include "table/resets.h"
-#include "view/system_lines.h"
 #include "view/dialogs.h"
+#include "view/system_lines.h"
+#include "wire/outgoing.h"
 
 namespace tandrel {
 

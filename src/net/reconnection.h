@@ -10,16 +10,14 @@
 #include <memory>
 
 #include "platform/ports/timer.h"
+#include "state/timings.h"
 
 namespace tandrel {
 
 struct NetContext;
 
-inline constexpr int kReconnectTickMs = 1;
-inline constexpr int kReconnectIntervalMs = 3000;
 // Attempts made before the controller gives up at its next tick.
 inline constexpr std::int16_t kMaxReconnectAttempts = 21;
-inline constexpr double kGiveUpWaitSeconds = 1.5;
 
 // The controller's two timers; its counters are the table's ReconnectState.
 struct ReconnectTimers {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "view/table_context.h"
 #include "view/design_pictures.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -84,21 +84,22 @@ void ShowAt(Form& form, Item& item, const Box& box) {
 }
 
 // History board rows and totals.
-void DressBoardColumns(Form& board) {
-    Item& rounds = Control(board, "Num");
+void DressBoardColumns(HistoryBoardControls& hero) {
+    Form& board = hero.form;
+    Item& rounds = hero.Num;
     StyleList(rounds);
     ShowAt(board, rounds, {90, kListTop, 1845, kListHeight});
     for (int p = 0; p < kBoardSeats; ++p) {
-        Item& name = Control(board, "ID", p);
+        Item& name = hero.ID[p];
         Style(name, kBoardFont, kBoardText);
         ShowAt(board, name, {kIdLefts[p], kHeadingTop, kGradeWidth, kTextHeight});
-        Item& face = Control(board, "Tou", p);
+        Item& face = hero.Tou[p];
         face.stretch = true;
         ShowAt(board, face, {kFaceLefts[p], kFaceTop, kFaceSide, kFaceSide});
-        Item& grades = Control(board, "Grade", p);
+        Item& grades = hero.Grade[p];
         StyleList(grades);
         ShowAt(board, grades, {kGradeLefts[p], kListTop, kGradeWidth, kListHeight});
-        Item& total = Control(board, "sunScore", p);
+        Item& total = hero.sunScore[p];
         Style(total, kTotalFont, kRed);
         total.align = TextAlign::Center;
         ShowAt(board, total, {kTotalLefts[p], kTotalTop, kTotalWidth, kTextHeight});
@@ -118,16 +119,15 @@ constexpr int kExtraLeft = 6000;
 constexpr int kMarkLeft = 4440;
 constexpr int kRowHeight = 300;
 
-// Information card, twips.
-constexpr int kCardRows = 9;
 constexpr int kFirstRowTop = 600;
 constexpr int kRowStep = 480;
 constexpr int kCaptionLeft = 360;
 constexpr int kFirstCaptionLeft = 330;
 constexpr int kValueLeft = 1920;
 constexpr int kCaptionHeight = 420;
-constexpr const char16_t* kCaptions[kCardRows] = {u"玩家昵称", u"性    别", u"所 在 地", u"积    分", u"信 用 度",
-                                                  u"登录次数", u"掉线次数", u"胜场次数", u"败场次数"};
+constexpr const char16_t* kCaptions[kInformationRows] = {u"玩家昵称", u"性    别", u"所 在 地",
+                                                         u"积    分", u"信 用 度", u"登录次数",
+                                                         u"掉线次数", u"胜场次数", u"败场次数"};
 
 // The row captions are fixed text of the card's design, made with its look the first time it is used.
 Item& CaptionItem(Form& card, int row) {
@@ -146,18 +146,19 @@ Form& Window(TableContext& client, const std::string& name) {
 }
 
 Form& LoadHistoryBoard(TableContext& client) {
-    Form& board = Window(client, "Hero");
+    HistoryBoardControls& hero = client.view.ui.Hero;
+    Form& board = hero.form;
     DressWindow(board, design::kHistoryBoard, kBoardOpacity);
-    Item& heading = Control(board, "Label1");
+    Item& heading = hero.Label1;
     Style(heading, kBoardFont, kBoardText);
     ShowAt(board, heading, {720, kHeadingTop, 1200, kTextHeight});
-    Item& totals = Control(board, "Label2");
+    Item& totals = hero.Label2;
     Style(totals, kBoardFont, kBoardText);
     ShowAt(board, totals, {480, kTotalTop, 1500, kTextHeight});
-    DressBoardColumns(board);
+    DressBoardColumns(hero);
     // Two closing spots side by side in the top right corner; the board's picture draws them.
     for (int i = 0; i < 2; ++i) {
-        Item& close = Control(board, "Image1", i);
+        Item& close = hero.Image1[i];
         close.handCursor = true;
         ShowAt(board, close, {board.width - kCloseRight - (i + 1) * kCloseSide, kCloseTop, kCloseSide, kCloseSide});
     }
@@ -165,28 +166,28 @@ Form& LoadHistoryBoard(TableContext& client) {
 }
 
 Form& LoadResultWindow(TableContext& client) {
-    Form& result = Window(client, "suanfen");
+    Form& result = client.view.ui.suanfen.form;
     DressWindow(result, design::kResultWindow, kResultOpacity);
     for (int p = 0; p < kResultRows; ++p) {
-        Item& name = Control(result, "sf", p);
+        Item& name = client.view.ui.suanfen.sf[p];
         Style(name, kNameFont, kNameBlue);
         ShowAt(result, name, {kNameLeft, kResultTops[p], kNameWidth, kRowHeight});
-        Item& amount = Control(result, "sf", p + 4);
+        Item& amount = client.view.ui.suanfen.sf[p + 4];
         Style(amount, kResultFont, kWhite);
         ShowAt(result, amount, {kAmountLeft, kResultTops[p], kAmountWidth, kRowHeight});
         // The further amounts are kept for the record only.
-        Item& extra = Control(result, "sf", p + 8);
+        Item& extra = client.view.ui.suanfen.sf[p + 8];
         Style(extra, kResultFont, kRed);
         Place(result, extra, {kExtraLeft, kExtraTops[p], kAmountWidth, kRowHeight});
         result.SetVisible(extra, false);
-        Item& mark = Control(result, "Image1", p);
+        Item& mark = client.view.ui.suanfen.Image1[p];
         result.Move(mark, Px(kMarkLeft), Px(kMarkTops[p]));
         result.SetVisible(mark, true);
     }
     // The marks are copied from these two hidden pictures.
     const int sources[2] = {design::kWinMark, design::kLossMark};
     for (int i = 0; i < 2; ++i) {
-        Item& source = Control(result, "Image2", i);
+        Item& source = client.view.ui.suanfen.Image2[i];
         result.SetPicture(source, sources[i]);
         result.SetVisible(source, false);
     }
@@ -194,16 +195,16 @@ Form& LoadResultWindow(TableContext& client) {
 }
 
 Form& LoadInformationCard(TableContext& client) {
-    Form& card = Window(client, "Information");
+    Form& card = client.view.ui.Information.form;
     DressWindow(card, design::kInformationCard, kBoardOpacity);
-    for (int row = 0; row < kCardRows; ++row) {
+    for (int row = 0; row < kInformationRows; ++row) {
         const int top = kFirstRowTop + row * kRowStep;
         const int left = row == 0 ? kFirstCaptionLeft : kCaptionLeft;
         Item& caption = CaptionItem(card, row);
         Style(caption, kCaptionFont, kBlack);
         ShowAt(card, caption, {left, top, kValueLeft - left, kCaptionHeight});
         // A transparent label reaching to the card's edge shows its text as one sized to the text would.
-        Item& value = Control(card, "Inf", row);
+        Item& value = client.view.ui.Information.Inf[row];
         value.font = kValueFont;
         value.backTransparent = true;
         ShowAt(card, value, {kValueLeft, top, card.width - kValueLeft, kCaptionHeight});

@@ -4,32 +4,31 @@
 #include <cmath>
 #include <string>
 
-#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
 #include "text/number_text.h"
-#include "view/table_controls.h"
 #include "view/dialogs.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
 
 namespace tandrel {
 
 namespace {
 
 constexpr int kBoardLists = 4;
-constexpr int kCardRows = 9;
 // Where the card stands over the table picture, as parts of its height.
 constexpr double kOtherCardTop = 0.11;
 constexpr double kOwnCardTop = 0.42;
 constexpr double kOwnCardTopSmallTable = 0.3;
 
-Item& BoardList(Form& board, int list) {
-    return list == kRoundNumberList ? Control(board, "Num") : Control(board, "Grade", list);
+Item& BoardList(HistoryBoardControls& board, int list) {
+    return list == kRoundNumberList ? board.Num : board.Grade[list];
 }
 
 }  // namespace
 
 void ToggleHistoryBoard(TableContext& client) {
-    if (Window(client, "Hero").visible) {
+    if (client.view.ui.Hero.form.visible) {
         CloseHistoryBoard(client);
         return;
     }
@@ -39,17 +38,17 @@ void ToggleHistoryBoard(TableContext& client) {
     board.Show();
 }
 
-void CloseHistoryBoard(TableContext& client) { Window(client, "Hero").Hide(); }
+void CloseHistoryBoard(TableContext& client) { client.view.ui.Hero.form.Hide(); }
 
 void HistoryRowClick(TableContext& client, int list, int row) {
     // Rows are clicked on the shown board, which is dressed already.
-    Form& board = Window(client, "Hero");
-    Item& clicked = BoardList(board, list);
+    Form& board = client.view.ui.Hero.form;
+    Item& clicked = BoardList(client.view.ui.Hero, list);
     if (row < 0 || row >= static_cast<int>(clicked.entries.size())) return;
     board.SetSelected(clicked, row);
     for (int other = kRoundNumberList; other < kBoardLists; ++other) {
         if (other == list) continue;
-        Item& follower = BoardList(board, other);
+        Item& follower = BoardList(client.view.ui.Hero, other);
         const int rows = static_cast<int>(follower.entries.size());
         if (row < rows) board.SetSelected(follower, row);
         follower.topIndex = std::clamp(clicked.topIndex, 0, std::max(0, rows - 1));
@@ -66,7 +65,7 @@ void ShowPlayerInfo(TableContext& client, int position) {
     if (position < 0 || position >= kPositions) return;
     const PlayerInfo& player = client.table.Players[position];
     // The mouse moves over faces all the time: touch nothing unless a card is to be shown.
-    if (Window(client, "Information").visible || player.NickName.empty()) return;
+    if (client.view.ui.Information.form.visible || player.NickName.empty()) return;
     Form& card = LoadInformationCard(client);
 
     // The table picture's place and size in twips.
@@ -83,16 +82,16 @@ void ShowPlayerInfo(TableContext& client, int position) {
     }
     card.Place(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), card.width, card.height);
 
-    const std::u16string values[kCardRows] = {player.NickName,
-                                              player.Gender != 0 ? u"男" : u"女",
-                                              player.Location,
-                                              NumberText(player.Score),
-                                              NumberText(player.Credit),
-                                              NumberText(player.Logins),
-                                              NumberText(player.Disconnects),
-                                              NumberText(player.Wins),
-                                              NumberText(player.Losses)};
-    for (int row = 0; row < kCardRows; ++row) card.SetCaption(Control(card, "Inf", row), values[row]);
+    const std::u16string values[kInformationRows] = {player.NickName,
+                                                     player.Gender != 0 ? u"男" : u"女",
+                                                     player.Location,
+                                                     NumberText(player.Score),
+                                                     NumberText(player.Credit),
+                                                     NumberText(player.Logins),
+                                                     NumberText(player.Disconnects),
+                                                     NumberText(player.Wins),
+                                                     NumberText(player.Losses)};
+    for (int row = 0; row < kInformationRows; ++row) card.SetCaption(client.view.ui.Information.Inf[row], values[row]);
     card.Show();
 }
 

@@ -214,8 +214,14 @@ bool ReplaceFile(const std::string& path, const Bytes& content) {
     const fs::path target(path);
     std::random_device random;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        // Appended piece by piece: GCC 12 at -O3 takes "." + text for an overlapping copy (-Wrestrict).
+        std::string name = ".";
+        name += target.filename().string();
+        name += '.';
+        name += std::to_string(random());
+        name += ".tmp";
         fs::path temporary = target;
-        temporary.replace_filename("." + target.filename().string() + "." + std::to_string(random()) + ".tmp");
+        temporary.replace_filename(name);
         std::FILE* file = std::fopen(temporary.c_str(), "wbx");
         if (file == nullptr) {
             if (errno == EEXIST) {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/ini_file.h"
 #include "text/number_text.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -17,9 +17,6 @@ namespace tandrel {
 namespace {
 
 constexpr int kCaptions = 12;
-constexpr int kFirstResult = 4;
-constexpr int kWinSource = 0;
-constexpr int kLossSource = 1;
 
 std::u16string SectionOf(int round) { return u"juNum:" + NumberText(round); }
 
@@ -58,9 +55,9 @@ void WriteRoundRecord(TableContext& client, int round) {
         file.WriteIniKey(section, KeyOf(u"name", i), seat.Name);
         file.WriteIniKey(section, KeyOf(u"PicIndex", i), seat.AvatarIndex);
     }
-    Form& result = LoadResultWindow(client);
+    LoadResultWindow(client);
     for (int i = 0; i < kCaptions; ++i) {
-        file.WriteIniKey(section, KeyOf(u"count", i), Control(result, "sf", i).caption);
+        file.WriteIniKey(section, KeyOf(u"count", i), client.view.ui.suanfen.sf[i].caption);
     }
 }
 
@@ -70,14 +67,14 @@ void ShowRoundRecord(TableContext& client, int round) {
     const std::u16string section = SectionOf(round);
     Form& result = LoadResultWindow(client);
     for (int i = 0; i < kCaptions; ++i) {
-        result.SetCaption(Control(result, "sf", i), file.GetIniKey(section, KeyOf(u"count", i)));
+        result.SetCaption(client.view.ui.suanfen.sf[i], file.GetIniKey(section, KeyOf(u"count", i)));
     }
     for (int p = 0; p < kPositions; ++p) {
-        Item& mark = Control(result, "Image1", p);
+        Item& mark = client.view.ui.suanfen.Image1[p];
         // A result that is no number (the file was changed or removed by hand) claims neither win nor loss.
-        const std::optional<double> amount = ResultNumber(Control(result, "sf", kFirstResult + p).caption);
+        const std::optional<double> amount = ResultNumber(client.view.ui.suanfen.sf[kFirstResult + p].caption);
         const int source = amount && *amount > 0 ? kWinSource : kLossSource;
-        result.SetPicture(mark, amount ? Control(result, "Image2", source).pictureId : 0);
+        result.SetPicture(mark, amount ? client.view.ui.suanfen.Image2[source].pictureId : 0);
     }
 }
 

@@ -22,7 +22,11 @@ std::u16string ChineseNumeral(int n) {
 
 std::u16string LevelTitle(int level) {
     if (level < 1 || level > kHighestLevel) return {};
-    return u"第" + ChineseNumeral(level) + u"级";
+    // Appended piece by piece: GCC 12 at -O3 takes u"第" + text for an overlapping copy (-Wrestrict).
+    std::u16string title = u"第";
+    title += ChineseNumeral(level);
+    title += u'级';
+    return title;
 }
 
 }  // namespace tandrel

@@ -2,47 +2,38 @@
 
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
 #include "records/board_windows.h"
 #include "records/boards.h"
 #include "records/record_file.h"
 #include "table/resets.h"
-#include "view/table_controls.h"
 #include "text/utf.h"
 #include "view/dialogs.h"
+#include "view/picture_ids.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
 namespace {
 
-constexpr int kContinueButton = 2;
-constexpr int kHideButton = 4;
-constexpr int kRecordButton = 5;
-constexpr int kHistoryButton = 6;
-constexpr int kRulesButton = 7;
-constexpr int kExitButton = 8;
-constexpr int kContinuePicture = 6;
 constexpr char kRulesPath[] = "/gameinfo/qorv/index.php";
-
-void HideWindow(TableContext& c, const char* name) {
-    if (Form* window = c.view.model.FindForm(name)) window->Hide();
-}
 
 void ContinueClick(TableContext& c) {
     TableState& t = c.table;
     if (t.ContinueLocked) return;
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     t.FirstHandPending = false;
-    f.SetPicture(Control(f, "AnNiu", kContinueButton), c.view.pictureIds.ButtonPicId[kContinuePicture]);
-    Item& ready = Control(f, "ok", 0);
+    f.SetPicture(ui.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kContinuePicture]);
+    Item& ready = ui.ok[0];
     f.SetVisible(ready, true);
     f.BringToFront(ready);
     t.OwnReady = true;
     t.ContinueCountdownOn = false;
-    f.SetVisible(Control(f, "Time_Img"), false);
-    f.SetVisible(Control(f, "Number"), false);
+    f.SetVisible(ui.Time_Img, false);
+    f.SetVisible(ui.Number, false);
     t.ContinueLocked = true;
     if (!t.TableCleared) {
         ResetTable(c);
@@ -53,8 +44,8 @@ void ContinueClick(TableContext& c) {
         Frame frame = ReadyFrame(t.Seats[0].SeatBit);
         QueueFrame(c.out, frame);
     }
-    HideWindow(c, "suanfen");
-    HideWindow(c, "Hero");
+    c.view.ui.suanfen.form.Hide();
+    c.view.ui.Hero.form.Hide();
 }
 
 void RecordClick(TableContext& c) {
@@ -73,7 +64,7 @@ void RecordClick(TableContext& c) {
 
 // Send (0), chat (1) and settings (3) wait for the chat and the sound settings; they only close the result window.
 void AnNiuClick(TableContext& c, int index) {
-    if (index != kRecordButton) HideWindow(c, "suanfen");
+    if (index != kRecordButton) c.view.ui.suanfen.form.Hide();
     switch (index) {
         case kContinueButton:
             ContinueClick(c);
@@ -81,7 +72,7 @@ void AnNiuClick(TableContext& c, int index) {
         case kHideButton:
             c.view.MainForm.minimized = true;
             c.view.MainForm.Touch();
-            for (const char* name : {"Hero", "Talk", "VosSet"}) HideWindow(c, name);
+            for (Form* window : {&c.view.ui.Hero.form, &c.view.ui.Talk.form, &c.view.ui.VosSet}) window->Hide();
             break;
         case kRecordButton:
             RecordClick(c);

@@ -6,7 +6,6 @@ namespace tandrel {
 
 struct TableContext;
 
-
 void AnNiuClick(TableContext& client, int index);
 
 }  // namespace tandrel

@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
+#include "rules/bet_amount.h"
 #include "table/bull_picking.h"
 #include "text/number_text.h"
 #include "view/label_fit.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
@@ -39,8 +40,9 @@ double NumericValue(const std::u16string& caption) {
 // Keeps the knob on the bar and shows the bet its place stands for.
 void KnobMoved(TableContext& c) {
     Form& f = c.view.MainForm;
-    const Item& bar = Control(f, "zhutiao_img");
-    Item& knob = Control(f, "move_img");
+    MainFormControls& ui = c.view.ui.main;
+    const Item& bar = ui.zhutiao_img;
+    Item& knob = ui.move_img;
     const double rightmost = bar.left + bar.width - knob.width;
     if (knob.left < bar.left) {
         f.Move(knob, bar.left, knob.top);
@@ -50,9 +52,8 @@ void KnobMoved(TableContext& c) {
     const TableState& t = c.table;
     const double travel = bar.width - knob.width;
     const double share = travel > 0 ? (knob.left - bar.left) / travel : 0;
-    // The default rounding mode takes a half to the even neighbour.
-    const double amount = std::nearbyint(share * (t.MaxBet - t.MinBet) + t.MinBet);
-    Item& box = Control(f, "Cash_other0");
+    const double amount = BetForKnobPlace(share, t.MinBet, t.MaxBet);
+    Item& box = ui.Cash_other[0];
     f.SetCaption(box, NumberText(amount));
     FitLabelToCaption(f, box);
 }
@@ -61,8 +62,9 @@ void KnobMoved(TableContext& c) {
 
 void SliderBarMouseDown(TableContext& c, double x) {
     Form& f = c.view.MainForm;
-    const Item& bar = Control(f, "zhutiao_img");
-    Item& knob = Control(f, "move_img");
+    MainFormControls& ui = c.view.ui.main;
+    const Item& bar = ui.zhutiao_img;
+    Item& knob = ui.move_img;
     f.Move(knob, bar.left + x - knob.width / 2, knob.top);
     KnobMoved(c);
 }
@@ -75,7 +77,8 @@ void KnobMouseDown(TableContext& c, double x) {
 void KnobMouseMove(TableContext& c, double x) {
     if (!c.bet.Dragging) return;
     Form& f = c.view.MainForm;
-    Item& knob = Control(f, "move_img");
+    MainFormControls& ui = c.view.ui.main;
+    Item& knob = ui.move_img;
     f.Move(knob, knob.left + x - c.bet.GrabOffset, knob.top);
     KnobMoved(c);
 }
@@ -84,30 +87,31 @@ void KnobMouseUp(TableContext& c) { c.bet.Dragging = false; }
 
 void SendCoinClick(TableContext& c) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     TableState& t = c.table;
-    const std::u16string& caption = Control(f, "Cash_other0").caption;
+    const std::u16string& caption = ui.Cash_other[0].caption;
     const double amount = NumericValue(caption);
     if (amount == 0) {
         if (caption.empty()) ShowPrompt(c, kAlreadyBet);
         return;
     }
     t.ActionSent = true;
-    Item& ownBet = Control(f, "Lblyazhushu");
+    Item& ownBet = ui.Lblyazhushu;
     f.SetCaption(ownBet, NumberText(amount));
     FitLabelToCaption(f, ownBet);
     Frame bet = BetFrame(t.Seats[0].SeatBit, amount);
     QueueFrame(c.out, bet);
 
-    Item& note = Control(f, "wait_img");
-    f.Move(note, (f.SurfacePixelWidth() - note.width) / 2, Control(f, "Operation", 0).top);
+    Item& note = ui.wait_img;
+    f.Move(note, (f.SurfacePixelWidth() - note.width) / 2, ui.Operation[0].top);
     f.SetVisible(note, true);
     f.BringToFront(note);
 
-    Item& button = Control(f, "sendcoin");
+    Item& button = ui.sendcoin;
     f.SetVisible(button, false);
     f.SetEnabled(button, false);
-    for (const char* name : {"Lab_max", "Lab_min", "zhutiao_img", "move_img", "imgXuanZe", "Cash_other0"}) {
-        f.SetVisible(Control(f, name), false);
+    for (Item* control : {&ui.Lab_max, &ui.Lab_min, &ui.zhutiao_img, &ui.move_img, &ui.imgXuanZe, &ui.Cash_other[0]}) {
+        f.SetVisible(*control, false);
     }
 }
 

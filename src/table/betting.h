@@ -7,7 +7,6 @@ namespace tandrel {
 
 struct TableContext;
 
-
 // Mouse positions in pixels of the item.
 void SliderBarMouseDown(TableContext& client, double x);
 void KnobMouseDown(TableContext& client, double x);

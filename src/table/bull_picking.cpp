@@ -3,30 +3,25 @@
 #include <algorithm>
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
 #include "records/board_windows.h"
 #include "rules/card_code.h"
 #include "rules/hand_rules.h"
-#include "view/picture_resources.h"
-#include "view/table_controls.h"
+#include "view/dealing.h"
 #include "view/dialogs.h"
+#include "view/picture_ids.h"
+#include "view/picture_resources.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
 namespace {
 
-constexpr int kChoiceButtons = 4;
-constexpr int kDeclineBanker = 0;
-constexpr int kCallBanker = 1;
-constexpr int kShowHandButton = 2;
-constexpr int kHintButton = 3;
-constexpr int kPicturesPerChoice = 3;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kNoBullPicture = 900;
-constexpr double kBadgeGap = 20;
 
 constexpr char16_t kPickBull[] = u"你手上有牛，请点起3张组成牛！";
 constexpr char16_t kPickBomb[] = u"你手上有炸弹，请点起4张组成炸弹！";
@@ -40,7 +35,7 @@ constexpr std::uint32_t kPromptBlue = 0xC00000;
 
 int OwnCardCount(const TableContext& c) { return std::clamp<int>(c.table.Seats[0].CardCount, 0, kHandCards); }
 
-Item& OwnCard(TableContext& c, int j) { return Control(c.view.MainForm, "cardImage0", c.table.Seats[0].Cards[j].ImageSlot); }
+Item& OwnCard(TableContext& c, int j) { return c.view.ui.main.cardImage[0][c.table.Seats[0].Cards[j].ImageSlot]; }
 
 bool IsRaised(TableContext& c, int j) { return OwnCard(c, j).top < c.table.CardBaseTop; }
 
@@ -65,13 +60,13 @@ HandAnalysis AnalyseOwnHand(TableContext& c) {
 }
 
 void HideClock(TableContext& c) {
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Number"), false);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Time_Img"), false);
+    c.view.MainForm.SetVisible(c.view.ui.main.Number, false);
+    c.view.MainForm.SetVisible(c.view.ui.main.Time_Img, false);
 }
 
 void HideChoices(TableContext& c) {
-    for (int k = 0; k < kChoiceButtons; ++k) {
-        Item& button = Control(c.view.MainForm, "Operation", k);
+    for (int k = 0; k < kChoiceButtonCount; ++k) {
+        Item& button = c.view.ui.main.Operation[k];
         c.view.MainForm.SetEnabled(button, false);
         c.view.MainForm.SetVisible(button, false);
     }
@@ -120,7 +115,7 @@ void OwnCardMouseDown(TableContext& c, int pictureIndex, int button) {
     if (button != kLeftButton) return;
     for (int j = 0; j < OwnCardCount(c); ++j) {
         if (t.Seats[0].Cards[j].ImageSlot != pictureIndex) continue;
-        c.view.MainForm.SetVisible(Control(c.view.MainForm, "img_paiType", 0), false);
+        c.view.MainForm.SetVisible(c.view.ui.main.img_paiType[0], false);
         SetRaised(c, j, !IsRaised(c, j));
         return;
     }
@@ -128,11 +123,11 @@ void OwnCardMouseDown(TableContext& c, int pictureIndex, int button) {
 
 void OperationClick(TableContext& c, int index) {
     TableState& t = c.table;
-    if (!t.SessionLive || !t.ActionOpen || index < 0 || index >= kChoiceButtons) return;
+    if (!t.SessionLive || !t.ActionOpen || index < 0 || index >= kChoiceButtonCount) return;
     HidePrompt(c);
     switch (index) {
-        case kDeclineBanker:
-        case kCallBanker: {
+        case kDeclineBankerButton:
+        case kCallBankerButton: {
             Frame choice = BankerChoiceFrame(t.Seats[0].SeatBit, static_cast<std::uint8_t>(index));
             QueueFrame(c.out, choice);
             break;
@@ -142,7 +137,7 @@ void OperationClick(TableContext& c, int index) {
             ShowHand(c);
             return;
         case kHintButton:
-            c.view.MainForm.SetVisible(Control(c.view.MainForm, "img_paiType", 0), false);
+            c.view.MainForm.SetVisible(c.view.ui.main.img_paiType[0], false);
             Hint(c);
             return;
     }
@@ -151,9 +146,10 @@ void OperationClick(TableContext& c, int index) {
     t.Countdown = t.CountdownDefault;
     t.TurnCountdownOn = false;
     HideClock(c);
-    for (int k = 0; k < kChoiceButtons; ++k) {
-        Item& button = Control(c.view.MainForm, "Operation", k);
-        SetPictureFromResource(c.view.MainForm, button, c.view.pictureIds.OperationPicId[kPicturesPerChoice * k], "GIF");
+    for (int k = 0; k < kChoiceButtonCount; ++k) {
+        Item& button = c.view.ui.main.Operation[k];
+        SetPictureFromResource(c.view.MainForm, button, c.view.pictureIds.OperationPicId[kPicturesPerChoice * k],
+                               "GIF");
         c.view.MainForm.SetEnabled(button, false);
         c.view.MainForm.SetVisible(button, false);
         c.pick.OperationActive[k] = false;
@@ -212,7 +208,8 @@ void Hint(TableContext& c) {
     }
     if (anyRaised || OwnCardCount(c) < 3) return;
     Form& f = c.view.MainForm;
-    Item& badge = Control(f, "img_paiType", 0);
+    MainFormControls& ui = c.view.ui.main;
+    Item& badge = ui.img_paiType[0];
     f.SetStretch(badge, false);
     SetPictureFromResource(f, badge, kNoBullPicture, "GIF");
     const Item& first = OwnCard(c, 0);

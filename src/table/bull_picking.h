@@ -10,7 +10,6 @@ namespace tandrel {
 
 struct TableContext;
 
-
 void OwnCardMouseDown(TableContext& client, int pictureIndex, int button);
 void OperationClick(TableContext& client, int index);
 void ShowHand(TableContext& client);

@@ -2,13 +2,16 @@
 
 #include <string>
 
-#include "view/table_context.h"
-#include "wire/outgoing.h"
-#include "wire/rings.h"
+#include "state/timings.h"
 #include "table/betting.h"
 #include "table/bull_picking.h"
 #include "table/resets.h"
+#include "text/number_text.h"
+#include "view/picture_ids.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
@@ -19,27 +22,16 @@ constexpr double kLabelOffsetX = 48;
 constexpr double kLabelOffsetY = 5;
 // The clock's top per position during a turn, in design pixels.
 constexpr double kClockTop[kPositions] = {382, 330, 160, 330};
-// Below this many seconds the label turns red.
-constexpr std::int16_t kHurrySeconds = 6;
-constexpr int kContinueButton = 2;
-constexpr int kDeclineButton = 0;
-constexpr int kShowHandButton = 2;
-constexpr int kContinuePicture = 6;
-
-std::u16string DecimalText(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 
 void ShowSeconds(TableContext& c, std::int16_t seconds, std::uint32_t colour) {
-    Item& label = Control(c.view.MainForm, "Number");
+    Item& label = c.view.ui.main.Number;
     label.foreColor = colour;
-    c.view.MainForm.SetCaption(label, DecimalText(seconds));
+    c.view.MainForm.SetCaption(label, NumberText(seconds));
 }
 
 void ShowClockInFront(TableContext& c) {
-    for (const char* name : {"Time_Img", "Number"}) {
-        Item& item = Control(c.view.MainForm, name);
+    for (Item* clock : {&c.view.ui.main.Time_Img, &c.view.ui.main.Number}) {
+        Item& item = *clock;
         c.view.MainForm.SetVisible(item, true);
         c.view.MainForm.BringToFront(item);
     }
@@ -57,15 +49,16 @@ bool CountOneSecond(TableContext& c) {
 }  // namespace
 
 void PlaceClock(TableContext& c, double left, double top) {
-    c.view.MainForm.Move(Control(c.view.MainForm, "Time_Img"), left, top);
-    c.view.MainForm.Move(Control(c.view.MainForm, "Number"), left + kLabelOffsetX * c.view.ScaleX, top + kLabelOffsetY * c.view.ScaleY);
+    c.view.MainForm.Move(c.view.ui.main.Time_Img, left, top);
+    c.view.MainForm.Move(c.view.ui.main.Number, left + kLabelOffsetX * c.view.ScaleX,
+                         top + kLabelOffsetY * c.view.ScaleY);
 }
 
 void StartTurnCountdown(TableContext& c, int position, std::int16_t seconds) {
     TableState& t = c.table;
     t.TurnCountdownOn = true;
     t.Countdown = t.HiddenMode && t.MustAct ? 0 : seconds;
-    const double clockWidth = Control(c.view.MainForm, "Time_Img").width;
+    const double clockWidth = c.view.ui.main.Time_Img.width;
     const double tableWidth = kTableWidth * c.view.ScaleX;
     const double left[kPositions] = {(tableWidth - clockWidth) / 2, clockWidth, (tableWidth - clockWidth) / 2,
                                      tableWidth - 2 * clockWidth};
@@ -82,8 +75,8 @@ void StartContinueCountdown(TableContext& c, std::int16_t seconds) {
 }
 
 void StopCountdownDisplay(TableContext& c) {
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Time_Img"), false);
-    c.view.MainForm.SetVisible(Control(c.view.MainForm, "Number"), false);
+    c.view.MainForm.SetVisible(c.view.ui.main.Time_Img, false);
+    c.view.MainForm.SetVisible(c.view.ui.main.Number, false);
 }
 
 void TurnCountdownStep(TableContext& c) {
@@ -91,9 +84,9 @@ void TurnCountdownStep(TableContext& c) {
     TableState& t = c.table;
     if (t.MustAct) {
         // Time is up: whatever the player was asked stands as it is on the table.
-        if (Control(c.view.MainForm, "Operation", kDeclineButton).visible) OperationClick(c, kDeclineButton);
-        if (Control(c.view.MainForm, "sendcoin").visible) SendCoinClick(c);
-        if (Control(c.view.MainForm, "Operation", kShowHandButton).visible) OperationClick(c, kShowHandButton);
+        if (c.view.ui.main.Operation[kDeclineBankerButton].visible) OperationClick(c, kDeclineBankerButton);
+        if (c.view.ui.main.sendcoin.visible) SendCoinClick(c);
+        if (c.view.ui.main.Operation[kShowHandButton].visible) OperationClick(c, kShowHandButton);
     }
     t.ActionOpen = false;
     StopCountdownDisplay(c);
@@ -104,7 +97,7 @@ void TurnCountdownStep(TableContext& c) {
 void ContinueCountdownStep(TableContext& c) {
     if (CountOneSecond(c)) return;
     TableState& t = c.table;
-    Item& continueButton = Control(c.view.MainForm, "AnNiu", kContinueButton);
+    Item& continueButton = c.view.ui.main.AnNiu[kContinueButton];
     StopCountdownDisplay(c);
     if (!t.TableCleared) {
         c.view.MainForm.SetPicture(continueButton, c.view.pictureIds.ButtonPicId[kContinuePicture]);

@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "view/table_context.h"
-#include "table/login_answers.h"
 #include "chat/received_chat.h"
+#include "table/login_answers.h"
 #include "table/round_messages.h"
 #include "table/seating.h"
 #include "table/settlement.h"
+#include "view/table_context.h"
 
 namespace tandrel {
 

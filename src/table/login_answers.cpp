@@ -5,12 +5,13 @@
 #include <exception>
 #include <string_view>
 
-#include "view/table_context.h"
-#include "wire/frame_fields.h"
+#include "state/timings.h"
 #include "table/resets.h"
-#include "view/system_lines.h"
-#include "view/table_texts.h"
 #include "view/dialogs.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_texts.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 
@@ -24,7 +25,6 @@ constexpr std::size_t kNoticeAt = 16;
 constexpr std::size_t kNoticeLength = 200;
 // With the table hidden nobody watches the clock: answer for the player almost at once.
 constexpr std::int16_t kHiddenCountdownDefault = 2;
-constexpr double kNoticeBlockSeconds = 2;
 
 constexpr char16_t kConnectedLine[] = u"连接服务器成功！";
 constexpr char16_t kWelcomeLead[] = u"欢迎进入";

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-#include "view/table_context.h"
-#include "wire/rings.h"
-#include "view/system_lines.h"
-#include "view/table_controls.h"
+#include "state/timings.h"
 #include "view/dialogs.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "view/table_layout.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
@@ -22,17 +24,13 @@ constexpr DesignPoint kCardHomes[kPositions] = {{500, 430}, {150, 310}, {390, 19
 constexpr double kCardBaseTop = 565;
 constexpr double kOwnCardWidth = 90;
 constexpr double kOwnCardHeight = 120;
-// Gaps between the stacked bet controls and the inset of the amount in its box.
-constexpr double kBetControlGap = 10;
-constexpr double kAmountInset = 5;
-constexpr double kDropBlockSeconds = 2;
 // Card entries each hand reset clears; both cover the five of a hand.
 constexpr int kClearedCards = 6;
 constexpr int kClearedCardsWithRings = 13;
 
 std::int16_t Scaled(double design, float scale) { return static_cast<std::int16_t>(std::lround(design * scale)); }
 
-void Hide(Form& form, const std::string& name, int index = -1) { form.SetVisible(Control(form, name, index), false); }
+void Hide(Form& form, Item& item) { form.SetVisible(item, false); }
 
 void HideForm(TableContext& c, const std::string& name) {
     if (Form* form = c.view.model.FindForm(name)) form->Hide();
@@ -42,12 +40,13 @@ void HideForm(TableContext& c, const std::string& name) {
 // the same centre line.
 void StackBetControls(TableContext& c) {
     Form& f = c.view.MainForm;
-    const Item& choice = Control(f, "Operation", 0);
-    Item& button = Control(f, "sendcoin");
-    Item& bar = Control(f, "zhutiao_img");
-    Item& knob = Control(f, "move_img");
-    Item& box = Control(f, "imgXuanZe");
-    Item& amount = Control(f, "Cash_other0");
+    MainFormControls& ui = c.view.ui.main;
+    const Item& choice = ui.Operation[0];
+    Item& button = ui.sendcoin;
+    Item& bar = ui.zhutiao_img;
+    Item& knob = ui.move_img;
+    Item& box = ui.imgXuanZe;
+    Item& amount = ui.Cash_other[0];
     const double axis = choice.left + choice.width / 2;
     const double gap = kBetControlGap * c.view.ScaleY;
     f.Move(button, axis - button.width / 2, choice.top);
@@ -60,8 +59,8 @@ void StackBetControls(TableContext& c) {
     f.Move(amount, box.left + kAmountInset * c.view.ScaleX, box.top + kAmountInset * c.view.ScaleY);
     f.SetVisible(box, false);
     f.SetVisible(amount, false);
-    Hide(f, "Lab_max");
-    Hide(f, "Lab_min");
+    Hide(f, c.view.ui.main.Lab_max);
+    Hide(f, c.view.ui.main.Lab_min);
 }
 
 void ClearCardSlots(TableState& t, int slots) {
@@ -75,17 +74,18 @@ void ClearCardSlots(TableState& t, int slots) {
 
 void ResetTable(TableContext& c) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     TableState& t = c.table;
     for (int p = 0; p < kPositions; ++p) {
-        Item& bet = Control(f, "Cash_other" + std::to_string(p));
+        Item& bet = c.view.ui.main.Cash_other[p];
         f.SetCaption(bet, u"");
         f.SetVisible(bet, false);
     }
-    f.SetCaption(Control(f, "Lblyazhushu"), u"");
+    f.SetCaption(ui.Lblyazhushu, u"");
     t.OwnBet = 0;
     HideForm(c, "Talk");
-    for (int p = 0; p < kPositions; ++p) f.SetPicture(Control(f, "img_paiType", p), 0);
-    Hide(f, "img_dizhu");
+    for (int p = 0; p < kPositions; ++p) f.SetPicture(ui.img_paiType[p], 0);
+    Hide(f, c.view.ui.main.img_dizhu);
     HideForm(c, "ChuPai");
 
     for (int p = 0; p < kPositions; ++p) {
@@ -94,24 +94,24 @@ void ResetTable(TableContext& c) {
     }
     t.CardBaseTop = Scaled(kCardBaseTop, c.view.ScaleY);
     for (int i = 0; i < kCardSlots; ++i) {
-        for (int p = 0; p < kPositions; ++p) Hide(f, "cardImage" + std::to_string(p), i);
-        Item& own = Control(f, "cardImage0", i);
+        for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.cardImage[static_cast<std::size_t>(p)][i]);
+        Item& own = ui.cardImage[0][i];
         f.SetEnabled(own, true);
         f.Move(own, own.left, own.top, kOwnCardWidth * c.view.ScaleX, kOwnCardHeight * c.view.ScaleY);
     }
 
-    Hide(f, "Time_Img");
-    Hide(f, "Number");
-    for (int p = 0; p < kPositions; ++p) Hide(f, "imgQzkuang", p);
+    Hide(f, c.view.ui.main.Time_Img);
+    Hide(f, c.view.ui.main.Number);
+    for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.imgQzkuang[p]);
     t.HandCategory = 0;
-    Hide(f, "imgAllCards");
+    Hide(f, c.view.ui.main.imgAllCards);
     c.reconnect.ReconnectAttempts = 0;
     c.reconnect.Countdown = 0;
-    for (int p = 0; p < kPositions; ++p) Hide(f, "img_paiType", p);
-    Hide(f, "wait_img");
+    for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.img_paiType[p]);
+    Hide(f, c.view.ui.main.wait_img);
     StackBetControls(c);
     HideForm(c, "suanfen");
-    for (int k = 0; k < 4; ++k) Hide(f, "Operation", k);
+    for (int k = 0; k < 4; ++k) Hide(f, c.view.ui.main.Operation[k]);
 }
 
 void ClearHands(TableContext& c) {
@@ -127,13 +127,14 @@ void ClearHandsAndRings(TableContext& c) {
 
 void DropTable(TableContext& c) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     TableState& t = c.table;
     c.TimerBong.SetEnabled(false);
     t.ContinueLocked = false;
     // The other chairs empty, but their captions keep the last names and coins on show.
     for (int q = 1; q < kPositions; ++q) {
-        Hide(f, "ok", q);
-        f.SetPicture(Control(f, "Tou", q), 0);
+        Hide(f, c.view.ui.main.ok[q]);
+        f.SetPicture(ui.Tou[q], 0);
         ClearSystemLine(c, 0);
         t.Seats[q].AccountName.clear();
         t.Players[q] = PlayerInfo{};

@@ -5,17 +5,19 @@
 #include <cmath>
 #include <string>
 
-#include "view/table_context.h"
 #include "rules/hand_rules.h"
+#include "state/timings.h"
 #include "table/countdowns.h"
-#include "wire/frame_fields.h"
-#include "text/number_text.h"
 #include "table/resets.h"
+#include "text/number_text.h"
 #include "view/dealing.h"
 #include "view/label_fit.h"
+#include "view/picture_ids.h"
 #include "view/picture_resources.h"
 #include "view/showdown.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 
@@ -23,8 +25,6 @@ namespace {
 
 constexpr std::uint8_t kAsked = 0;
 constexpr std::uint8_t kNamed = 1;
-constexpr std::int16_t kBankerCallSeconds = 20;
-constexpr std::int16_t kTurnSeconds = 25;
 constexpr int kResultNames = 4;
 
 // The choice buttons and their normal pictures: entry 3 x i of the choice pictures.
@@ -32,9 +32,6 @@ constexpr int kDecline = 0;
 constexpr int kCallBanker = 1;
 constexpr int kShow = 2;
 constexpr int kHint = 3;
-constexpr int kPicturesPerChoice = 3;
-constexpr int kContinueButton = 2;
-constexpr int kContinuePicture = 6;
 
 constexpr std::size_t kMaxBetAt = 16;
 constexpr std::size_t kMinBetAt = 24;
@@ -50,8 +47,6 @@ constexpr double kOwnMarkTop = 467;
 constexpr double kMarkNudge = 5;
 constexpr double kWaitingNoteTop = 507;
 constexpr double kLimitGap = 6;
-
-constexpr const char* kBetLabels[kPositions] = {"Lblyazhushu", "Cash_other1", "Cash_other2", "Cash_other3"};
 
 int PositionOf(const TableContext& c, const Frame& frame) {
     return ScreenPosition(frame[offset::kSeat], c.table.Seats[0].SeatBit);
@@ -69,8 +64,6 @@ void ShowNumber(Form& f, Item& label, double value) {
     FitLabelToCaption(f, label);
 }
 
-void Show(Form& f, const char* name, bool visible = true) { f.SetVisible(Control(f, name), visible); }
-
 void ShowInFront(Form& f, Item& item) {
     f.SetVisible(item, true);
     f.BringToFront(item);
@@ -78,7 +71,8 @@ void ShowInFront(Form& f, Item& item) {
 
 void ShowWaitingNote(TableContext& c) {
     Form& f = c.view.MainForm;
-    Item& note = Control(f, "wait_img");
+    MainFormControls& ui = c.view.ui.main;
+    Item& note = ui.wait_img;
     f.Move(note, Centred(c, note.width), kWaitingNoteTop * c.view.ScaleY);
     ShowInFront(f, note);
 }
@@ -86,7 +80,8 @@ void ShowWaitingNote(TableContext& c) {
 // Shows choice button `i` with its normal picture, enabled, and marks it active for the hover feedback.
 void OfferChoice(TableContext& c, int i, bool inFront) {
     Form& f = c.view.MainForm;
-    Item& button = Control(f, "Operation", i);
+    MainFormControls& ui = c.view.ui.main;
+    Item& button = ui.Operation[i];
     f.SetEnabled(button, true);
     SetPictureFromResource(f, button, c.view.pictureIds.OperationPicId[kPicturesPerChoice * i], "GIF");
     f.SetVisible(button, true);
@@ -98,24 +93,25 @@ void OfferChoice(TableContext& c, int i, bool inFront) {
 void StartCentredCountdown(TableContext& c) {
     StartTurnCountdown(c, 0, kTurnSeconds);
     const Form& f = c.view.MainForm;
-    const Item& clock = Control(c.view.MainForm, "Time_Img");
+    const Item& clock = c.view.ui.main.Time_Img;
     PlaceClock(c, (f.SurfacePixelWidth() - clock.width) / 2, (f.SurfacePixelHeight() - clock.height) / 2);
 }
 
-void HideReadyMarks(Form& f) {
-    for (int p = 0; p < kPositions; ++p) f.SetVisible(Control(f, "ok", p), false);
+void HideReadyMarks(Form& f, const MainFormControls& ui) {
+    for (int p = 0; p < kPositions; ++p) f.SetVisible(ui.ok[p], false);
 }
 
 // The round's first ask: a clean table, the result window's names, the table window brought back.
 void StartRound(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     TableState& t = c.table;
     ResetTable(c);
     t.ContinueLocked = true;
-    HideReadyMarks(f);
+    HideReadyMarks(f, c.view.ui.main);
     if (Form* result = c.view.model.FindForm("suanfen")) {
         for (int i = 0; i < kResultNames; ++i) {
-            Item& name = Control(*result, "sf", i);
+            Item& name = c.view.ui.suanfen.sf[i];
             result->SetCaption(name, t.Players[i].NickName);
             result->SetVisible(name, true);
         }
@@ -129,7 +125,7 @@ void StartRound(TableContext& c, const Frame& frame) {
     }
     t.RoundTag = static_cast<std::uint32_t>(ReadLE32(frame, offset::kRoundTag));
     t.RoundStarted = true;
-    if (c.TimerShuffle.Enabled() || Control(f, "LblShuffle").visible) HideSeatChangeBanner(c);
+    if (c.TimerShuffle.Enabled() || ui.LblShuffle.visible) HideSeatChangeBanner(c);
 }
 
 void StoreCards(SeatRecord& seat, const Frame& frame) {
@@ -140,9 +136,9 @@ void StoreCards(SeatRecord& seat, const Frame& frame) {
 
 // The first shown hand of a round lays the hands out from where the deal left the cards.
 void CaptureCardHomes(TableContext& c) {
-    Form& f = c.view.MainForm;
-    const Item* anchors[kPositions] = {&Control(f, "cardImage0", 0), &Control(f, "cardImage1", c.view.ScaleX < 1 ? 3 : 4),
-                                       &Control(f, "cardImage2", 0), &Control(f, "cardImage3", 2)};
+    MainFormControls& ui = c.view.ui.main;
+    const Item* anchors[kPositions] = {&ui.cardImage[0][0], &ui.cardImage[1][c.view.ScaleX < 1 ? 3 : 4],
+                                       &ui.cardImage[2][0], &ui.cardImage[3][2]};
     for (int p = 0; p < kPositions; ++p) {
         SeatRecord& seat = c.table.Seats[p];
         seat.CardHomeX = static_cast<std::int16_t>(std::nearbyint(anchors[p]->left));
@@ -162,7 +158,8 @@ std::array<std::int16_t, 5> GroupingOf(std::int16_t handType) {
 void ShowBankerMark(TableContext& c, int position) {
     if (position < 0 || position >= kPositions) return;
     Form& f = c.view.MainForm;
-    Item& mark = Control(f, "img_dizhu");
+    MainFormControls& ui = c.view.ui.main;
+    Item& mark = ui.img_dizhu;
     SetPictureFromResource(f, mark, c.view.pictureIds.BankerMarkPicId, "GIF");
     const double w = TableWidth(c);
     const double nudge = kMarkNudge * c.view.ScaleX;
@@ -174,7 +171,7 @@ void ShowBankerMark(TableContext& c, int position) {
             top = kOwnMarkTop;
             break;
         case 1: {
-            Item& bet = Control(f, kBetLabels[1]);
+            Item& bet = c.view.ui.main.Cash_other[1];
             FitLabelToCaption(f, bet);
             left = kLeftSeatShare * w - bet.width / 2;
             break;
@@ -185,7 +182,7 @@ void ShowBankerMark(TableContext& c, int position) {
             break;
         default: {
             // The right mark centres on the top seat's bet label, as the table always has.
-            Item& bet = Control(f, kBetLabels[2]);
+            Item& bet = c.view.ui.main.Cash_other[2];
             FitLabelToCaption(f, bet);
             left = kRightSeatShare * w - bet.width / 2;
             break;
@@ -223,31 +220,33 @@ void BankerCall(TableContext& c, const Frame& frame) {
 
 void BettingOpen(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     TableState& t = c.table;
     t.MaxBet = std::max(ReadLE64As32(frame, kMaxBetAt), 1);
     t.MinBet = std::max(ReadLE64As32(frame, kMinBetAt), 1);
     if (frame[offset::kParam11] != 0) {
         // The own seat is the banker and bets nothing.
         t.MustAct = false;
-        f.SetEnabled(Control(f, "sendcoin"), false);
+        f.SetEnabled(ui.sendcoin, false);
         ShowWaitingNote(c);
     } else {
         t.MustAct = true;
-        Item& bar = Control(f, "zhutiao_img");
-        Item& most = Control(f, "Lab_max");
-        Item& least = Control(f, "Lab_min");
+        Item& bar = ui.zhutiao_img;
+        Item& most = ui.Lab_max;
+        Item& least = ui.Lab_min;
         ShowNumber(f, most, t.MaxBet);
         ShowNumber(f, least, t.MinBet);
         // The bet box starts at the smallest bet.
-        ShowNumber(f, Control(f, "Cash_other0"), t.MinBet);
+        ShowNumber(f, ui.Cash_other[0], t.MinBet);
         const double gap = kLimitGap * c.view.ScaleX;
         f.Move(most, bar.left + bar.width + gap, bar.top + (bar.height - most.height) / 2);
         f.Move(least, bar.left - gap - least.width, bar.top + (bar.height - least.height) / 2);
-        Item& button = Control(f, "sendcoin");
+        Item& button = ui.sendcoin;
         f.SetEnabled(button, true);
         ShowInFront(f, button);
-        for (const char* name : {"imgXuanZe", "Cash_other0", "Lab_max", "Lab_min", "zhutiao_img", "move_img"}) {
-            Show(f, name);
+        for (Item* control :
+             {&ui.imgXuanZe, &ui.Cash_other[0], &ui.Lab_max, &ui.Lab_min, &ui.zhutiao_img, &ui.move_img}) {
+            f.SetVisible(*control, true);
         }
     }
     StartCentredCountdown(c);
@@ -256,7 +255,7 @@ void BettingOpen(TableContext& c, const Frame& frame) {
 void BetPlaced(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
     const int p = PositionOf(c, frame);
-    Item& label = Control(f, kBetLabels[p]);
+    Item& label = p == 0 ? c.view.ui.main.Lblyazhushu : c.view.ui.main.Cash_other[p];
     ShowNumber(f, label, ReadLE64(frame, kBetAmountAt));
     const double w = TableWidth(c);
     const double lefts[kPositions] = {Centred(c, label.width), kLeftSeatShare * w - label.width / 2,
@@ -269,21 +268,22 @@ void BetPlaced(TableContext& c, const Frame& frame) {
 
 void DealHand(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     TableState& t = c.table;
     t.Countdown = t.CountdownDefault;
     t.TurnCountdownOn = false;
     StopCountdownDisplay(c);
-    Show(f, "wait_img", false);
+    f.SetVisible(c.view.ui.main.wait_img, false);
 
     c.pick.HintCards = {-1, -1, -1};
     t.FirstHandPending = false;
-    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.view.pictureIds.ButtonPicId[kContinuePicture], "GIF");
+    SetPictureFromResource(f, ui.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kContinuePicture], "GIF");
 
     c.TimerKeepAlive.SetEnabled(false);
     if (c.view.frmExit.visible) c.view.frmExit.Hide();
 
     t.ContinueCountdownOn = false;
-    HideReadyMarks(f);
+    HideReadyMarks(f, c.view.ui.main);
     t.RoundActive = true;
 
     StoreCards(t.Seats[0], frame);
@@ -322,7 +322,7 @@ void HandShown(TableContext& c, const Frame& frame) {
     ArrangeHandGroups(c, shown.Grouped, p);
     if (p == 0) {
         // The own hand is out: its cards can no longer be picked.
-        for (int i = 0; i < kHandCards; ++i) c.view.MainForm.SetEnabled(Control(c.view.MainForm, "cardImage0", i), false);
+        for (int i = 0; i < kHandCards; ++i) c.view.MainForm.SetEnabled(c.view.ui.main.cardImage[0][i], false);
     }
     ShowHandType(c, p);
 }

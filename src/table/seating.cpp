@@ -7,16 +7,19 @@
 #include <initializer_list>
 #include <string>
 
-#include "view/table_context.h"
 #include "table/countdowns.h"
-#include "wire/frame_fields.h"
 #include "table/resets.h"
-#include "wire/seat_info_layout.h"
-#include "view/system_lines.h"
+#include "text/number_text.h"
 #include "view/dealing.h"
-#include "view/picture_resources.h"
-#include "view/table_controls.h"
 #include "view/dialogs.h"
+#include "view/picture_ids.h"
+#include "view/picture_resources.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "view/table_texts.h"
+#include "wire/frame_fields.h"
+#include "wire/seat_info_layout.h"
 
 namespace tandrel {
 
@@ -38,8 +41,6 @@ constexpr std::uint8_t kSeatChange = 0;
 constexpr std::uint8_t kOutOfCoins = 3;
 
 constexpr std::string_view kGif = "GIF";
-constexpr int kContinueButton = 2;
-constexpr int kContinuePicture = 6;
 constexpr double kMiddleMarkCoins = 20000;
 constexpr double kTopMarkCoins = 60000;
 constexpr int kMiddleMark = 1;
@@ -55,7 +56,6 @@ constexpr int kSecondsPerMinute = 60;
 
 constexpr char16_t kDefaultAvatarCode[] = u"m1";
 constexpr char16_t kCoinUnit[] = u"金币";
-constexpr char16_t kStartSoonLine[] = u"游戏将在15秒内开始";
 constexpr char16_t kLeftGame[] = u"退出了游戏 ";
 constexpr char16_t kOutOfCoinsLead[] = u"玩家";
 constexpr char16_t kOutOfCoinsTail[] = u"金币不够，退出游戏！";
@@ -102,21 +102,6 @@ FrameName ReadLeavingName(const Frame& frame) {
     return name;
 }
 
-// A number in its shortest decimal form (a whole number has no point), held in place.
-class DecimalText {
-public:
-    explicit DecimalText(double value) {
-        std::array<char, 32> digits;
-        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-        for (const char* d = digits.data(); d != end; ++d) text_[size_++] = static_cast<char16_t>(*d);
-    }
-    std::u16string_view View() const { return {text_.data(), size_}; }
-
-private:
-    std::array<char16_t, 32> text_{};
-    std::size_t size_ = 0;
-};
-
 // The nickname is mixed GBK text, except that a lead byte in the field's last byte has no trail inside the field
 // and counts as one character of its own.
 void ReadNickName(GbkCodec& gbk, const Frame& frame, std::u16string& text) {
@@ -131,7 +116,7 @@ void ReadNickName(GbkCodec& gbk, const Frame& frame, std::u16string& text) {
     text.push_back(ByteTextChar(frame[kLast]));
 }
 
-Form& HistoryBoard(TableContext& c) { return *c.view.model.FindForm("Hero"); }
+Form& HistoryBoard(TableContext& c) { return c.view.ui.Hero.form; }
 
 void ShowInFront(Form& f, Item& item) {
     f.SetVisible(item, true);
@@ -143,7 +128,7 @@ void HideWebPage(TableContext& c) {
 }
 
 void StopSeatChangeBanner(TableContext& c) {
-    if (c.TimerShuffle.Enabled() || Control(c.view.MainForm, "LblShuffle").visible) HideSeatChangeBanner(c);
+    if (c.TimerShuffle.Enabled() || c.view.ui.main.LblShuffle.visible) HideSeatChangeBanner(c);
     HideWebPage(c);
 }
 
@@ -157,13 +142,13 @@ void SetPlate(Form& f, Item& plate, std::initializer_list<std::u16string_view> p
 
 // A seat is shown when its name plate carries a caption.
 bool ShowsPlayer(TableContext& c, int q, std::u16string_view name) {
-    return !Control(c.view.MainForm, "Nid", q).caption.empty() && c.table.Seats[q].AccountName == name;
+    return !c.view.ui.main.Nid[q].caption.empty() && c.table.Seats[q].AccountName == name;
 }
 
-void EmptyChairControls(Form& f, int q) {
-    f.SetVisible(Control(f, "ok", q), false);
-    f.SetPicture(Control(f, "Tou", q), 0);
-    for (const char* plate : {"Nid", "Cash", "Level"}) f.SetCaption(Control(f, plate, q), u"");
+void EmptyChairControls(Form& f, const MainFormControls& ui, int q) {
+    f.SetVisible(ui.ok[q], false);
+    f.SetPicture(ui.Tou[q], 0);
+    for (const ControlArray<kSeatCount>* plates : {&ui.Nid, &ui.Cash, &ui.Level}) f.SetCaption((*plates)[q], u"");
 }
 
 void ForgetPlayer(TableState& t, int q) {
@@ -187,9 +172,9 @@ void BringTableUp(TableContext& c) {
 void ShowLeaveLine(TableContext& c, std::u16string_view nickName) {
     const int now = static_cast<int>(c.ports.clock.SecondsSinceMidnight());
     ShowSystemLine(c, 0,
-                   {nickName, kLeftGame, DecimalText(now / kSecondsPerHour).View(), u":",
-                    DecimalText(now / kSecondsPerMinute % kSecondsPerMinute).View(), u":",
-                    DecimalText(now % kSecondsPerMinute).View()});
+                   {nickName, kLeftGame, NumberTextBuffer(now / kSecondsPerHour).View(), u":",
+                    NumberTextBuffer(now / kSecondsPerMinute % kSecondsPerMinute).View(), u":",
+                    NumberTextBuffer(now % kSecondsPerMinute).View()});
 }
 
 // A player left a started round: the round is over, and the others get a short while to continue.
@@ -204,7 +189,7 @@ void EndRoundAfterLeave(TableContext& c, const Frame& frame) {
     std::int16_t seconds = frame[offset::kParam11] == kYes ? kShortLeaveCountdown : kLongLeaveCountdown;
     if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
     StartContinueCountdown(c, seconds);
-    Control(c.view.MainForm, "Number").foreColor = kBlack;
+    c.view.ui.main.Number.foreColor = kBlack;
     c.view.MainForm.Touch();
 }
 
@@ -222,7 +207,7 @@ void CentreOverTable(const Form& main, Form& window) {
 void DropOwnSeat(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
     TableState& t = c.table;
-    Form& result = *c.view.model.FindForm("suanfen");
+    Form& result = c.view.ui.suanfen.form;
     CentreOverTable(f, result);
     result.Show();
     const bool toOtherRoom = (frame[offset::kParam11] & t.Seats[0].SeatBit) != 0;
@@ -233,11 +218,11 @@ void DropOwnSeat(TableContext& c, const Frame& frame) {
     Form& board = HistoryBoard(c);
     for (int q = 1; q < kPositions; ++q) {
         if (t.Seats[q].AccountName.empty()) continue;
-        EmptyChairControls(f, q);
+        EmptyChairControls(f, c.view.ui.main, q);
         ClearSystemLine(c, 0);
         ForgetPlayer(t, q);
-        board.SetPicture(Control(board, "Tou", q), 0);
-        board.SetCaption(Control(board, "ID", q), u"");
+        board.SetPicture(c.view.ui.Hero.Tou[q], 0);
+        board.SetCaption(c.view.ui.Hero.ID[q], u"");
     }
     c.TimerKeepAlive.SetEnabled(false);
     t.ContinueCountdownOn = false;
@@ -251,9 +236,10 @@ void DropOwnSeat(TableContext& c, const Frame& frame) {
 
 void PlayersOutOfCoins(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     TableState& t = c.table;
-    f.SetVisible(Control(f, "LblShuffle"), false);
-    f.SetVisible(Control(f, "ImgShuffle"), false);
+    f.SetVisible(ui.LblShuffle, false);
+    f.SetVisible(ui.ImgShuffle, false);
     HideWebPage(c);
     for (int mask = 1; mask <= kSeatBits; mask *= 2) {
         if ((frame[offset::kSeat] & mask) == 0) continue;
@@ -274,6 +260,7 @@ void PlayersOutOfCoins(TableContext& c, const Frame& frame) {
 void SeatInfo(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     StopSeatChangeBanner(c);
     const FrameName name = ReadName(frame, kAccountAt);
     SeatRecord& own = t.Seats[0];
@@ -295,22 +282,22 @@ void SeatInfo(TableContext& c, const Frame& frame) {
     ParseSeatInfo(c.gbk, player, frame);
 
     const int readyEntry = ReadyMarkEntry(player.Coins);
-    Item& mark = Control(f, "ok", p);
+    Item& mark = ui.ok[p];
     SetPictureFromResource(f, mark, c.view.pictureIds.ReadyPicId[readyEntry], kGif);
     if (frame[kReadyFlagAt] == kYes) ShowInFront(f, mark);
     const int avatar = AvatarIndex(player.AvatarCode, readyEntry);
     const int face = c.view.pictureIds.FacePicId[avatar];
-    SetPictureFromResource(f, Control(f, "Tou", p), face, kGif);
+    SetPictureFromResource(f, ui.Tou[p], face, kGif);
 
-    SetPlate(f, Control(f, "Nid", p), {u"[", player.Title, u"] ", player.NickName});
-    SetPlate(f, Control(f, "Cash", p), {DecimalText(player.Coins).View(), kCoinUnit});
-    SetPlate(f, Control(f, "Level", p), {player.LevelTitle});
+    SetPlate(f, ui.Nid[p], {u"[", player.Title, u"] ", player.NickName});
+    SetPlate(f, ui.Cash[p], {NumberTextBuffer(player.Coins).View(), kCoinUnit});
+    SetPlate(f, ui.Level[p], {player.LevelTitle});
 
     Form& board = HistoryBoard(c);
-    board.SetCaption(Control(board, "ID", p), player.NickName);
-    SetPictureFromResource(board, Control(board, "Tou", p), face, kGif);
+    board.SetCaption(c.view.ui.Hero.ID[p], player.NickName);
+    SetPictureFromResource(board, c.view.ui.Hero.Tou[p], face, kGif);
     t.RoundRoster[p].Name = player.NickName;
-    t.RoundRoster[p].AvatarIndex.assign(DecimalText(avatar).View());
+    t.RoundRoster[p].AvatarIndex.assign(NumberTextBuffer(avatar).View());
 
     if (t.SeatedCount == kPositions && !t.TableCleared) {
         ClearTableForNextRound(c);
@@ -320,17 +307,18 @@ void SeatInfo(TableContext& c, const Frame& frame) {
 
 void PlayerReady(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     if (frame[offset::kParam15] == kYes) {
         const FrameName name = ReadName(frame, kNameAt);
         for (int q = 0; q < kPositions; ++q) {
-            if (ShowsPlayer(c, q, name.View())) ShowInFront(f, Control(f, "ok", q));
+            if (ShowsPlayer(c, q, name.View())) ShowInFront(f, ui.ok[q]);
         }
     }
     for (int q = 1; q < kPositions; ++q) {
-        if (!Control(f, "ok", q).visible) return;
+        if (!ui.ok[q].visible) return;
     }
     // Everybody else is ready: the table is cleared now, and the own press of continue only sends ready.
-    SetPictureFromResource(f, Control(f, "AnNiu", kContinueButton), c.view.pictureIds.ButtonPicId[kContinuePicture], kGif);
+    SetPictureFromResource(f, ui.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kContinuePicture], kGif);
     c.table.ContinueLocked = true;
     ClearTableForNextRound(c);
 }
@@ -347,7 +335,7 @@ void PlayerLeft(TableContext& c, const Frame& frame) {
         if (t.Seats[q].AccountName != name.View()) continue;
         t.TableCleared = false;
         --t.SeatedCount;
-        EmptyChairControls(c.view.MainForm, q);
+        EmptyChairControls(c.view.MainForm, c.view.ui.main, q);
         ShowLeaveLine(c, t.Players[q].NickName);
         ClearSystemLine(c, 1);
         ForgetPlayer(t, q);

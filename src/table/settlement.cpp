@@ -3,17 +3,19 @@
 #include <exception>
 #include <string>
 
-#include "view/table_context.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
-#include "table/countdowns.h"
-#include "wire/frame_fields.h"
 #include "rules/level_titles.h"
+#include "state/timings.h"
+#include "table/countdowns.h"
 #include "text/number_text.h"
-#include "wire/round_result_layout.h"
-#include "view/system_lines.h"
-#include "view/table_controls.h"
 #include "view/dialogs.h"
+#include "view/system_lines.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "view/table_texts.h"
+#include "wire/frame_fields.h"
+#include "wire/round_result_layout.h"
 
 namespace tandrel {
 
@@ -26,18 +28,11 @@ constexpr std::uint8_t kWon = 1;
 constexpr std::uint8_t kLost = 0;
 constexpr std::uint8_t kGoldCoins = 1;
 
-constexpr int kFirstResult = 4;
-constexpr int kFirstExtra = 8;
-constexpr int kWinSource = 0;
-constexpr int kLossSource = 1;
-constexpr int kContinueButton = 2;
 constexpr std::size_t kRoundColumn = 12;
-constexpr std::int16_t kContinueSeconds = 20;
 constexpr double kClockLeft = 485;
 constexpr double kClockTop = 288;
 
 constexpr char16_t kContinueLine[] = u"请点击【继续】按钮继续游戏！";
-constexpr char16_t kStartSoonLine[] = u"游戏将在15秒内开始";
 
 struct ResultEntry {
     int position;
@@ -73,29 +68,29 @@ void BookResult(TableContext& c, const ResultEntry& e) {
         row = won ? amount : u"-" + amount;
     }
     TryStep([&] {
-        Form& result = Window(c, "suanfen");
-        result.SetCaption(Control(result, "sf", kFirstResult + e.position), shown);
+        Form& result = c.view.ui.suanfen.form;
+        result.SetCaption(c.view.ui.suanfen.sf[kFirstResult + e.position], shown);
     });
     TryStep([&] {
-        Form& result = Window(c, "suanfen");
-        result.SetCaption(Control(result, "sf", kFirstExtra + e.position), NumberText(e.extra));
+        Form& result = c.view.ui.suanfen.form;
+        result.SetCaption(c.view.ui.suanfen.sf[kFirstExtra + e.position], NumberText(e.extra));
     });
     if (e.amount != 0) {
         TryStep([&] {
-            Form& result = Window(c, "suanfen");
+            Form& result = c.view.ui.suanfen.form;
             const int source = won ? kWinSource : kLossSource;
-            result.SetPicture(Control(result, "Image1", e.position), Control(result, "Image2", source).pictureId);
+            result.SetPicture(c.view.ui.suanfen.Image1[e.position], c.view.ui.suanfen.Image2[source].pictureId);
         });
     }
     TryStep([&] {
-        Form& board = Window(c, "Hero");
-        board.AddEntry(Control(board, "Grade", e.position), row);
+        Form& board = c.view.ui.Hero.form;
+        board.AddEntry(c.view.ui.Hero.Grade[e.position], row);
     });
     double& total = c.table.SessionNet[e.position];
     total += won ? e.amount : -e.amount;
     TryStep([&] {
-        Form& board = Window(c, "Hero");
-        board.SetCaption(Control(board, "sunScore", e.position), NumberText(total));
+        Form& board = c.view.ui.Hero.form;
+        board.SetCaption(c.view.ui.Hero.sunScore[e.position], NumberText(total));
     });
 }
 
@@ -110,13 +105,13 @@ void BookCoins(TableContext& c, const ResultEntry& e, std::u16string_view unit) 
     }
     if (player.Coins < 0) player.Coins = 0;
     TryStep([&] {
-        c.view.MainForm.SetCaption(Control(c.view.MainForm, "Cash", e.position), NumberText(player.Coins) + std::u16string(unit));
+        c.view.MainForm.SetCaption(c.view.ui.main.Cash[e.position], NumberText(player.Coins) + std::u16string(unit));
     });
     const std::u16string title = LevelTitle(e.level);
     if (title.empty()) return;
     player.LevelTitle = title;
     TryStep([&] {
-        Item& level = Control(c.view.MainForm, "Level", e.position);
+        Item& level = c.view.ui.main.Level[e.position];
         c.view.MainForm.SetCaption(level, title);
         c.view.MainForm.BringToFront(level);
     });
@@ -133,7 +128,7 @@ void SettleEntries(TableContext& c, const Frame& frame) {
 
 void ShowResultWindow(TableContext& c) {
     if (c.table.HiddenMode) return;
-    Form& result = Window(c, "suanfen");
+    Form& result = c.view.ui.suanfen.form;
     CentreOnMainWindow(c.view.MainForm, result);
     result.Show();
 }
@@ -142,7 +137,7 @@ void OfferContinue(TableContext& c) {
     TableState& t = c.table;
     TryStep([&] { ShowSystemLine(c, 0, kContinueLine); });
     t.ContinueLocked = false;
-    TryStep([&] { c.view.MainForm.SetEnabled(Control(c.view.MainForm, "AnNiu", kContinueButton), true); });
+    TryStep([&] { c.view.MainForm.SetEnabled(c.view.ui.main.AnNiu[kContinueButton], true); });
     t.RoundActive = false;
     t.OwnReady = false;
     t.TableCleared = false;
@@ -168,8 +163,8 @@ void SettleRound(TableContext& c, const Frame& frame) {
     SettleEntries(c, frame);
     ++t.GamesPlayed;
     TryStep([&] {
-        Form& board = Window(c, "Hero");
-        board.AddEntry(Control(board, "Num"), PadRight(NumberText(t.GamesPlayed), kRoundColumn));
+        Form& board = c.view.ui.Hero.form;
+        board.AddEntry(c.view.ui.Hero.Num, PadRight(NumberText(t.GamesPlayed), kRoundColumn));
     });
     TryStep([&] { ShowResultWindow(c); });
     OfferContinue(c);

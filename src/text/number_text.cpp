@@ -5,14 +5,6 @@
 
 namespace tandrel {
 
-namespace {
-
-// Room for any double in fixed notation: at most 309 digits before the point, or a fraction down to 5e-324
-// (under 330 characters with the sign).
-constexpr std::size_t kLongestDouble = 400;
-
-}  // namespace
-
 std::u16string NumberText(double value) {
     std::u16string text;
     AssignNumberText(text, value);
@@ -20,14 +12,20 @@ std::u16string NumberText(double value) {
 }
 
 void AssignNumberText(std::u16string& text, double value) {
+    const NumberTextBuffer buffer(value);
+    text.assign(buffer.View());
+}
+
+NumberTextBuffer::NumberTextBuffer(double value) {
     // Coins and totals fall to exactly 0 and must not read "-0".
     if (value == 0) {
-        text.assign(u"0");
+        text_[0] = u'0';
+        size_ = 1;
         return;
     }
     std::array<char, kLongestDouble> digits;
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr;
-    text.assign(digits.data(), end);
+    for (const char* d = digits.data(); d != end; ++d) text_[size_++] = static_cast<char16_t>(*d);
 }
 
 }  // namespace tandrel

@@ -4,11 +4,20 @@
 #include <string>
 
 #include "view/form.h"
+#include "view/table_controls.h"
 
 namespace tandrel {
 
 // Makes element `index` of the array a copy of element 0 (size, picture, font, colour, place), hidden and in
 // front of every item so far, as a freshly made control would be, and returns it.
-Item& LoadElement(Form& form, const std::string& name, int index);
+template <std::size_t N>
+Item& LoadElement(Form& form, const ControlArray<N>& array, int index) {
+    Item& element = array[index];
+    element = array[0];
+    element.index = index;
+    element.visible = false;
+    form.BringToFront(element);
+    return element;
+}
 
 }  // namespace tandrel

@@ -4,9 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "view/table_context.h"
 #include "rules/card_code.h"
+#include "state/timings.h"
 #include "view/picture_resources.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 #include "view/table_texts.h"
 
@@ -14,13 +15,11 @@ namespace tandrel {
 
 namespace {
 
-constexpr const char* kCardArrays[kPositions] = {"cardImage0", "cardImage1", "cardImage2", "cardImage3"};
 constexpr int kHandItems = 5;
 constexpr int kDeckItem = 5;
 constexpr int kDealtCards = 20;
 constexpr int kCardBackPicture = 18;
 constexpr int kHandTypePictures = 900;
-constexpr double kDealWaitSeconds = 6;
 
 // Design pixels of the deal. The deck point and every flight step follow the horizontal factor on both axes.
 constexpr double kDeckX = 480;
@@ -38,11 +37,12 @@ constexpr double kFirstCardShift = 50;
 constexpr double kFirstCardShiftBack = 40;
 constexpr double kOverlap = 20;
 constexpr double kCentring = 10;
-constexpr double kBadgeGap = 20;
 
 constexpr std::size_t kWebAddressLength = 100;
 
-Item& CardItem(TableContext& c, int position, int item) { return Control(c.view.MainForm, kCardArrays[position], item); }
+Item& CardItem(TableContext& c, int position, int item) {
+    return c.view.ui.main.cardImage.at(static_cast<std::size_t>(position))[item];
+}
 
 // One step of 30 design pixels towards the card's destination: the card shows while it flies.
 void Fly(TableContext& c, Item& card, double dx, double dy) {
@@ -162,7 +162,7 @@ void LetEventsRun(TableContext& c) { c.ports.waits.WaitEvents(0); }
 
 // Assigned in place: the caption keeps its capacity, so the banner allocates nothing once it has shown.
 void ShowSeatChangeText(TableContext& c, int frame) {
-    Item& text = Control(c.view.MainForm, "LblShuffle");
+    Item& text = c.view.ui.main.LblShuffle;
     text.caption.assign(kSeatChangeTexts[static_cast<std::size_t>(frame)]);
     c.view.MainForm.Touch();
 }
@@ -266,14 +266,16 @@ void RevealHand(TableContext& c, int position) {
     }
     if (position == 0) {
         // The bottom bar's texts stay above the own cards.
-        for (const char* name : {"Location", "imgword1", "imgword2"}) f.BringToFront(Control(f, name));
+        for (Item* text : {&c.view.ui.main.Location, &c.view.ui.main.imgword1, &c.view.ui.main.imgword2})
+            f.BringToFront(*text);
     }
 }
 
 void ShowHandType(TableContext& c, int position) {
     if (position < 0 || position >= kPositions) return;
     Form& f = c.view.MainForm;
-    Item& badge = Control(f, "img_paiType", position);
+    MainFormControls& ui = c.view.ui.main;
+    Item& badge = ui.img_paiType[position];
     f.SetStretch(badge, false);
     SetPictureFromResource(f, badge, kHandTypePictures + c.table.ShownHand[position].HandType, "GIF");
     const Item& first = CardItem(c, position, 0);
@@ -284,8 +286,9 @@ void ShowHandType(TableContext& c, int position) {
 
 void ShowSeatChangeBanner(TableContext& c) {
     Form& f = c.view.MainForm;
-    Item& banner = Control(f, "ImgShuffle");
-    Item& text = Control(f, "LblShuffle");
+    MainFormControls& ui = c.view.ui.main;
+    Item& banner = ui.ImgShuffle;
+    Item& text = ui.LblShuffle;
     f.Move(banner, 26 * c.view.ScaleY, 526 * c.view.ScaleY);
     f.Move(text, banner.left, banner.top + 6 * c.view.ScaleY);
     if (!c.view.WebBrowser2) c.view.WebBrowser2 = c.ports.webPanes.CreateWebPane(f.Name());
@@ -312,9 +315,10 @@ void ShowSeatChangeBanner(TableContext& c) {
 
 void HideSeatChangeBanner(TableContext& c) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     c.TimerShuffle.SetEnabled(false);
-    f.SetVisible(Control(f, "LblShuffle"), false);
-    f.SetVisible(Control(f, "ImgShuffle"), false);
+    f.SetVisible(ui.LblShuffle, false);
+    f.SetVisible(ui.ImgShuffle, false);
 }
 
 void SeatChangeTick(TableContext& c) {

@@ -10,18 +10,14 @@
 
 #include <cstdint>
 
+#include "state/timings.h"
+
 namespace tandrel {
 
 struct TableContext;
 
-// The period of TimerDcard. A whole deal is 235 ticks, so this period plays it in about 3.5 s, well inside the
-// 6 s the deal handler waits.
-inline constexpr int kDealTickMs = 15;
-// The seat-change banner's dots grow every this many milliseconds.
-inline constexpr int kSeatChangeTickMs = 300;
 // DealStep once all twenty cards have landed.
 inline constexpr int kDealDone = 21;
-
 
 // Gives TimerDcard its period and tick and TimerShuffle its tick; once, with the client.
 void InitDealing(TableContext& client);
@@ -46,5 +42,8 @@ void ShowHandType(TableContext& client, int position);
 void ShowSeatChangeBanner(TableContext& client);
 void HideSeatChangeBanner(TableContext& client);
 void SeatChangeTick(TableContext& client);
+
+// The hand-type badge stands this far below a position's cards, in design pixels.
+inline constexpr double kBadgeGap = 20;
 
 }  // namespace tandrel

@@ -21,13 +21,13 @@ void CentreOnMainWindow(const Form& main, Form& window) {
 
 void ShowExitDialog(TableView& view, bool roundWarning) {
     Form& dialog = view.frmExit;
-    Item& confirm = Control(dialog, "pbCloseMe");
-    Item& cancel = Control(dialog, "pbCancel");
+    Item& confirm = view.ui.exit.pbCloseMe;
+    Item& cancel = view.ui.exit.pbCancel;
     dialog.SetPicture(confirm, view.pictureIds.DialogButtonPicId[0]);
     dialog.SetPicture(cancel, view.pictureIds.DialogButtonPicId[2]);
     dialog.Move(confirm, confirm.left, confirm.top, kDialogButtonWidth, kDialogButtonHeight);
     dialog.Move(cancel, cancel.left, cancel.top, kDialogButtonWidth, kDialogButtonHeight);
-    dialog.SetVisible(Control(dialog, "Label2"), roundWarning);
+    dialog.SetVisible(view.ui.exit.Label2, roundWarning);
     CentreOnMainWindow(view.MainForm, dialog);
     dialog.Show();
 }
@@ -37,12 +37,12 @@ void ShowMessageWindow(TableView& view, std::u16string_view text) {
     OpenMessageWindow(view);
 }
 
-std::u16string& MessageWindowText(TableView& view) { return Control(view.frmOtherExit, "Label1").caption; }
+std::u16string& MessageWindowText(TableView& view) { return view.ui.message.Label1.caption; }
 
 void OpenMessageWindow(TableView& view) {
     Form& window = view.frmOtherExit;
-    Item& ok = Control(window, "imgOK");
-    Item& cancel = Control(window, "imgCancel");
+    Item& ok = view.ui.message.imgOK;
+    Item& cancel = view.ui.message.imgCancel;
     window.Move(ok, ok.left, ok.top, kMessageButtonWidth, kMessageButtonHeight);
     window.Move(cancel, cancel.left, cancel.top, kMessageButtonWidth, kMessageButtonHeight);
     window.topmost = true;

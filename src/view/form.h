@@ -60,6 +60,14 @@ class Form {
     // For changes to any other property of an item: marks the model as changed.
     void Touch() { ++revision_; }
 
+    // Asks for the player's attention (the window system flashes the window's task-bar entry until the player comes
+    // to it); the shell does so only while another window is active. Every request counts, however close together.
+    void RequestAttention() {
+        ++attentionRequests_;
+        Touch();
+    }
+    std::uint64_t AttentionRequests() const { return attentionRequests_; }
+
     // Window properties, in twips where they are places.
     std::u16string caption;
     int left = 0;
@@ -99,6 +107,7 @@ class Form {
     std::deque<Item> items_;
     int nextZ_ = 0;
     int lowestZ_ = 0;
+    std::uint64_t attentionRequests_ = 0;
 };
 
 }  // namespace tandrel

@@ -6,7 +6,6 @@ namespace tandrel {
 
 namespace {
 
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr char16_t kFirstWideChar = 0x80;
 
 }  // namespace

@@ -10,4 +10,7 @@ namespace tandrel {
 // Gives the label the size of its caption in its font; the place stays.
 void FitLabelToCaption(Form& form, Item& label);
 
+// The model's pixels are those of a 96 dpi screen, so points become pixels at that density whatever the screen.
+inline constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
 }  // namespace tandrel

@@ -18,4 +18,11 @@ struct PictureIds {
 // Fills every table for the given layout scale (1 for the large set, anything else for the small one).
 void InitPictureIds(PictureIds& ids, float scale);
 
+// The entry of ButtonPicId that the continue button shows.
+inline constexpr int kContinuePicture = 6;
+// OperationPicId holds three pictures per choice: normal, hover and pressed.
+inline constexpr int kPicturesPerChoice = 3;
+// The bet button's picture.
+inline constexpr int kBetButtonPicture = 590;
+
 }  // namespace tandrel

@@ -1,7 +1,7 @@
 #include "view/scale_setup.h"
 
-#include "view/table_context.h"
 #include "view/design_pictures.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -18,13 +18,14 @@ constexpr double kSmallMessageFont = 8;
 
 void ScaleDependentSetUp(TableContext& c) {
     Form& f = c.view.MainForm;
-    Item& bottomBar = Control(f, "imgDilan");
-    Item& topBar = Control(f, "imgDinglan");
+    MainFormControls& ui = c.view.ui.main;
+    Item& bottomBar = ui.imgDilan;
+    Item& topBar = ui.imgDinglan;
     if (c.view.ScaleX < 1) {
         // The small table picture is drawn as it is, not scaled down from the large one.
         f.backgroundPictureId = design::kTableSmall;
         f.Touch();
-        for (int line = 0; line < 2; ++line) Control(f, "Sysmsg", line).font.points = kSmallMessageFont;
+        for (int line = 0; line < 2; ++line) ui.Sysmsg[line].font.points = kSmallMessageFont;
         f.Touch();
         f.SetStretch(bottomBar, true);
         f.Move(bottomBar, bottomBar.left, bottomBar.top, kSmallTableWidth, kBottomBarHeight * c.view.ScaleY);

@@ -9,7 +9,6 @@ namespace tandrel {
 
 namespace {
 
-constexpr const char* kCardArrays[kPositions] = {"cardImage0", "cardImage1", "cardImage2", "cardImage3"};
 constexpr int kHandCards = 5;
 // The hand starts this many design pixels left of its anchor.
 constexpr double kLeadIn = 84.6;
@@ -24,9 +23,9 @@ double Whole(double value) { return std::nearbyint(value); }
 void ArrangeHandGroups(TableContext& c, const std::array<std::int16_t, 5>& grouped, int position) {
     if (position < 0 || position >= kPositions) return;
     Form& f = c.view.MainForm;
-    const char* cards = kCardArrays[position];
+    const ControlArray<kCardPictureCount>& cards = c.view.ui.main.cardImage[static_cast<std::size_t>(position)];
     const SeatRecord& seat = c.table.Seats[position];
-    const double step = kStepShare * Control(f, cards, 0).width;
+    const double step = kStepShare * cards[0].width;
     double x = Whole(seat.CardHomeX - kLeadIn * c.view.ScaleX);
     const double y = seat.CardHomeY;
     int placed = 0;
@@ -37,7 +36,7 @@ void ArrangeHandGroups(TableContext& c, const std::array<std::int16_t, 5>& group
             if (grouped[j] != grouped[first]) continue;
             // A card that was never turned up has no item to move; its place stays empty.
             const std::int16_t slot = seat.Cards[j].ImageSlot;
-            if (slot >= 0) f.Move(Control(f, cards, slot), x, y);
+            if (slot >= 0) f.Move(cards[slot], x, y);
             x = Whole(x + step);
             ++placed;
         }

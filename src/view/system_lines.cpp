@@ -6,11 +6,11 @@
 namespace tandrel {
 
 void ClearSystemLine(TableContext& client, int list) {
-    client.view.MainForm.ClearEntries(Control(client.view.MainForm, "Sysmsg", list));
+    client.view.MainForm.ClearEntries(client.view.ui.main.Sysmsg[list]);
 }
 
 void ShowSystemLine(TableContext& client, int list, std::initializer_list<std::u16string_view> pieces) {
-    Item& lines = Control(client.view.MainForm, "Sysmsg", list);
+    Item& lines = client.view.ui.main.Sysmsg[list];
     if (lines.entries.size() != 1) {
         client.view.MainForm.ClearEntries(lines);
         client.view.MainForm.AddEntry(lines, u"");

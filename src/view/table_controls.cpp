@@ -2,18 +2,19 @@
 
 #include <stdexcept>
 
-#include "view/table_view.h"
 #include "view/design_pictures.h"
+#include "view/item_model.h"
+#include "view/picture_ids.h"
 
 namespace tandrel {
 
 namespace {
 
-constexpr int kSeats = 4;
-constexpr int kCardPictures = 14;
-constexpr int kActionButtons = 9;
-constexpr int kChoiceButtons = 4;
-constexpr int kMessageLines = 2;
+constexpr int kSeats = kSeatCount;
+constexpr int kCardPictures = kCardPictureCount;
+constexpr int kActionButtons = kActionButtonCount;
+constexpr int kChoiceButtons = kChoiceButtonCount;
+constexpr int kMessageLines = kMessageLineCount;
 constexpr int kChatLength = 100;
 // Colours are 0x00BBGGRR.
 constexpr std::uint32_t kLightYellow = 0xC0FFFF;
@@ -25,7 +26,6 @@ constexpr std::uint32_t kBannerRed = 0x0000C0;
 constexpr std::uint32_t kMessageGreen = 0x80FF80;
 constexpr int kReadyMarkPicture = 280;
 constexpr int kBankerMarkPicture = 278;
-constexpr int kBetButtonPicture = 590;
 constexpr int kPhrasesOnePicture = 506;
 constexpr int kPhrasesTwoPicture = 507;
 
@@ -245,19 +245,105 @@ void CreateInformationCard(Form& card) {
     AddArray(card, "Inf", ItemKind::Text, 9);
 }
 
+template <std::size_t N>
+ControlArray<N> BindArray(Form& form, const std::string& name) {
+    ControlArray<N> array;
+    for (std::size_t i = 0; i < N; ++i) array.items[i] = &Control(form, name, static_cast<int>(i));
+    return array;
+}
+
+MainFormControls BindMainForm(Form& f) {
+    std::array<ControlArray<kCardPictures>, kSeats> cards;
+    for (int p = 0; p < kSeats; ++p)
+        cards[static_cast<std::size_t>(p)] = BindArray<kCardPictures>(f, "cardImage" + std::to_string(p));
+    return MainFormControls{
+        .imgDinglan = Control(f, "imgDinglan"),
+        .imgDilan = Control(f, "imgDilan"),
+        .Nid = BindArray<kSeats>(f, "Nid"),
+        .Cash = BindArray<kSeats>(f, "Cash"),
+        .Level = BindArray<kSeats>(f, "Level"),
+        .Location = Control(f, "Location"),
+        .Tou = BindArray<kSeats>(f, "Tou"),
+        .ok = BindArray<kSeats>(f, "ok"),
+        .cardImage = cards,
+        .img_paiType = BindArray<kSeats>(f, "img_paiType"),
+        .imgQzkuang = BindArray<kSeats>(f, "imgQzkuang"),
+        .img_dizhu = Control(f, "img_dizhu"),
+        .imgAllCards = Control(f, "imgAllCards"),
+        .wait_img = Control(f, "wait_img"),
+        .Cash_other = {{&Control(f, "Cash_other0"), &Control(f, "Cash_other1"), &Control(f, "Cash_other2"),
+                        &Control(f, "Cash_other3")}},
+        .Lblyazhushu = Control(f, "Lblyazhushu"),
+        .imgXuanZe = Control(f, "imgXuanZe"),
+        .zhutiao_img = Control(f, "zhutiao_img"),
+        .move_img = Control(f, "move_img"),
+        .Lab_max = Control(f, "Lab_max"),
+        .Lab_min = Control(f, "Lab_min"),
+        .sendcoin = Control(f, "sendcoin"),
+        .Operation = BindArray<kChoiceButtons>(f, "Operation"),
+        .AnNiu = BindArray<kActionButtons>(f, "AnNiu"),
+        .imgword1 = Control(f, "imgword1"),
+        .imgword2 = Control(f, "imgword2"),
+        .Time_Img = Control(f, "Time_Img"),
+        .Number = Control(f, "Number"),
+        .LblShuffle = Control(f, "LblShuffle"),
+        .ImgShuffle = Control(f, "ImgShuffle"),
+        .Bird = Control(f, "Bird"),
+        .Lbchat = Control(f, "Lbchat"),
+        .Chat = Control(f, "Chat"),
+        .Sysmsg = BindArray<kMessageLines>(f, "Sysmsg"),
+    };
+}
+
 }  // namespace
 
-void CreateTableControls(TableView& view) {
-    CreateMainFormControls(view.MainForm);
-    CreateExitDialog(view.frmExit);
-    CreateMessageWindow(view.frmOtherExit);
-    CreateHistoryBoard(view.model.AddForm("Hero"));
-    CreateResultWindow(view.model.AddForm("suanfen"));
-    CreateChatHistory(view.model.AddForm("Talk"));
-    CreatePhraseWindow(view.model.AddForm("huifu"));
-    CreateInformationCard(view.model.AddForm("Information"));
-    view.model.AddForm("ChuPai");
-    view.model.AddForm("VosSet");
+TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog, Form& messageWindow) {
+    CreateMainFormControls(main);
+    CreateExitDialog(exitDialog);
+    CreateMessageWindow(messageWindow);
+    Form& hero = model.AddForm("Hero");
+    CreateHistoryBoard(hero);
+    Form& result = model.AddForm("suanfen");
+    CreateResultWindow(result);
+    Form& talk = model.AddForm("Talk");
+    CreateChatHistory(talk);
+    Form& phrases = model.AddForm("huifu");
+    CreatePhraseWindow(phrases);
+    Form& card = model.AddForm("Information");
+    CreateInformationCard(card);
+    Form& prompt = model.AddForm("ChuPai");
+    Form& sound = model.AddForm("VosSet");
+    return TableControls{
+        .main = BindMainForm(main),
+        .exit = {.Label1 = Control(exitDialog, "Label1"),
+                 .Label2 = Control(exitDialog, "Label2"),
+                 .pbCloseMe = Control(exitDialog, "pbCloseMe"),
+                 .pbCancel = Control(exitDialog, "pbCancel")},
+        .message = {.Label1 = Control(messageWindow, "Label1"),
+                    .imgOK = Control(messageWindow, "imgOK"),
+                    .imgCancel = Control(messageWindow, "imgCancel")},
+        .Hero = {.form = hero,
+                 .Label1 = Control(hero, "Label1"),
+                 .ID = BindArray<kSeats>(hero, "ID"),
+                 .Tou = BindArray<kSeats>(hero, "Tou"),
+                 .Num = Control(hero, "Num"),
+                 .Grade = BindArray<kSeats>(hero, "Grade"),
+                 .Label2 = Control(hero, "Label2"),
+                 .sunScore = BindArray<kSeats>(hero, "sunScore"),
+                 .Image1 = BindArray<2>(hero, "Image1")},
+        .suanfen = {.form = result,
+                    .sf = BindArray<12>(result, "sf"),
+                    .Image1 = BindArray<kSeats>(result, "Image1"),
+                    .Image2 = BindArray<2>(result, "Image2")},
+        .Talk = {.form = talk, .Text1 = Control(talk, "Text1"), .Label1 = Control(talk, "Label1")},
+        .huifu = {.form = phrases,
+                  .List1 = Control(phrases, "List1"),
+                  .List2 = Control(phrases, "List2"),
+                  .Label1 = Control(phrases, "Label1")},
+        .Information = {.form = card, .Inf = BindArray<9>(card, "Inf")},
+        .ChuPai = prompt,
+        .VosSet = sound,
+    };
 }
 
 Item& Control(Form& form, const std::string& name, int index) {

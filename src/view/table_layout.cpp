@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "view/table_context.h"
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
+#include "view/table_context.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -13,12 +13,11 @@ namespace tandrel {
 namespace {
 
 constexpr int kCardItems = 14;
-constexpr int kChoiceButtons = 4;
 constexpr double kSmallDigitsFont = 12;
 constexpr char16_t kShowHandTip[] = u"请选择三张牌组合成牛";
 
 // Choice buttons 0 and 2 share the right place, 1 and 3 the left one.
-constexpr double kChoiceLefts[kChoiceButtons] = {537, 406, 537, 406};
+constexpr double kChoiceLefts[kChoiceButtonCount] = {537, 406, 537, 406};
 constexpr double kChoiceTop = 497;
 
 // The two message lines lie one under the other to the left of the history spot.
@@ -26,15 +25,14 @@ constexpr double kMessageLeft = 312;
 constexpr double kMessageWidth = 281;
 constexpr double kMessageTop = 696;
 constexpr double kMessageHeight = 13;
-constexpr double kBetControlGap = 10;
-constexpr double kAmountInset = 5;
 
 void BuildClock(TableContext& c, const DesignScale& s) {
     Form& f = c.view.MainForm;
-    Item& clock = Control(f, "Time_Img");
+    MainFormControls& ui = c.view.ui.main;
+    Item& clock = ui.Time_Img;
     f.SetStretch(clock, true);
     s.Resize(f, clock, 81, 38);
-    Item& digits = Control(f, "Number");
+    Item& digits = ui.Number;
     s.Resize(f, digits, 24, 24);
     if (c.view.ScaleX < 1) {
         digits.font.points = kSmallDigitsFont;
@@ -42,23 +40,24 @@ void BuildClock(TableContext& c, const DesignScale& s) {
     }
 }
 
-void BuildChoiceButtons(Form& f, const DesignScale& s) {
-    for (int i = 1; i < kChoiceButtons; ++i) LoadElement(f, "Operation", i);
-    for (int i = 0; i < kChoiceButtons; ++i) s.Move(f, Control(f, "Operation", i), kChoiceLefts[i], kChoiceTop);
-    Control(f, "Operation", 2).tooltip = kShowHandTip;
+void BuildChoiceButtons(Form& f, const MainFormControls& ui, const DesignScale& s) {
+    for (int i = 1; i < kChoiceButtonCount; ++i) LoadElement(f, ui.Operation, i);
+    for (int i = 0; i < kChoiceButtonCount; ++i) s.Move(f, ui.Operation[i], kChoiceLefts[i], kChoiceTop);
+    ui.Operation[kShowHandButton].tooltip = kShowHandTip;
     f.Touch();
 }
 
-void BuildCards(Form& f) {
+void BuildCards(Form& f, const MainFormControls& ui) {
     for (int p = 0; p < kPositions; ++p) {
-        for (int i = 1; i < kCardItems; ++i) LoadElement(f, "cardImage" + std::to_string(p), i);
+        for (int i = 1; i < kCardItems; ++i) LoadElement(f, ui.cardImage[p], i);
     }
 }
 
 void BuildMessageLines(TableContext& c, const DesignScale& s) {
     Form& f = c.view.MainForm;
-    Item& upper = Control(f, "Sysmsg", 0);
-    Item& lower = Control(f, "Sysmsg", 1);
+    MainFormControls& ui = c.view.ui.main;
+    Item& upper = ui.Sysmsg[0];
+    Item& lower = ui.Sysmsg[1];
     const double left = kMessageLeft * s.x;
     const double width = kMessageWidth * s.x;
     if (c.view.ScaleY < 1) {
@@ -69,40 +68,42 @@ void BuildMessageLines(TableContext& c, const DesignScale& s) {
         f.Move(upper, left, kMessageTop, width, kMessageHeight);
     }
     f.Move(lower, left, upper.top + upper.height, width, upper.height);
-    s.Move(f, Control(f, "Lbchat"), 594, 695, 25, 33);
+    s.Move(f, ui.Lbchat, 594, 695, 25, 33);
     f.SetVisible(upper, true);
     f.SetVisible(lower, true);
 }
 
 void BuildBrandCorner(TableContext& c, const DesignScale& s) {
     Form& f = c.view.MainForm;
-    Item& brand = Control(f, "Bird");
+    MainFormControls& ui = c.view.ui.main;
+    Item& brand = ui.Bird;
     s.Move(f, brand, 936, 680, 82, 80);
     f.BringToFront(brand);
     if (c.view.WebBrowser1) c.view.WebBrowser1->Place(FirstBrowserPanePlace(c));
 }
 
-void HideBadges(Form& f) {
-    for (int p = 1; p < kPositions; ++p) LoadElement(f, "img_paiType", p);
-    for (int p = 0; p < kPositions; ++p) f.SetVisible(Control(f, "img_paiType", p), false);
+void HideBadges(Form& f, const MainFormControls& ui) {
+    for (int p = 1; p < kPositions; ++p) LoadElement(f, ui.img_paiType, p);
+    for (int p = 0; p < kPositions; ++p) f.SetVisible(ui.img_paiType[p], false);
 }
 
 // The bet controls stack on the surface's centre line above the choice buttons: button, slider, amount box.
 void BuildBetControls(TableContext& c, const DesignScale& s) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     const double surfaceWidth = f.SurfacePixelWidth();
     const double gap = kBetControlGap * s.y;
-    Item& button = Control(f, "sendcoin");
-    Item& bar = Control(f, "zhutiao_img");
-    Item& knob = Control(f, "move_img");
-    Item& box = Control(f, "imgXuanZe");
-    Item& amount = Control(f, "Cash_other0");
-    f.Move(button, (surfaceWidth - button.width) / 2, Control(f, "Operation", 0).top);
+    Item& button = ui.sendcoin;
+    Item& bar = ui.zhutiao_img;
+    Item& knob = ui.move_img;
+    Item& box = ui.imgXuanZe;
+    Item& amount = ui.Cash_other[0];
+    f.Move(button, (surfaceWidth - button.width) / 2, ui.Operation[0].top);
     f.Move(bar, (surfaceWidth - bar.width) / 2, button.top - bar.height - gap);
     f.Move(knob, bar.left, bar.top + (bar.height - knob.height) / 2);
     f.Move(box, (surfaceWidth - box.width) / 2, bar.top - box.height - gap);
     f.Move(amount, box.left + kAmountInset * s.x, box.top + kAmountInset * s.y);
-    for (Item* control : {&button, &bar, &knob, &box, &amount, &Control(f, "Lab_max"), &Control(f, "Lab_min")}) {
+    for (Item* control : {&button, &bar, &knob, &box, &amount, &ui.Lab_max, &ui.Lab_min}) {
         f.SetVisible(*control, false);
     }
 }
@@ -110,32 +111,34 @@ void BuildBetControls(TableContext& c, const DesignScale& s) {
 // The banner's place follows the vertical factor on both axes.
 void PlaceSeatChangeBanner(TableContext& c) {
     Form& f = c.view.MainForm;
-    Item& banner = Control(f, "ImgShuffle");
+    MainFormControls& ui = c.view.ui.main;
+    Item& banner = ui.ImgShuffle;
     f.Move(banner, 26 * c.view.ScaleY, 526 * c.view.ScaleY);
-    f.Move(Control(f, "LblShuffle"), banner.left, banner.top + 6 * c.view.ScaleY);
+    f.Move(ui.LblShuffle, banner.left, banner.top + 6 * c.view.ScaleY);
 }
 
 }  // namespace
 
 void BuildTableControls(TableContext& c) {
     Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
     const DesignScale s{c.view.ScaleX, c.view.ScaleY};
     BuildClock(c, s);
-    BuildChoiceButtons(f, s);
-    BuildCards(f);
+    BuildChoiceButtons(f, c.view.ui.main, s);
+    BuildCards(f, c.view.ui.main);
     BuildMessageLines(c, s);
-    Item& chat = Control(f, "Chat");
+    Item& chat = ui.Chat;
     s.Move(f, chat, 312, 732, 250, 33);
     f.SetVisible(chat, true);
     BuildBrandCorner(c, s);
-    HideBadges(f);
-    f.SetVisible(Control(f, "wait_img"), false);
+    HideBadges(f, c.view.ui.main);
+    f.SetVisible(ui.wait_img, false);
     BuildBetControls(c, s);
     PlaceSeatChangeBanner(c);
 }
 
 PixelRect FirstBrowserPanePlace(const TableContext& c) {
-    const Item& brand = Control(c.view.MainForm, "Bird");
+    const Item& brand = c.view.ui.main.Bird;
     const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
     const int left = whole(brand.left + c.view.ScaleX);
     const int top = whole(brand.top + c.view.ScaleY);

@@ -15,4 +15,8 @@ void BuildTableControls(TableContext& client);
 // table surface.
 PixelRect FirstBrowserPanePlace(const TableContext& client);
 
+// Gaps between the stacked bet controls and the inset of the amount in its box, in design pixels.
+inline constexpr double kBetControlGap = 10;
+inline constexpr double kAmountInset = 5;
+
 }  // namespace tandrel

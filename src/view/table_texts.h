@@ -13,4 +13,7 @@ inline constexpr std::u16string_view kWarningTitle = u"警告";
 inline constexpr std::array<std::u16string_view, 4> kSeatChangeTexts = {u"正在随机换座中..", u"正在随机换座中...",
                                                                         u"正在随机换座中....", u"正在随机换座中....."};
 
+// The message line that promises the next round.
+inline constexpr char16_t kStartSoonLine[] = u"游戏将在15秒内开始";
+
 }  // namespace tandrel

@@ -6,6 +6,7 @@ TableView::TableView(ItemModel& itemModel)
     : model(itemModel),
       MainForm(model.AddForm("MainForm")),
       frmExit(model.AddForm("frmExit")),
-      frmOtherExit(model.AddForm("frmOtherExit")) {}
+      frmOtherExit(model.AddForm("frmOtherExit")),
+      ui(CreateTableControls(model, MainForm, frmExit, frmOtherExit)) {}
 
 }  // namespace tandrel

@@ -7,6 +7,7 @@
 #include "platform/ports/web_pane.h"
 #include "view/item_model.h"
 #include "view/picture_ids.h"
+#include "view/table_controls.h"
 
 namespace tandrel {
 
@@ -19,6 +20,8 @@ struct TableView {
     Form& MainForm;
     Form& frmExit;
     Form& frmOtherExit;
+    // Every other window, and the handles of every control; made with the view.
+    TableControls ui;
     PictureIds pictureIds;
     // Both 1, or both 0.78125 on a screen smaller than the 1024 x 768 design.
     float ScaleX = 1;

@@ -65,8 +65,7 @@ void ReadMixedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::si
     }
 }
 
-void ReadPairedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length,
-                       std::u16string& text) {
+void ReadPairedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length, std::u16string& text) {
     text.clear();
     // Only whole pairs count; a lead byte below 0x80 gives U+FFFD, as the codec answers any pair that is not one
     // character.

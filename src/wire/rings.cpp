@@ -68,7 +68,6 @@ void NoteArrival(PumpState& pump) {
     pump.RecvTick = 0;
 }
 
-
 void QueueFrame(Outbox& out, Frame& frame) {
     NetState& net = out.net;
     if (frame[offset::kType] == msg::kChatLine) {

@@ -1,5 +1,6 @@
 // The send and receive rings: the one way every part of the client queues a frame, the reading of socket bytes
-// into a ring, and the cutting of the received stream into frames. A frame is its own unit only by position in the stream.
+// into a ring, and the cutting of the received stream into frames. A frame is its own unit only by position in the
+// stream.
 #pragma once
 
 #include <cstddef>

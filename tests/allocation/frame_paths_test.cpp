@@ -7,12 +7,12 @@
 
 #include "counting_new.h"
 #include "launch/client.h"
+#include "net/pump.h"
+#include "platform/fake/quiet_platform.h"
+#include "table/dispatch.h"
 #include "wire/frame.h"
 #include "wire/outgoing.h"
-#include "net/pump.h"
 #include "wire/rings.h"
-#include "table/dispatch.h"
-#include "platform/fake/quiet_platform.h"
 
 namespace tandrel {
 namespace {

@@ -104,7 +104,7 @@ TEST(ConnectAndLeave, AnEmptyLaunchLineIsRefusedWithAMessage) {
     ChildProcess client(Dist() + "/qorv/tandrel", {},
                         {RuntimeVariable(runtime), ClientEnvironment(), "QT_QPA_PLATFORM=offscreen"});
     ASSERT_TRUE(client.Started());
-    EXPECT_EQ(client.WaitForExit(20s), 0);
+    EXPECT_EQ(client.WaitForExit(20s), 3) << "not started from the lobby";
     EXPECT_NE(client.Errors().find("messagebox: 警告: 本游戏需从游戏大厅中启动！"), std::string::npos)
         << client.Errors();
 }

@@ -78,9 +78,11 @@ TEST_F(LobbyTest, AbandonTableRestoresTheLobbyThenEndsOnce) {
     EXPECT_EQ(Sends(), (std::vector<Sent>{{u"Lobby", 274, 61728, 0}}));
     EXPECT_TRUE(client->Ended);
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
+    EXPECT_EQ(fake.desktop.ExitStatus(), kExitNormal);
 
-    EndProgram(*client);
+    EndProgram(*client, kExitStartFailed);
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
+    EXPECT_EQ(fake.desktop.ExitStatus(), kExitNormal);
 }
 
 TEST_F(LobbyTest, AbandonTableWithoutALobbyJustEnds) {

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "launch/launch_line.h"
+#include "launch/program_end.h"
 #include "launch_fixture.h"
-#include "wire/frame.h"
 #include "view/table_controls.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 namespace {
@@ -134,6 +135,7 @@ TEST(StartUpTest, RefusedLinesRestoreAKnownLobbyAndEndWithoutAMessage) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(client->Ended);
         EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
+        EXPECT_EQ(fake.desktop.ExitStatus(), kExitBadLaunchLine);
         EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
         std::vector<Sent> restore;
         if (c.lobbyTitleRead) restore.push_back({u"Lobby", 274, 61728, 0});
@@ -149,6 +151,7 @@ TEST_F(LaunchTest, RefusedLineWithTheLobbyGoneStillEndsOnce) {
     Launch(LineWith(2, std::u16string(241, u'k')));
     EXPECT_TRUE(client->Ended);
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
+    EXPECT_EQ(fake.desktop.ExitStatus(), kExitBadLaunchLine);
     EXPECT_TRUE(fake.lobby.Records().empty());
 }
 
@@ -160,6 +163,7 @@ TEST(StartUpTest, EmptyLineIsRefusedWithAMessage) {
         auto& [fake, client] = t;
         EXPECT_TRUE(client->Ended);
         EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
+        EXPECT_EQ(fake.desktop.ExitStatus(), kExitNotFromLobby);
         EXPECT_EQ(fake.messageBox.ShownBoxes(),
                   (std::vector<FakeMessageBox::Shown>{{u"本游戏需从游戏大厅中启动！", u"警告"}}));
         EXPECT_TRUE(fake.lobby.Records().empty());
@@ -173,6 +177,7 @@ TEST_F(LaunchTest, SecondInstanceIsRefusedWithAMessage) {
     Launch(LineWith(11, u"1"));
     EXPECT_TRUE(client->Ended);
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
+    EXPECT_EQ(fake.desktop.ExitStatus(), kExitAlreadyRunning);
     EXPECT_EQ(fake.messageBox.ShownBoxes(), (std::vector<FakeMessageBox::Shown>{{u"Tandrel已经运行！", u"警告"}}));
     EXPECT_TRUE(client->launch.PlayerName.empty());
     EXPECT_EQ(fake.socket.ConnectCalls(), 0);

@@ -4,8 +4,8 @@
 
 #include "launch/lobby.h"
 #include "launch_fixture.h"
-#include "wire/frame.h"
 #include "view/table_controls.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 namespace {

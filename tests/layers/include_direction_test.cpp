@@ -1,6 +1,7 @@
 // The core is built in layers: a folder includes its own headers and those of lower layers only. This reads
 // every #include under src/ so that a shortcut up the layers fails here, on the day it is written.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "layers/layer_map.h"
 
@@ -22,7 +22,8 @@ std::filesystem::path SourceRoot() {
 
 std::string Describe(const std::vector<UpwardInclude>& includes) {
     std::ostringstream text;
-    for (const UpwardInclude& i : includes) text << "src/" << i.file << ":" << i.line << " includes " << i.included << "\n";
+    for (const UpwardInclude& i : includes)
+        text << "src/" << i.file << ":" << i.line << " includes " << i.included << "\n";
     return text.str();
 }
 

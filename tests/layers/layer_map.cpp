@@ -10,13 +10,16 @@ namespace {
 
 const std::map<std::string, int>& Layers() {
     static const std::map<std::string, int> layers{
-        {"platform/ports", 1}, {"text", 1},
+        {"platform/ports", 1},
+        {"text", 1},
         // The fake adapters stand on the ports they implement; only tests include them.
-        {"platform/fake", 2},   {"rules", 2},
+        {"platform/fake", 2},
+        {"rules", 2},
         {"wire", 3},
         {"state", 4},
         {"view", 5},
-        {"sound", 6},          {"records", 6},
+        {"sound", 6},
+        {"records", 6},
         {"chat", 7},
         {"table", 8},
         {"net", 9},

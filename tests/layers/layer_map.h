@@ -18,7 +18,7 @@ std::optional<int> LayerOf(const std::string& folder);
 std::string FolderOf(const std::string& relativePath);
 
 struct UpwardInclude {
-    std::string file;      // below src/
+    std::string file;  // below src/
     int line = 0;
     std::string included;  // as written between the quotes
 };

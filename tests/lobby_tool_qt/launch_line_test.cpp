@@ -1,11 +1,12 @@
 // The launch line the development lobby builds must read back, field for field, through the client's own reader;
 // values that could not travel in it are refused before the client is started.
+#include "launch/launch_line.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <string>
 
-#include "launch/launch_line.h"
 #include "lobby_options.h"
 #include "text/gbk.h"
 

@@ -54,5 +54,27 @@ TEST(LobbyOptions, WithoutArgumentsTheLobbyStartsItsOwnServer) {
     EXPECT_FALSE(options.proxy);
 }
 
+TEST(LobbyOptions, HelpAndVersionAreAskedForAnywhereOnTheLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool help;
+        bool version;
+    } cases[] = {
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version"}, false, true},
+        {{"--name", "bo", "--version"}, false, true},
+        {{"--version", "--help"}, true, true},
+        {{"--name", "--help"}, false, false},  // the name of a player called --help
+    };
+    for (const auto& c : cases) {
+        LobbyOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseLobbyOptions(c.arguments, options, error)) << error;
+        EXPECT_EQ(options.help, c.help) << c.arguments.back();
+        EXPECT_EQ(options.version, c.version) << c.arguments.back();
+    }
+}
+
 }  // namespace
 }  // namespace tandrel::lobby

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "net_fixture.h"
 #include "wire/frame.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
-#include "net_fixture.h"
 
 namespace tandrel {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "launch/client.h"
+#include "platform/fake/fake_platform.h"
 #include "wire/frame.h"
 #include "wire/rings.h"
-#include "platform/fake/fake_platform.h"
 
 namespace tandrel {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "launch/client.h"
-#include "net/connection_start.h"
 #include "launch/leaving.h"
-#include "wire/frame.h"
+#include "net/connection_start.h"
 #include "net/net_fixture.h"
-#include "wire/rings.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
+#include "wire/frame.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 namespace {

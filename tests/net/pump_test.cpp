@@ -1,16 +1,17 @@
 // The 50 ms pump: one frame out per tick, one frame dispatched per receive run, the login sub-schedule, the
 // chat-button blink, the countdown rhythm, the connection watch, the keep-alive and leaving the table.
+#include "net/pump.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "launch/client.h"
-#include "wire/outgoing.h"
-#include "net/pump.h"
-#include "wire/rings.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
+#include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 namespace {

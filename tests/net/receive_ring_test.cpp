@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "net_fixture.h"
 #include "wire/frame.h"
 #include "wire/net_state.h"
 #include "wire/rings.h"
-#include "net_fixture.h"
 
 namespace tandrel {
 namespace {

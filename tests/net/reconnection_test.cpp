@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "launch/client.h"
-#include "wire/frame.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
+#include "wire/frame.h"
 
 namespace tandrel {
 namespace {

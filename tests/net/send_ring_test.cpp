@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "net_fixture.h"
 #include "wire/frame.h"
 #include "wire/net_state.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
-#include "net_fixture.h"
 
 namespace tandrel {
 namespace {

@@ -35,7 +35,6 @@ TEST(QtDesktopTest, LaunchStringJoinsArgumentsAfterTheProgramAndTrimsBlanks) {
     for (const LaunchCase& c : cases) {
         const int argc = static_cast<int>(c.argv.size());
         EXPECT_EQ(LaunchStringOf(argc, c.argv.data()), c.launch) << c.argv.back();
-        EXPECT_EQ(QtDesktop(argc, c.argv.data()).LaunchString(), c.launch) << c.argv.back();
     }
     EXPECT_EQ(LaunchStringOf(0, nullptr), u"");
 }
@@ -60,7 +59,7 @@ TEST(QtDesktopTest, OnlyHttpAndHttpsAreWebAddresses) {
 
 TEST(QtDesktopTest, ProgramFolderIsTheExecutablesFolderWithoutTrailingSeparator) {
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
-    EXPECT_EQ(QtDesktop(0, nullptr).ProgramFolder(), executable.parent_path().string());
+    EXPECT_EQ(QtDesktop(std::u16string()).ProgramFolder(), executable.parent_path().string());
 }
 
 TEST(QtDesktopTest, LockFileLivesInTheRuntimeFolderOrInTmp) {
@@ -85,7 +84,7 @@ protected:
     static bool ChildAcquires() {
         const pid_t child = fork();
         if (child == 0) {
-            _exit(QtDesktop(0, nullptr).AcquireSingleInstance() ? 0 : 1);
+            _exit(QtDesktop(std::u16string()).AcquireSingleInstance() ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
@@ -97,8 +96,8 @@ protected:
 };
 
 TEST_F(SingleInstanceTest, SecondHolderInTheSameProcessFindsItHeld) {
-    auto first = std::make_unique<QtDesktop>(0, nullptr);
-    QtDesktop second(0, nullptr);
+    auto first = std::make_unique<QtDesktop>(std::u16string());
+    QtDesktop second{std::u16string()};
     EXPECT_TRUE(first->AcquireSingleInstance());
     EXPECT_TRUE(first->AcquireSingleInstance());
     EXPECT_FALSE(second.AcquireSingleInstance());
@@ -107,7 +106,7 @@ TEST_F(SingleInstanceTest, SecondHolderInTheSameProcessFindsItHeld) {
 }
 
 TEST_F(SingleInstanceTest, AnotherProcessFindsItHeldUntilTheHolderGoes) {
-    auto holder = std::make_unique<QtDesktop>(0, nullptr);
+    auto holder = std::make_unique<QtDesktop>(std::u16string());
     ASSERT_TRUE(holder->AcquireSingleInstance());
     EXPECT_FALSE(ChildAcquires());
     holder.reset();
@@ -119,7 +118,7 @@ TEST_F(SingleInstanceTest, LockIsFreeAfterTheHoldingProcessIsKilled) {
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     if (child == 0) {
-        QtDesktop holder(0, nullptr);
+        QtDesktop holder{std::u16string()};
         const char held = holder.AcquireSingleInstance() ? 'y' : 'n';
         (void)!write(ready[1], &held, 1);
         for (;;) {
@@ -130,7 +129,7 @@ TEST_F(SingleInstanceTest, LockIsFreeAfterTheHoldingProcessIsKilled) {
     char held = 0;
     const bool reported = read(ready[0], &held, 1) == 1;
     close(ready[0]);
-    QtDesktop desktop(0, nullptr);
+    QtDesktop desktop{std::u16string()};
     const bool takenWhileHeld = desktop.AcquireSingleInstance();
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -141,17 +140,19 @@ TEST_F(SingleInstanceTest, LockIsFreeAfterTheHoldingProcessIsKilled) {
     EXPECT_TRUE(desktop.AcquireSingleInstance());
 }
 
-TEST(QtDesktopDeathTest, EndProgramRunsTheHookAndExitsWithZero) {
+TEST(QtDesktopDeathTest, EndProgramRunsTheHookAndExitsWithTheStatus) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            QtDesktop desktop(0, nullptr);
-            desktop.SetBeforeEnd([] { std::fputs("cleaned up", stderr); });
-            desktop.EndProgram();
-            std::fputs("went on", stderr);
-            std::_Exit(3);
-        },
-        ::testing::ExitedWithCode(0), "cleaned up");
+    for (const int status : {0, 4}) {
+        EXPECT_EXIT(
+            {
+                QtDesktop desktop{std::u16string()};
+                desktop.SetBeforeEnd([] { std::fputs("cleaned up", stderr); });
+                desktop.EndProgram(status);
+                std::fputs("went on", stderr);
+                std::_Exit(3);
+            },
+            ::testing::ExitedWithCode(status), "cleaned up");
+    }
 }
 
 }  // namespace

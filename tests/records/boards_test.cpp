@@ -52,8 +52,10 @@ TEST_F(BoardsTest, AClickBelowTheLastRowChangesNothing) {
 
 TEST_F(BoardsTest, ADoubleClickedRowShowsThatRoundsResultWindowWhereItStands) {
     SeatPlayers({u"甲", u"乙", u"丙", u"丁"});
-    DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
-    DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(client->context,
+                  ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(client->context,
+                  ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
     Result().Hide();
     Result().Place(300, 450, Result().width, Result().height);
 

@@ -14,8 +14,8 @@
 #include <system_error>
 #include <vector>
 
-#include "text/gbk.h"
 #include "records/ini_file.h"
+#include "text/gbk.h"
 
 namespace tandrel {
 

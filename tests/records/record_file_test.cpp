@@ -33,7 +33,8 @@ protected:
     void PlayTwoRounds() {
         DispatchFrame(client->context,
                       ResultFrame(1, {{{kOwnSeatBit, 1, 250, 0}, {4, 0, 300, 7}, {8, 0, 0, 0}, {1, 1, 40, 0}}}));
-        DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, 0, 20, 0}, {4, 1, 60, 0}, {8, 1, 5, 0}, {1, 0, 40, 0}}}));
+        DispatchFrame(client->context,
+                      ResultFrame(1, {{{kOwnSeatBit, 0, 20, 0}, {4, 1, 60, 0}, {8, 1, 5, 0}, {1, 0, 40, 0}}}));
     }
 
     IniFile Record() { return IniFile(RecordPath(), client->gbk); }
@@ -93,7 +94,8 @@ TEST_F(RecordFileTest, TheMarkFollowsTheSignOfTheResultAndNoNumberGetsNoMark) {
 TEST_F(RecordFileTest, AHostileNicknameStaysInsideItsValue) {
     const std::u16string hostile = u"Bob\r\n[juNum:9]\r\nx=1";
     SeatPlayers({u"张三", hostile, u"Ann", u"Cy"});
-    DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, 1, 10, 0}, {4, 0, 10, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(client->context,
+                  ResultFrame(1, {{{kOwnSeatBit, 1, 10, 0}, {4, 0, 10, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
 
     const std::vector<std::string> lines = RecordLines();
     ASSERT_EQ(lines.size(), 21u);
@@ -114,7 +116,8 @@ TEST_F(RecordFileTest, AFileLeftBehindIsOverwrittenKeyByKey) {
         std::ofstream stale(RecordPath(), std::ios::binary);
         stale << "[juNum:1]\r\ncount( 4 )=+999\r\nold=1\r\n[juNum:5]\r\ncount( 4 )=-5\r\n";
     }
-    DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, 0, 3, 0}, {4, 1, 3, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(client->context,
+                  ResultFrame(1, {{{kOwnSeatBit, 0, 3, 0}, {4, 1, 3, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
     IniFile record = Record();
     EXPECT_EQ(record.GetIniKey(u"juNum:1", u"count( 4 )"), u"-3");
     EXPECT_EQ(record.GetIniKey(u"juNum:1", u"name( 0 )"), u"张三");

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/qt/picture_source.h"
+#include "platform/qt/program_icon.h"
 #include "platform/qt/shell.h"
 #include "recording_sink.h"
 #include "view/design_pictures.h"
@@ -57,6 +63,44 @@ TEST_F(GeneratedPicturesTest, EveryCataloguePictureIsAOneFrameGifOfItsSize) {
     }
     EXPECT_TRUE(missing.empty()) << "first missing: " << missing.front() << " of " << missing.size();
     EXPECT_TRUE(wrong.empty()) << "first wrong: " << wrong.front() << " of " << wrong.size();
+}
+
+TEST_F(GeneratedPicturesTest, EveryPictureAlsoComesAtTwiceItsSizeInTruecolour) {
+    std::vector<int> wrong;
+    std::string first;
+    for (int id : CatalogueIds()) {
+        QImageReader reader(QStringLiteral(":/pictures@2x/%1.png").arg(id));
+        const QByteArray format = reader.format();
+        const QImage image = reader.read();
+        const PictureSize size = *catalogue.SizeOf(id);
+        // A palette would bring back the hard edges of the GIFs.
+        if (format != "png" || image.size() != QSize(2 * size.width, 2 * size.height) || image.colorCount() != 0) {
+            if (wrong.empty()) {
+                first = format.toStdString() + " " + std::to_string(image.width()) + "x" +
+                        std::to_string(image.height()) + ", " + std::to_string(image.colorCount()) + " colours";
+            }
+            wrong.push_back(id);
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << "first wrong: " << wrong.front() << " (" << first << ") of " << wrong.size();
+}
+
+TEST_F(GeneratedPicturesTest, TheProgramIconComesAtTheDesktopsSizes) {
+    const QIcon icon = ProgramIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    for (const QSize size : sizes) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), size);
+        // A rounded plate: its corners stay (nearly) clear, its middle is covered.
+        EXPECT_LT(image.pixelColor(0, 0).alpha(), 32) << size.width();
+        EXPECT_EQ(image.pixelColor(size.width() / 2, size.height() / 2).alpha(), 255) << size.width();
+    }
+    // The emblem's gold on the red plate.
+    const QImage large = icon.pixmap(256, 256).toImage();
+    EXPECT_EQ(large.pixelColor(128, 128), QColor(255, 214, 90));
+    EXPECT_EQ(large.pixelColor(128, 8), QColor(180, 30, 26));
 }
 
 TEST_F(GeneratedPicturesTest, TheThreeReadyMarksAreIdentical) {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "text/gbk.h"
 #include "records/ini_file.h"
 #include "sound/sound_tree.h"
+#include "text/gbk.h"
 
 namespace tandrel {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "text/gbk.h"
 #include "sound/phrase_file.h"
 #include "sound/sound_tree.h"
 #include "sound/wav_file.h"
+#include "text/gbk.h"
 
 namespace tandrel {
 namespace {

@@ -12,11 +12,11 @@
 
 #include "launch/client.h"
 #include "launch/start_up.h"
-#include "wire/frame.h"
-#include "wire/rings.h"
 #include "platform/fake/fake_platform.h"
 #include "table/resets.h"
 #include "view/table_controls.h"
+#include "wire/frame.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 

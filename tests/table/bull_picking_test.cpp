@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "action_fixture.h"
-#include "wire/outgoing.h"
 #include "rules/hand_rules.h"
+#include "wire/outgoing.h"
 
 namespace tandrel {
 namespace {

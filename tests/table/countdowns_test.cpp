@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "table_fixture.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
-#include "table_fixture.h"
 
 namespace tandrel {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
-#include "wire/frame_fields.h"
-#include "table/login_answers.h"
 #include "chat/received_chat.h"
+#include "table/login_answers.h"
 #include "table/round_messages.h"
 #include "table/seating.h"
 #include "table/settlement.h"
 #include "table_fixture.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 namespace {

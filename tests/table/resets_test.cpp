@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "wire/rings.h"
 #include "table_fixture.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 namespace {

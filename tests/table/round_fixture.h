@@ -13,8 +13,8 @@
 #include "launch/client.h"
 #include "launch/start_up.h"
 #include "platform/fake/fake_platform.h"
-#include "table/resets.h"
 #include "state/table_state.h"
+#include "table/resets.h"
 #include "view/dealing.h"
 #include "view/table_controls.h"
 

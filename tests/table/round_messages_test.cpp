@@ -11,8 +11,8 @@
 #include "round_fixture.h"
 #include "rules/card_code.h"
 #include "table/dispatch.h"
-#include "wire/frame_fields.h"
 #include "view/label_fit.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "text/gbk.h"
 #include "seating_fixture.h"
 #include "table/dispatch.h"
+#include "text/gbk.h"
 #include "wire/frame_fields.h"
 
 namespace tandrel {
@@ -162,6 +162,23 @@ TEST_F(SeatInfoTest, TheLargestCoinsShowInTheirShortestDecimalForm) {
     Arrive({.seat = 1, .coins = std::numeric_limits<std::uint64_t>::max()});
     EXPECT_EQ(Ctl("Cash", 1).caption, u"18446744073709551616金币");
     EXPECT_EQ(Ctl("ok", 1).pictureId, client->view.pictureIds.ReadyPicId[2]);
+}
+
+// Round numbers of coins are where a shortest-form conversion would switch to an exponent ("1e+05").
+TEST_F(SeatInfoTest, RoundCoinsShowEveryDigitAndNoExponent) {
+    const struct {
+        std::uint8_t seat;
+        const char* account;
+        int position;
+        std::uint64_t coins;
+        std::u16string plate;
+    } cases[] = {{1, "ann", 1, 100000, u"100000金币"},
+                 {2, "ben", 2, 2000000, u"2000000金币"},
+                 {4, "cy", 3, 10000000000, u"10000000000金币"}};
+    for (const auto& c : cases) {
+        Arrive({.seat = c.seat, .account = c.account, .coins = c.coins});
+        EXPECT_EQ(Ctl("Cash", c.position).caption, c.plate) << c.coins;
+    }
 }
 
 TEST_F(SeatInfoTest, AnEmptyAvatarCodeIsTheFirstMan) {

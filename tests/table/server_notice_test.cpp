@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "wire/rings.h"
 #include "table/login_answers.h"
 #include "table_fixture.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 namespace {

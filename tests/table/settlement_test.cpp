@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "records/settled_table_fixture.h"
+#include "rules/level_titles.h"
 #include "table/countdowns.h"
 #include "table/dispatch.h"
-#include "rules/level_titles.h"
 #include "text/number_text.h"
 #include "view/system_lines.h"
 
@@ -198,12 +198,13 @@ TEST_F(SettlementTest, TwoRoundsAddARowToEveryListAndRunTheTotals) {
 }
 
 TEST_F(SettlementTest, AStepThatFailsIsSkippedAndTheRestOfTheSettlementRuns) {
-    // The left player's list on the board can no longer be found.
-    Control(Board(), "Grade", 1).name = "lost";
+    // The left player's list on the board can no longer be reached.
+    Item& lost = client->view.ui.Hero.Grade[1];
+    client->view.ui.Hero.Grade.items[1] = nullptr;
     Settle(FourEntryResult());
     EXPECT_FALSE(client->Ended);
     EXPECT_FALSE(LobbyRestored());
-    EXPECT_TRUE(Board().Find("lost", 1)->entries.empty());
+    EXPECT_TRUE(lost.entries.empty());
     EXPECT_EQ(Grade(0).entries, std::vector<std::u16string>{u"250"});
     EXPECT_EQ(Grade(2).entries.size(), 1u);
     EXPECT_EQ(Grade(3).entries, std::vector<std::u16string>{u"0"});

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "launch/client.h"
-#include "wire/frame_bytes.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
+#include "wire/frame_bytes.h"
 
 namespace tandrel {
 

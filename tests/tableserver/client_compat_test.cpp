@@ -6,14 +6,14 @@
 
 #include "launch/client.h"
 #include "launch/start_up.h"
-#include "wire/outgoing.h"
 #include "platform/fake/fake_platform.h"
 #include "rules/card_code.h"
+#include "rules/level_titles.h"
 #include "server_fixture.h"
 #include "table/dispatch.h"
-#include "rules/level_titles.h"
 #include "view/dealing.h"
 #include "view/table_controls.h"
+#include "wire/outgoing.h"
 
 namespace tandrel::tableserver {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "wire/outgoing.h"
 #include "tableserver/text_fields.h"
+#include "wire/outgoing.h"
 
 namespace tandrel::tableserver {
 namespace {

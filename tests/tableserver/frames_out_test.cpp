@@ -7,11 +7,11 @@
 #include <string>
 
 #include "cards.h"
+#include "rules/level_titles.h"
+#include "state/table_state.h"
+#include "table/seating.h"
 #include "text/gbk.h"
 #include "wire/frame_fields.h"
-#include "rules/level_titles.h"
-#include "table/seating.h"
-#include "state/table_state.h"
 
 namespace tandrel::tableserver {
 namespace {

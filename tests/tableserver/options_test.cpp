@@ -36,6 +36,25 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(defaults.outageSeconds, 7);
 }
 
+TEST(OptionsTest, HelpAndVersionNeedNoListenAddress) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        bool help;
+        bool version;
+    } cases[] = {
+        {{"--help"}, true, false},
+        {{"--version"}, false, true},
+        {{"--listen", "127.0.0.1:1", "--help"}, true, false},
+        {{"--notice", "--help", "--listen", "127.0.0.1:1"}, false, false},  // a notice that reads --help
+    };
+    for (const auto& c : cases) {
+        Options o;
+        EXPECT_EQ(Parse(c.arguments, o), "") << c.arguments.front();
+        EXPECT_EQ(o.help, c.help) << c.arguments.front();
+        EXPECT_EQ(o.version, c.version) << c.arguments.front();
+    }
+}
+
 TEST(OptionsTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string_view>> bad = {
         {},

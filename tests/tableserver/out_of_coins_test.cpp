@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "tableserver/table.h"
 #include "text/gbk.h"
 #include "wire/frame_fields.h"
-#include "tableserver/table.h"
 
 namespace tandrel::tableserver {
 namespace {

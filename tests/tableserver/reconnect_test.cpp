@@ -1,12 +1,12 @@
 // Coming back after a lost connection, the server's outage and its notice.
 #include <gtest/gtest.h>
 
-#include "wire/outgoing.h"
-#include "text/gbk.h"
 #include "server_fixture.h"
-#include "wire/frame_fields.h"
 #include "tableserver/frames_in.h"
 #include "tableserver/timings.h"
+#include "text/gbk.h"
+#include "wire/frame_fields.h"
+#include "wire/outgoing.h"
 
 namespace tandrel::tableserver {
 namespace {

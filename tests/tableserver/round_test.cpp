@@ -1,16 +1,16 @@
 // Whole rounds on the test's clock: one person at a table of bots, from the login to the result.
 #include <gtest/gtest.h>
 
-#include "wire/outgoing.h"
-#include "text/gbk.h"
 #include "rules/card_code.h"
 #include "server_fixture.h"
-#include "wire/frame_fields.h"
 #include "state/table_state.h"
 #include "tableserver/frames_in.h"
 #include "tableserver/hand_judge.h"
 #include "tableserver/phrases.h"
 #include "tableserver/timings.h"
+#include "text/gbk.h"
+#include "wire/frame_fields.h"
+#include "wire/outgoing.h"
 
 namespace tandrel::tableserver {
 namespace {

@@ -12,9 +12,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "wire/frame.h"
 #include "tableserver/clock.h"
 #include "tableserver/table_server.h"
+#include "wire/frame.h"
 
 namespace tandrel::tableserver {
 

@@ -53,7 +53,8 @@ TEST(DealTest, EveryCardLandsAtItsPlaceWhoeverIsBankerAndTheOwnHandEndsFaceUpAnd
             for (int p = 1; p < 4; ++p) EXPECT_EQ(t.CardItem(p, 0).pictureId, 18) << p;
             // Card j of the own hand shows on item 4 - j, so card 0 is on the left.
             for (int j = 0; j < 5; ++j) {
-                EXPECT_EQ(t.CardItem(0, 4 - j).pictureId, t.client->view.pictureIds.CardPicId[FaceCode(kOwnHand[j])]) << j;
+                EXPECT_EQ(t.CardItem(0, 4 - j).pictureId, t.client->view.pictureIds.CardPicId[FaceCode(kOwnHand[j])])
+                    << j;
                 EXPECT_EQ(t.client->table.Seats[0].Cards[j].ImageSlot, 4 - j);
             }
             EXPECT_EQ(t.client->deal.DealStep, kDealDone);

@@ -36,6 +36,7 @@ TEST(RevisionTest, EveryChangeGrowsTheRevisionAndIsNoticed) {
         {"show form", [](Form& f, Item&) { f.Show(); }},
         {"hide form", [](Form& f, Item&) { f.Hide(); }},
         {"place form", [](Form& f, Item&) { f.Place(15, 30, 1500, 3000); }},
+        {"attention", [](Form& f, Item&) { f.RequestAttention(); }},
     };
     ItemModel model;
     model.Pictures().Add(5, {10, 10});

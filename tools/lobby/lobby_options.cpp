@@ -50,6 +50,10 @@ bool ParseLobbyOptions(const std::vector<std::string>& arguments, LobbyOptions& 
             options.help = true;
             continue;
         }
+        if (option == "--version") {
+            options.version = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) {
             error = option.starts_with("--") ? option + " needs a value" : "unknown argument " + option;
             return false;
@@ -154,7 +158,9 @@ const char* LobbyUsage() {
     return "usage: lobby [--server HOST:PORT] [--name NAME] [--key KEY] [--location TEXT]\n"
            "             [--proxy HOST:PORT --proxy-user USER --proxy-password PASSWORD]\n"
            "             [--client PATH] [--tableserver PATH] [--seed N]\n"
-           "Without --server the lobby starts its own table server on 127.0.0.1.\n";
+           "       lobby --help | --version\n"
+           "Without --server the lobby starts its own table server on 127.0.0.1.\n"
+           "Exit status: 0 when its window closes, 1 when another lobby window is open, 2 for a bad command line.\n";
 }
 
 }  // namespace tandrel::lobby

@@ -27,6 +27,7 @@ struct LobbyOptions {
     std::string tableServerPath;
     std::optional<std::uint32_t> seed;
     bool help = false;
+    bool version = false;
 };
 
 // Fills `options` from the arguments after the program name; false with the reason in `error` otherwise.

@@ -8,22 +8,25 @@
 #include "lobby_options.h"
 #include "lobby_window.h"
 #include "platform/qt/qt_lobby_link.h"
+#include "program_info/program_info.h"
 #include "table_processes.h"
 
 int main(int argc, char** argv) {
-    // Taken before Qt reads the command line: it would take options such as --name for itself.
+    // Read before Qt starts: Qt would take options such as --name for itself, and --help and --version need no
+    // display.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    QApplication app(argc, argv);
     tandrel::lobby::LobbyOptions options;
     std::string error;
     if (!tandrel::lobby::ParseLobbyOptions(arguments, options, error)) {
         std::fprintf(stderr, "lobby: %s\n%s", error.c_str(), tandrel::lobby::LobbyUsage());
         return 2;
     }
-    if (options.help) {
-        std::fputs(tandrel::lobby::LobbyUsage(), stdout);
+    if (options.help || options.version) {
+        std::fputs(options.help ? tandrel::lobby::LobbyUsage() : tandrel::VersionLine("lobby").c_str(), stdout);
         return 0;
     }
+
+    QApplication app(argc, argv);
 
     tandrel::QtLobbyLink link;
     tandrel::lobby::LobbyWindow window(link);

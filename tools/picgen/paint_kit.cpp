@@ -9,8 +9,21 @@
 
 namespace picgen {
 
+namespace {
+
+int density = 1;
+
+}  // namespace
+
+CanvasDensity::CanvasDensity(int newDensity) : previous_(density) { density = newDensity; }
+
+CanvasDensity::~CanvasDensity() { density = previous_; }
+
+int CanvasDensity::Current() { return density; }
+
 QImage NewCanvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * density, height * density, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(density);
     image.fill(Qt::transparent);
     return image;
 }

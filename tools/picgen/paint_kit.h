@@ -18,7 +18,23 @@ enum class Typeface {
     LatinSerif  // card ranks and other Latin letters
 };
 
-// A transparent canvas of the size.
+// How many pixels of a canvas make one pixel of the picture: 1 for the pictures at their catalogue size, 2 for the
+// set a screen of twice the density shows. Painters draw in the picture's own pixels either way; the canvas's device
+// pixel ratio takes them to its finer grid. The density holds while this object lives, 1 outside any.
+class CanvasDensity {
+public:
+    explicit CanvasDensity(int density);
+    ~CanvasDensity();
+    CanvasDensity(const CanvasDensity&) = delete;
+    CanvasDensity& operator=(const CanvasDensity&) = delete;
+
+    static int Current();
+
+private:
+    int previous_;
+};
+
+// A transparent canvas for a picture of the size, at the current density.
 QImage NewCanvas(int width, int height);
 // Antialiased drawing on the canvas.
 void Prepare(QPainter& painter);

@@ -10,6 +10,7 @@
 #include "dialogs.h"
 #include "faces.h"
 #include "marks.h"
+#include "paint_kit.h"
 #include "table_art.h"
 #include "view/design_pictures.h"
 
@@ -193,7 +194,7 @@ Drawn DrawPicture(int id, QSize size) {
     } else {
         drawn = DrawDesignPicture(id, size);
     }
-    if (drawn.image.size() != size) {
+    if (drawn.image.size() != size * CanvasDensity::Current()) {
         throw std::logic_error("picture " + std::to_string(id) + " drawn at the wrong size");
     }
     return drawn;

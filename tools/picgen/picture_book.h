@@ -7,7 +7,8 @@
 
 namespace picgen {
 
-// The picture with this id at its catalogue size; an id no painter knows is a programming error (thrown).
+// The picture with this id at its catalogue size, on a canvas of the current density; an id no painter knows is a
+// programming error (thrown).
 Drawn DrawPicture(int id, QSize size);
 
 }  // namespace picgen

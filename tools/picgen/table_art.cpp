@@ -22,15 +22,19 @@ QRgb Grain(QRgb pixel, double amount) {
     return qRgba(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)), qAlpha(pixel));
 }
 
+// Grain patterns are measured in the picture's pixels, whatever the canvas's density.
+double Density(const QImage& image) { return image.devicePixelRatio(); }
+
 // Wood grain: long streaks along x, broken by a finer ripple, applied where the mask is opaque.
 void AddWoodGrain(QImage& image, const QImage& mask, unsigned seed) {
+    const double d = Density(image);
     for (int y = 0; y < image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const QRgb* cover = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qAlpha(cover[x]) == 0) continue;
-            const double streak = Noise(x / 90.0, y / 3.0, seed);
-            const double ripple = Noise(x / 9.0, y / 1.5, seed + 1);
+            const double streak = Noise(x / (90.0 * d), y / (3.0 * d), seed);
+            const double ripple = Noise(x / (9.0 * d), y / (1.5 * d), seed + 1);
             row[x] = Grain(row[x], 0.82 + 0.26 * streak + 0.08 * ripple);
         }
     }
@@ -38,11 +42,12 @@ void AddWoodGrain(QImage& image, const QImage& mask, unsigned seed) {
 
 // Leather: a soft mottle with a fine pore.
 void AddLeather(QImage& image, unsigned seed) {
+    const double d = Density(image);
     for (int y = 0; y < image.height(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const double mottle = Noise(x / 14.0, y / 14.0, seed);
-            const double pore = Noise(x, y, seed + 7);
+            const double mottle = Noise(x / (14.0 * d), y / (14.0 * d), seed);
+            const double pore = Noise(x / d, y / d, seed + 7);
             row[x] = Grain(row[x], 0.9 + 0.14 * mottle + 0.06 * pore);
         }
     }
@@ -102,18 +107,21 @@ Drawn DrawTable(QSize size) {
     // repeats, which keeps the picture small where random grain would not.
     const QPointF light(w * 0.5, h * 0.46);
     const double reach = std::hypot(w * 0.55, h * 0.6);
-    for (int y = 0; y < size.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+    const int density = static_cast<int>(Density(image));
+    for (int py = 0; py < image.height(); ++py) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(py));
+        const double y = static_cast<double>(py) / density;
+        for (int px = 0; px < image.width(); ++px) {
+            const double x = static_cast<double>(px) / density;
             const double d = std::min(1.0, std::hypot(x - light.x(), y - light.y()) / reach);
             const double glow = 1 - d * d;
             const double mottle = 0.65 * Noise(x / (40.0 * s), y / (40.0 * s), 11) +
                                   0.35 * Noise(x / (13.0 * s), y / (13.0 * s), 12) - 0.5;
-            const double weave = (x + y) % 4 < 2 ? 0.5 : -0.5;
+            const double weave = (px / density + py / density) % 4 < 2 ? 0.5 : -0.5;
             const double shade = 0.62 + 0.5 * glow + 0.08 * mottle + 0.03 * weave;
-            row[x] = qRgb(std::clamp(static_cast<int>(34 * shade), 0, 255),
-                          std::clamp(static_cast<int>(132 * shade), 0, 255),
-                          std::clamp(static_cast<int>(64 * shade), 0, 255));
+            row[px] = qRgb(std::clamp(static_cast<int>(34 * shade), 0, 255),
+                           std::clamp(static_cast<int>(132 * shade), 0, 255),
+                           std::clamp(static_cast<int>(64 * shade), 0, 255));
         }
     }
 
@@ -449,12 +457,14 @@ Drawn DrawWindowIcon(QSize size) {
     QImage image = NewCanvas(size.width(), size.height());
     QPainter painter(&image);
     Prepare(painter);
+    // Drawn for 16 x 16 and scaled, so the large icons of the desktop keep its look.
     const double w = size.width();
     const double h = size.height();
+    const double s = w / 16;
     painter.setBrush(QColor(180, 30, 26));
-    painter.drawPath(RoundedBox(QRectF(0, 0, w, h), 3));
+    painter.drawPath(RoundedBox(QRectF(0, 0, w, h), 3 * s));
     painter.setBrush(QColor(255, 214, 90));
-    painter.drawPath(BullHeadPath(QRectF(1, 1, w - 2, h - 2)));
+    painter.drawPath(BullHeadPath(QRectF(s, s, w - 2 * s, h - 2 * s)));
     painter.end();
     return {image, QColor(96, 50, 22)};
 }

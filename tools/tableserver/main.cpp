@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "program_info/program_info.h"
 #include "text/gbk.h"
 #include "tableserver/net_loop.h"
 #include "tableserver/notice_text.h"
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Options options;
     if (std::string error = ParseOptions(arguments, options); !error.empty()) return Fail(error);
+    if (options.help || options.version) {
+        std::cout << (options.help ? Usage() : tandrel::VersionLine("tableserver")) << std::flush;
+        return 0;
+    }
     ServerSettings settings;
     if (std::string error = LoadSettings(options, settings); !error.empty()) return Fail(error);
     std::unique_ptr<FrameLog> log;

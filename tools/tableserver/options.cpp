@@ -67,6 +67,10 @@ std::string ParseOptions(const std::vector<std::string_view>& arguments, Options
     bool listening = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
+        if (name == "--help" || name == "--version") {
+            (name == "--help" ? options.help : options.version) = true;
+            continue;
+        }
         std::string_view value;
         bool joined = false;
         if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
@@ -82,7 +86,7 @@ std::string ParseOptions(const std::vector<std::string_view>& arguments, Options
         if (std::string error = ReadOption(name, value, options); !error.empty()) return error;
         listening = listening || name == "--listen";
     }
-    if (!listening) return "--listen HOST:PORT is required";
+    if (!listening && !options.help && !options.version) return "--listen HOST:PORT is required";
     return {};
 }
 
@@ -103,7 +107,10 @@ std::set<std::string> ReadKeys(std::string_view text) {
 
 std::string Usage() {
     return "usage: tableserver --listen HOST:PORT [--seed N] [--log FILE] [--keys FILE] [--payouts FILE]\n"
-           "                   [--notice TEXT] [--outage-seconds N]\n";
+           "                   [--notice TEXT] [--outage-seconds N]\n"
+           "       tableserver --help | --version\n"
+           "Serves a table of four seats with bots on HOST:PORT (a dotted IPv4 address or localhost; port 0 lets the\n"
+           "system choose) until INT or TERM. Exit status: 0 after a signal, 2 for a bad command line or file.\n";
 }
 
 }  // namespace tandrel::tableserver

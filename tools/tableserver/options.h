@@ -1,6 +1,7 @@
 // The command line:
 //   tableserver --listen HOST:PORT [--seed N] [--log FILE] [--keys FILE] [--payouts FILE] [--notice TEXT]
 //               [--outage-seconds N]
+//   tableserver --help | --version
 // HOST is a dotted IPv4 address or "localhost"; PORT 0 lets the system choose one.
 #pragma once
 
@@ -24,6 +25,9 @@ struct Options {
     std::string payoutsPath;
     std::optional<std::string> notice;  // UTF-8
     int outageSeconds = kDefaultOutageSeconds;
+    // Asked for the usage or the version instead of a table; --listen is then not needed.
+    bool help = false;
+    bool version = false;
 };
 
 // Fills `options` from the arguments after the program name; on a bad line returns what is wrong.

@@ -4,6 +4,7 @@
 //   winmsg listen TITLE             prints "post|send MSG W L" for every message; answers sends with 0
 //   winmsg send TITLE MSG [W] [L]   prints the answer
 //   winmsg post TITLE MSG [W] [L]
+//   winmsg --help | --version
 //
 // Exit status: 0 done, 1 no such window, no answer in time or cannot listen, 2 bad arguments.
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "platform/qt/winmsg_transport.h"
+#include "program_info/program_info.h"
 
 namespace {
 
@@ -30,13 +32,16 @@ using tandrel::winmsg::Packet;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
+constexpr char kUsage[] =
+    "usage: winmsg listen TITLE\n"
+    "       winmsg send TITLE MSG [W] [L]\n"
+    "       winmsg post TITLE MSG [W] [L]\n"
+    "       winmsg --help | --version\n"
+    "MSG, W and L are decimal or 0x-prefixed hexadecimal; W and L may be negative.\n"
+    "Exit status: 0 done, 1 no such window, no answer in time or cannot listen, 2 bad arguments.\n";
+
 int Usage() {
-    std::fputs(
-        "usage: winmsg listen TITLE\n"
-        "       winmsg send TITLE MSG [W] [L]\n"
-        "       winmsg post TITLE MSG [W] [L]\n"
-        "MSG, W and L are decimal or 0x-prefixed hexadecimal; W and L may be negative.\n",
-        stderr);
+    std::fputs(kUsage, stderr);
     return kExitUsage;
 }
 
@@ -149,6 +154,9 @@ int Deliver(Mode mode, const std::string& title, const WindowMessage& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = tandrel::AnswerHelpOrVersion(argc, argv, "winmsg", kUsage)) {
+        return *answered;
+    }
     if (argc < 3 || *argv[2] == '\0') {
         return Usage();
     }

@@ -1,5 +1,6 @@
 // A desktop set up by the test: screen size, program folder, launch string and whether another copy holds the
-// single-instance lock. It records the web addresses opened and every EndProgram, which returns here.
+// single-instance lock. It records the web addresses opened and every EndProgram with its exit status; EndProgram
+// returns here.
 #pragma once
 
 #include <string>
@@ -19,7 +20,10 @@ class FakeDesktop final : public Desktop {
         return !heldByAnotherCopy_;
     }
     void OpenWebAddress(const std::string& url) override { openedAddresses_.push_back(url); }
-    void EndProgram() override { ++endProgramCalls_; }
+    void EndProgram(int exitStatus) override {
+        ++endProgramCalls_;
+        exitStatus_ = exitStatus;
+    }
 
     void SetScreenPixels(int width, int height) { screen_ = {width, height}; }
     // The default folder does not exist, so nothing is read or written unless a test points it somewhere.
@@ -31,6 +35,8 @@ class FakeDesktop final : public Desktop {
     const std::vector<std::string>& OpenedAddresses() const { return openedAddresses_; }
     int EndProgramCalls() const { return endProgramCalls_; }
     bool ProgramEnded() const { return endProgramCalls_ > 0; }
+    // The status of the last EndProgram; -1 before any.
+    int ExitStatus() const { return exitStatus_; }
 
   private:
     ScreenSize screen_{1024, 768};
@@ -40,6 +46,7 @@ class FakeDesktop final : public Desktop {
     int acquireCalls_ = 0;
     std::vector<std::string> openedAddresses_;
     int endProgramCalls_ = 0;
+    int exitStatus_ = -1;
 };
 
 }  // namespace tandrel

@@ -95,7 +95,7 @@ public:
     std::u16string LaunchString() const override { return {}; }
     bool AcquireSingleInstance() override { return true; }
     void OpenWebAddress(const std::string&) override {}
-    void EndProgram() override { ended_ = true; }
+    void EndProgram(int) override { ended_ = true; }
     bool Ended() const { return ended_; }
 
 private:

@@ -21,9 +21,9 @@ public:
     // Takes the per-user single-instance lock; false when another running copy holds it.
     virtual bool AcquireSingleInstance() = 0;
     virtual void OpenWebAddress(const std::string& url) = 0;
-    // Ends the process. The real adapter does not come back; a fake records the call and returns, so the
-    // core must return at once after calling it.
-    virtual void EndProgram() = 0;
+    // Ends the process with this exit status. The real adapter does not come back; a fake records the call and
+    // returns, so the core must return at once after calling it.
+    virtual void EndProgram(int exitStatus) = 0;
 };
 
 }  // namespace tandrel

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/form_surface.h"
+#include "platform/qt/urgency_hint.h"
 #include "platform/qt/virtual_keys.h"
 
 namespace tandrel {
@@ -21,10 +22,11 @@ Qt::WindowFlags FlagsOf(const Form& form) {
 
 }  // namespace
 
-FormWindow::FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink)
+FormWindow::FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention)
     : QWidget(nullptr, FlagsOf(form)),
       form_(form),
       sink_(sink),
+      attention_(attention),
       surface_(new FormSurface(form, pictures, sink, this)) {}
 
 void FormWindow::Sync() {
@@ -48,6 +50,8 @@ void FormWindow::Sync() {
         ApplyVisibility(wanted);
     }
     applied_ = wanted;
+    if (NeedsAttention(form_.AttentionRequests(), attentionAnswered_, isActiveWindow())) attention_(*this);
+    attentionAnswered_ = form_.AttentionRequests();
     surface_->update();
 }
 
@@ -71,6 +75,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // Whether a window closes, and what closing it means, is the core's decision.
     event->ignore();
     sink_.OnFormClose(form_.Name());
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    // The player came to the window: whatever called for attention has been answered.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) SetUrgencyHint(*this, false);
+    QWidget::changeEvent(event);
 }
 
 void FormWindow::SendKey(QKeyEvent& event, bool down) {

@@ -1,12 +1,15 @@
 // The top-level window of one form. It follows the form's window properties (place in twips, shown or minimised,
-// caption, topmost, opacity) and hands the keys pressed on it to the core as virtual-key codes.
+// caption, topmost, opacity), asks for attention when the form does, and hands the keys pressed on it to the core as
+// virtual-key codes.
 #pragma once
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
+#include "platform/qt/attention.h"
 #include "view/item_model.h"
 
 namespace tandrel {
@@ -16,7 +19,8 @@ class PictureSource;
 
 class FormWindow : public QWidget {
   public:
-    FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink);
+    // `attention` must outlive the window.
+    FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention);
 
     const Form& ModelForm() const { return form_; }
     FormSurface& Surface() { return *surface_; }
@@ -28,6 +32,7 @@ class FormWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // The window state last taken from the model. Only the model's changes are applied, so a window the player
@@ -46,8 +51,10 @@ class FormWindow : public QWidget {
 
     const Form& form_;
     ItemEventSink& sink_;
+    const AttentionCall& attention_;
     FormSurface* surface_;
     std::optional<Applied> applied_;
+    std::uint64_t attentionAnswered_ = 0;
 };
 
 }  // namespace tandrel

@@ -9,12 +9,10 @@
 #include "platform/qt/picture_source.h"
 #include "platform/qt/surface_order.h"
 #include "platform/qt/window_frame.h"
+#include "view/label_fit.h"
 
 namespace tandrel {
 namespace {
-
-// The model's pixels are those of a 96 dpi screen, so points become pixels at that density whatever the screen.
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 const QColor kDisabledText(128, 128, 128);
 const QColor kControlFrame(128, 128, 128);
@@ -50,7 +48,7 @@ int AlignmentOf(TextAlign align) {
 QColor TextColorOf(const Item& item) { return item.enabled ? QtColorOf(item.foreColor) : kDisabledText; }
 
 void PaintPicture(QPainter& painter, const Item& item, const QRect& rect, PictureSource& pictures) {
-    const QImage* picture = pictures.Find(item.pictureId);
+    const QImage* picture = pictures.Find(item.pictureId, DevicePixelRatioOf(painter));
     if (picture == nullptr) {
         PictureSource::DrawPlaceholder(painter, rect, item.pictureId);
     } else if (item.stretch) {
@@ -188,6 +186,10 @@ QRect SurfaceRectOf(const Form& form, const QRect& window) {
 
 void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, const QRect& window,
                const FrameLooks& frameLooks) {
+    // At a ratio that is not whole (150 %), the double-size pictures are scaled by a fraction, which nearest-pixel
+    // sampling would leave jagged.
+    const qreal ratio = DevicePixelRatioOf(painter);
+    if (ratio != std::floor(ratio)) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(window, QtColorOf(form.backColor));
     if (HasFrame(form, window)) PaintFrame(painter, window, pictures, frameLooks);
     const QRect surface = SurfaceRectOf(form, window);
@@ -195,7 +197,7 @@ void PaintForm(QPainter& painter, const Form& form, PictureSource& pictures, con
     painter.setClipRect(surface);
     painter.translate(surface.topLeft());
     if (form.backgroundPictureId != 0) {
-        if (const QImage* background = pictures.Find(form.backgroundPictureId)) {
+        if (const QImage* background = pictures.Find(form.backgroundPictureId, DevicePixelRatioOf(painter))) {
             painter.drawImage(QPoint(0, 0), *background);
         } else {
             PictureSource::DrawPlaceholder(painter, QRect(QPoint(0, 0), surface.size()), form.backgroundPictureId);

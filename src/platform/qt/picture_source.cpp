@@ -1,24 +1,48 @@
 #include "platform/qt/picture_source.h"
 
+#include <QDir>
 #include <QPainter>
-#include <QString>
+#include <QResource>
 #include <utility>
 
 namespace tandrel {
 
-const QImage* PictureSource::Find(int id) {
-    auto found = pictures_.find(id);
-    if (found == pictures_.end()) {
+bool RegisterDoubleSizePictures(const QString& folder) {
+    return QResource::registerResource(QDir(folder).filePath(QString::fromLatin1(kDoubleSizePicturesFile)));
+}
+
+qreal DevicePixelRatioOf(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    return device != nullptr ? device->devicePixelRatio() : 1;
+}
+
+const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& path, qreal devicePixelRatio) {
+    auto found = pictures.find(id);
+    if (found == pictures.end()) {
         // Converted once here: an indexed GIF image would be converted again on every draw, and a deal draws
         // the cards sixty times a second.
-        QImage decoded(QStringLiteral(":/pictures/%1.gif").arg(id));
-        if (!decoded.isNull()) decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        found = pictures_.emplace(id, std::move(decoded)).first;
+        QImage decoded(path.arg(id));
+        if (!decoded.isNull()) {
+            decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            decoded.setDevicePixelRatio(devicePixelRatio);
+        }
+        found = pictures.emplace(id, std::move(decoded)).first;
     }
     return found->second.isNull() ? nullptr : &found->second;
 }
 
-void PictureSource::AddPicture(int id, QImage image) { pictures_[id] = std::move(image); }
+const QImage* PictureSource::Find(int id, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1) {
+        if (const QImage* sharp = Load(doubleSize_, id, QStringLiteral(":/pictures@2x/%1.png"), 2)) return sharp;
+    }
+    return Load(plain_, id, QStringLiteral(":/pictures/%1.gif"), 1);
+}
+
+void PictureSource::AddPicture(int id, QImage image) {
+    plain_[id] = std::move(image);
+    // A null entry: the supplied picture is drawn on every device.
+    doubleSize_[id] = QImage();
+}
 
 void PictureSource::DrawPlaceholder(QPainter& painter, const QRect& rect, int id) {
     if (rect.isEmpty()) return;

@@ -1,8 +1,13 @@
 // The decoded pictures the shell draws, by resource id. Each picture is read from the program's resources the
 // first time it is asked for and kept; a picture the resources lack is drawn as a labelled placeholder.
+//
+// Every picture also comes drawn at twice its size, for screens of more than one device pixel per pixel: that set
+// lives in a resource file beside the program, registered once at start. Such a picture carries a device pixel ratio
+// of 2, so it is placed and sized in the same (logical) pixels as the plain one.
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <unordered_map>
 
 class QPainter;
@@ -10,19 +15,34 @@ class QRect;
 
 namespace tandrel {
 
+// The file of the double-size pictures, in the program's folder.
+inline constexpr char kDoubleSizePicturesFile[] = "pictures@2x.rcc";
+
+// Makes the double-size pictures in `folder` available to every PictureSource; false when the file is missing or
+// unreadable, and the plain pictures are then drawn on every screen.
+bool RegisterDoubleSizePictures(const QString& folder);
+
+// The device pixel ratio of what the painter paints on: 2 on a 200 % screen and on an image made for one.
+qreal DevicePixelRatioOf(const QPainter& painter);
+
 class PictureSource {
   public:
-    // The picture with this id, or nullptr when there is none.
-    const QImage* Find(int id);
-    // Supplies a picture directly, ahead of the resources.
+    // The picture with this id for a device of the given pixel ratio, or nullptr when there is none: the double-size
+    // one above a ratio of 1 when there is one, else the plain one.
+    const QImage* Find(int id, qreal devicePixelRatio = 1);
+    // Supplies a picture directly, ahead of the resources, for every device.
     void AddPicture(int id, QImage image);
 
     // A framed grey box with the id written in it, standing in for a missing picture.
     static void DrawPlaceholder(QPainter& painter, const QRect& rect, int id);
 
   private:
+    using Pictures = std::unordered_map<int, QImage>;
+    static const QImage* Load(Pictures& pictures, int id, const QString& path, qreal devicePixelRatio);
+
     // Null images record ids already looked for and missing, so a miss is not read again on every paint.
-    std::unordered_map<int, QImage> pictures_;
+    Pictures plain_;
+    Pictures doubleSize_;
 };
 
 }  // namespace tandrel

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tandrel {
 
@@ -45,7 +46,7 @@ std::string SingleInstanceLockPath() {
     return "/tmp/tandrel-" + std::to_string(getuid()) + ".lock";
 }
 
-QtDesktop::QtDesktop(int argc, const char* const* argv) : launchString_(LaunchStringOf(argc, argv)) {}
+QtDesktop::QtDesktop(std::u16string launchString) : launchString_(std::move(launchString)) {}
 
 QtDesktop::~QtDesktop() {
     if (lockFd_ >= 0) {
@@ -89,13 +90,13 @@ void QtDesktop::OpenWebAddress(const std::string& url) {
     }
 }
 
-void QtDesktop::EndProgram() {
+void QtDesktop::EndProgram(int exitStatus) {
     if (beforeEnd_) {
         beforeEnd_();
     }
     std::fflush(stdout);
     std::fflush(stderr);
-    std::exit(0);
+    std::exit(exitStatus);
 }
 
 void QtDesktop::SetBeforeEnd(std::function<void()> beforeEnd) { beforeEnd_ = std::move(beforeEnd); }

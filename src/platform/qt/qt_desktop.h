@@ -1,4 +1,4 @@
-// The desktop port on Qt and POSIX: screen size, program folder, the launch string from the command line, the
+// The desktop port on Qt and POSIX: screen size, program folder, the launch string taken from the command line, the
 // per-user single-instance lock, the default browser and the end of the process.
 #pragma once
 
@@ -20,8 +20,7 @@ std::string SingleInstanceLockPath();
 
 class QtDesktop : public Desktop {
 public:
-    // argv must stay valid while the object lives, as main's arguments do.
-    QtDesktop(int argc, const char* const* argv);
+    explicit QtDesktop(std::u16string launchString);
     ~QtDesktop() override;
     QtDesktop(const QtDesktop&) = delete;
     QtDesktop& operator=(const QtDesktop&) = delete;
@@ -34,8 +33,8 @@ public:
     // hold it and the answer is true.
     bool AcquireSingleInstance() override;
     void OpenWebAddress(const std::string& url) override;
-    // Runs the hook given to SetBeforeEnd, flushes standard output and error, and exits with status 0.
-    void EndProgram() override;
+    // Runs the hook given to SetBeforeEnd, flushes standard output and error, and exits with the status.
+    void EndProgram(int exitStatus) override;
 
     void SetBeforeEnd(std::function<void()> beforeEnd);
 

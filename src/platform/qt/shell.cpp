@@ -2,13 +2,15 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <utility>
 
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
 
 namespace tandrel {
 
-Shell::Shell(ItemModel& model, ItemEventSink& sink) : model_(model), sink_(sink) {
+Shell::Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention)
+    : model_(model), sink_(sink), attention_(std::move(attention)) {
     syncSoon_.setSingleShot(true);
     syncSoon_.setInterval(0);
     QObject::connect(&syncSoon_, &QTimer::timeout, &syncSoon_, [this] { SyncIfChanged(); });
@@ -32,7 +34,7 @@ void Shell::Sync() {
     syncedRevision_ = model_.Revision();
     const auto& forms = model_.Forms();
     while (windows_.size() < forms.size()) {
-        windows_.push_back(std::make_unique<FormWindow>(forms[windows_.size()], pictures_, sink_));
+        windows_.push_back(std::make_unique<FormWindow>(forms[windows_.size()], pictures_, sink_, attention_));
     }
     for (auto& window : windows_) window->Sync();
 }

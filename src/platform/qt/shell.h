@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/attention.h"
 #include "platform/qt/picture_source.h"
 #include "view/item_model.h"
 
@@ -21,8 +22,9 @@ class FormWindow;
 
 class Shell {
   public:
-    // Takes the model's change notice; a later shell on the same model takes it over.
-    Shell(ItemModel& model, ItemEventSink& sink);
+    // Takes the model's change notice; a later shell on the same model takes it over. Windows ask for the player's
+    // attention through `attention`: the window system's urgency hint unless a test watches instead.
+    Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention = WindowSystemAttention());
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -43,6 +45,7 @@ class Shell {
 
     ItemModel& model_;
     ItemEventSink& sink_;
+    AttentionCall attention_;
     PictureSource pictures_;
     // In the order of the model's forms; forms are never removed.
     std::vector<std::unique_ptr<FormWindow>> windows_;

@@ -64,7 +64,7 @@ int PictureOf(FramePart button, FrameButtonLook look) {
 void PaintButton(QPainter& painter, PictureSource& pictures, const QRect& place, FramePart button,
                  FrameButtonLook look) {
     const int id = PictureOf(button, look);
-    if (const QImage* picture = pictures.Find(id)) {
+    if (const QImage* picture = pictures.Find(id, DevicePixelRatioOf(painter))) {
         painter.drawImage(place.topLeft(), *picture);
     } else {
         PictureSource::DrawPlaceholder(painter, place, id);
@@ -111,7 +111,7 @@ void PaintFrame(QPainter& painter, const QRect& window, PictureSource& pictures,
     painter.save();
     painter.translate(window.topLeft());
     const QRect area(QPoint(0, 0), window.size());
-    if (const QImage* skin = pictures.Find(design::kSkin)) {
+    if (const QImage* skin = pictures.Find(design::kSkin, DevicePixelRatioOf(painter))) {
         const int w = area.width() * kTwipsPerPixel;
         const int h = area.height() * kTwipsPerPixel;
         const SkinPiece pieces[] = {
@@ -124,10 +124,18 @@ void PaintFrame(QPainter& painter, const QRect& window, PictureSource& pictures,
             {{kSide, h - kBottom, w - 2 * kSide, kBottom}, {kSide, kSkinBottom, kSide, kBottom}},
             {{w - kSide, h - kBottom, kSide, kBottom}, {kSkinRight, kSkinBottom, kSide, kBottom}},
         };
-        for (const SkinPiece& piece : pieces) painter.drawImage(PixelsOf(piece.to), *skin, PixelsOf(piece.from));
+        // The pieces are cut in the picture's own pixels, of which a double-size skin has two to each of ours.
+        const qreal density = skin->devicePixelRatio();
+        for (const SkinPiece& piece : pieces) {
+            const QRect from = PixelsOf(piece.from);
+            painter.drawImage(PixelsOf(piece.to), *skin,
+                              QRectF(from.topLeft() * density, QSizeF(from.size()) * density));
+        }
     }
     const FrameLayout layout = FrameLayoutOf(area, pictures);
-    if (const QImage* icon = pictures.Find(design::kWindowIcon)) painter.drawImage(layout.icon, *icon);
+    if (const QImage* icon = pictures.Find(design::kWindowIcon, DevicePixelRatioOf(painter))) {
+        painter.drawImage(layout.icon, *icon);
+    }
     painter.setFont(QtFontOf(kCaptionFont));
     painter.setPen(Qt::white);
     painter.drawText(layout.caption, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf16(kFrameCaption));

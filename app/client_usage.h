@@ -1,0 +1,23 @@
+// What `tandrel --help` prints. The exit statuses are those of launch/program_end.h.
+#pragma once
+
+namespace tandrel {
+
+inline constexpr char kClientUsage[] =
+    "usage: tandrel LAUNCH-LINE\n"
+    "       tandrel --help | --version\n"
+    "\n"
+    "Tandrel is started by the game lobby, which passes the table to join as one launch line of fifteen\n"
+    "$-terminated fields (it may come split into several arguments, joined by single blanks): account name,\n"
+    "session key, server host, server port, table location, proxy type (0 direct, 5 SOCKS5), proxy host,\n"
+    "proxy port, proxy user, proxy password, custom caption flag, lobby window title, window caption and two\n"
+    "ignored fields. The session key and the proxy password are blanked out of the process list at once.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  a normal end\n"
+    "  1  start-up failed\n"
+    "  2  the launch line cannot be read\n"
+    "  3  there is no launch line: not started from the lobby\n"
+    "  4  another copy is already running\n";
+
+}  // namespace tandrel
