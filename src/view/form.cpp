@@ -7,7 +7,7 @@
 
 namespace tandrel {
 
-Form::Form(std::string name, const PictureCatalogue& pictures, std::uint64_t& revision)
+Form::Form(std::string name, const PictureCatalogue& pictures, RevisionCounter& revision)
     : name_(std::move(name)), pictures_(pictures), revision_(revision) {}
 
 Item& Form::Add(const std::string& name, ItemKind kind, int index) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "view/item.h"
+#include "view/revision_counter.h"
 
 namespace tandrel {
 
@@ -16,7 +17,7 @@ class PictureCatalogue;
 
 class Form {
   public:
-    Form(std::string name, const PictureCatalogue& pictures, std::uint64_t& revision);
+    Form(std::string name, const PictureCatalogue& pictures, RevisionCounter& revision);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -101,7 +102,8 @@ class Form {
   private:
     std::string name_;
     const PictureCatalogue& pictures_;
-    std::uint64_t& revision_;
+    // The model's, shared by all its forms: counting a change here also gives the model's change notice.
+    RevisionCounter& revision_;
     std::deque<Item> items_;
     int nextZ_ = 0;
     int lowestZ_ = 0;

@@ -1,13 +1,16 @@
-// The retained model of every window the client shows. The core changes it; the shell reads it and draws, and
-// uses the revision to know when to draw again.
+// The retained model of every window the client shows. The core changes it; the shell reads it and draws, told by
+// the model's change notice when to draw again.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "view/form.h"
 #include "view/picture_catalogue.h"
+#include "view/revision_counter.h"
 
 namespace tandrel {
 
@@ -64,12 +67,20 @@ class ItemModel {
     const std::deque<Form>& Forms() const { return forms_; }
 
     // Grows with every change of any form or item.
-    std::uint64_t Revision() const { return revision_; }
+    std::uint64_t Revision() const { return revision_.Value(); }
+
+    // The change notice, for a reader that draws the model and should not poll its revision. `notice` is called at
+    // the first change after it was set or after the last ChangesSeen(), and not again before the next
+    // ChangesSeen(), so a burst of changes costs one call. It runs inside the change, in the middle of the core's
+    // work, so it only schedules the reading. One notice at a time; an empty one ends the notices.
+    void SetChangeNotice(std::function<void()> notice) { revision_.SetNotice(std::move(notice)); }
+    // The reader is about to bring itself up to the model as it is now: the next change brings a notice again.
+    void ChangesSeen() { revision_.Acknowledge(); }
 
   private:
     PictureCatalogue pictures_;
     std::deque<Form> forms_;
-    std::uint64_t revision_ = 0;
+    RevisionCounter revision_;
 };
 
 }  // namespace tandrel

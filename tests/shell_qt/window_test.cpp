@@ -80,7 +80,7 @@ TEST_F(WindowTest, FormsAddedLaterGetWindows) {
     EXPECT_EQ(&Window("table").ModelForm(), &table);
 }
 
-TEST_F(WindowTest, TimerSyncsWhenTheModelChanges) {
+TEST_F(WindowTest, ChangesReachTheWindowsWithoutASyncCall) {
     table.Place(0, 0, 1500, 1500);
     table.Show();
     EXPECT_TRUE(WaitFor([&] { return shell.WindowOf("table")->isVisible(); }));

@@ -12,7 +12,7 @@ struct Change {
     std::function<void(Form&, Item&)> apply;
 };
 
-TEST(RevisionTest, EveryChangeGrowsTheRevision) {
+TEST(RevisionTest, EveryChangeGrowsTheRevisionAndIsNoticed) {
     const Change changes[] = {
         {"picture", [](Form& f, Item& i) { f.SetPicture(i, 5); }},
         {"same picture again", [](Form& f, Item& i) { f.SetPicture(i, 5); }},
@@ -42,10 +42,15 @@ TEST(RevisionTest, EveryChangeGrowsTheRevision) {
     model.Pictures().Add(5, {10, 10});
     Form& form = model.AddForm("table");
     Item& item = form.Add("item", ItemKind::Picture);
+    int notices = 0;
+    model.SetChangeNotice([&] { ++notices; });
     for (const Change& change : changes) {
+        model.ChangesSeen();
+        const int noticesBefore = notices;
         std::uint64_t before = model.Revision();
         change.apply(form, item);
         EXPECT_GT(model.Revision(), before) << change.what;
+        EXPECT_EQ(notices, noticesBefore + 1) << change.what;
     }
 }
 
@@ -63,6 +68,53 @@ TEST(RevisionTest, AddingAFormGrowsTheRevisionAndEachFormReportsToTheModel) {
     EXPECT_GT(model.Revision(), before);
     EXPECT_EQ(model.FindForm("second"), &second);
     EXPECT_EQ(model.FindForm("none"), nullptr);
+}
+
+TEST(ChangeNoticeTest, ABurstOfChangesGivesOneNoticeUntilTheChangesAreSeen) {
+    ItemModel model;
+    Form& table = model.AddForm("table");
+    Item& card = table.Add("card", ItemKind::Picture);
+    int notices = 0;
+    model.SetChangeNotice([&] { ++notices; });
+    EXPECT_EQ(notices, 0) << "changes made before the notice was set are the setter's to read";
+
+    for (int step = 0; step < 20; ++step) table.Move(card, step, step);
+    table.Touch();
+    EXPECT_EQ(notices, 1);
+    model.ChangesSeen();
+    model.ChangesSeen();
+    EXPECT_EQ(notices, 1) << "seeing the changes is no change";
+
+    Form& result = model.AddForm("result");
+    EXPECT_EQ(notices, 2) << "adding a form";
+    result.Show();
+    table.Hide();
+    EXPECT_EQ(notices, 2);
+    model.ChangesSeen();
+    result.Hide();
+    EXPECT_EQ(notices, 3) << "a form added later reports to the same notice";
+}
+
+TEST(ChangeNoticeTest, ANewNoticeReplacesTheOldAndAnEmptyOneEndsTheNotices) {
+    ItemModel model;
+    Form& table = model.AddForm("table");
+    int first = 0;
+    int second = 0;
+    model.SetChangeNotice([&] { ++first; });
+    table.Show();
+    // The new notice is owed the next change although the first one's changes were never seen.
+    model.SetChangeNotice([&] { ++second; });
+    table.Hide();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+
+    model.SetChangeNotice({});
+    model.ChangesSeen();
+    const std::uint64_t before = model.Revision();
+    table.Show();
+    EXPECT_GT(model.Revision(), before);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
 
 }  // namespace

@@ -1,23 +1,25 @@
 #include "platform/qt/shell.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <utility>
 
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
 
 namespace tandrel {
-namespace {
 
-constexpr int kSyncIntervalMs = 16;
-
-}  // namespace
-
-Shell::Shell(const ItemModel& model, ItemEventSink& sink, AttentionCall attention)
+Shell::Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention)
     : model_(model), sink_(sink), attention_(std::move(attention)) {
+    syncSoon_.setSingleShot(true);
+    syncSoon_.setInterval(0);
+    QObject::connect(&syncSoon_, &QTimer::timeout, &syncSoon_, [this] { SyncIfChanged(); });
+    // The notice stays with the model, which may outlive the shell or go before it; the guard makes a notice
+    // that comes after the shell is gone do nothing, and leaves the shell's end free of the model.
+    model_.SetChangeNotice([timer = QPointer<QTimer>(&syncSoon_)] {
+        if (timer) timer->start();
+    });
     Sync();
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { SyncIfChanged(); });
-    timer_.start(kSyncIntervalMs);
 }
 
 Shell::~Shell() = default;
@@ -27,6 +29,8 @@ void Shell::SyncIfChanged() {
 }
 
 void Shell::Sync() {
+    // Seen before the windows read the model, so that a change made while they catch up brings another sync.
+    model_.ChangesSeen();
     syncedRevision_ = model_.Revision();
     const auto& forms = model_.Forms();
     while (windows_.size() < forms.size()) {

@@ -1,5 +1,7 @@
-// The Qt shell of the item model: one window per form, kept in step with the model. A short timer looks at the
-// model's revision and syncs and repaints only when something changed. Any form can also be rendered offscreen.
+// The Qt shell of the item model: one window per form, kept in step with the model. The model tells the shell of
+// its first change since the last sync, and the shell syncs and repaints once the event loop has handled what is
+// queued, so a burst of changes is drawn once and an unchanged table costs nothing. Any form can also be rendered
+// offscreen.
 #pragma once
 
 #include <QImage>
@@ -20,9 +22,9 @@ class FormWindow;
 
 class Shell {
   public:
-    // Windows ask for the player's attention through `attention`: the window system's urgency hint unless a test
-    // watches instead.
-    Shell(const ItemModel& model, ItemEventSink& sink, AttentionCall attention = WindowSystemAttention());
+    // Takes the model's change notice; a later shell on the same model takes it over. Windows ask for the player's
+    // attention through `attention`: the window system's urgency hint unless a test watches instead.
+    Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention = WindowSystemAttention());
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -41,14 +43,15 @@ class Shell {
   private:
     void SyncIfChanged();
 
-    const ItemModel& model_;
+    ItemModel& model_;
     ItemEventSink& sink_;
     AttentionCall attention_;
     PictureSource pictures_;
     // In the order of the model's forms; forms are never removed.
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::uint64_t syncedRevision_ = 0;
-    QTimer timer_;
+    // Started by the model's change notice; a zero timer fires once the events already queued are handled.
+    QTimer syncSoon_;
 };
 
 }  // namespace tandrel
