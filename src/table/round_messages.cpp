@@ -94,6 +94,12 @@ void StartCentredCountdown(TableContext& c) {
     PlaceClock(c, (f.SurfacePixelWidth() - clock.width) / 2, (f.SurfacePixelHeight() - clock.height) / 2);
 }
 
+// A player at another window would miss the turn: the table window asks the desktop to call them back. A hidden table
+// plays on its own, as its player chose.
+void CallPlayerBack(TableContext& c) {
+    if (!c.table.HiddenMode) c.view.MainForm.RequestAttention();
+}
+
 void HideReadyMarks(Form& f, const MainFormControls& ui) {
     for (int p = 0; p < kPositions; ++p) f.SetVisible(ui.ok[p], false);
 }
@@ -201,10 +207,12 @@ void BankerCall(TableContext& c, const Frame& frame) {
         return;
     }
     if (step != banker_call::kAsk) return;
-    if (!t.RoundActive) {
+    const bool roundStarts = !t.RoundActive;
+    if (roundStarts) {
         StartRound(c, frame);
         if (c.Ended) return;
     }
+    if (roundStarts || p == 0) CallPlayerBack(c);
     if (p == 0) {
         OfferChoice(c, kDecline, false);
         OfferChoice(c, kCallBanker, false);
@@ -228,6 +236,7 @@ void BettingOpen(TableContext& c, const Frame& frame) {
         ShowWaitingNote(c);
     } else {
         t.MustAct = true;
+        CallPlayerBack(c);
         Item& bar = ui.zhutiao_img;
         Item& most = ui.Lab_max;
         Item& least = ui.Lab_min;
@@ -301,6 +310,7 @@ void DealHand(TableContext& c, const Frame& frame) {
     t.ActionSent = false;
     t.ActionOpen = true;
     t.BullPickOpen = true;
+    CallPlayerBack(c);
     StartCentredCountdown(c);
 }
 

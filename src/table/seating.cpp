@@ -29,16 +29,12 @@ namespace {
 using namespace seat_info;
 
 constexpr std::uint8_t kSeatBits = 0x0F;
-constexpr std::uint8_t kFirstHighByte = 0x80;
-constexpr char16_t kEuroSign = u'\u20AC';
-constexpr std::uint8_t kYes = 1;
 
 constexpr std::string_view kGif = "GIF";
 constexpr double kMiddleMarkCoins = 20000;
 constexpr double kTopMarkCoins = 60000;
 constexpr int kMiddleMark = 1;
 constexpr int kTopMark = 2;
-constexpr int kAvatarsPerSet = 10;
 constexpr char16_t kWomanAvatar = u'w';
 constexpr std::int16_t kShortLeaveCountdown = 10;
 constexpr std::int16_t kLongLeaveCountdown = 12;
@@ -56,18 +52,11 @@ constexpr char16_t kChangeRoomNote[] = u"您的金币不够，请更换房间或
 constexpr char16_t kAllowanceNote[] = u"您的金币不够，请领取低保或充值后继续游戏！";
 constexpr char16_t kSpectatingEnds[] = u"有用户退出，旁观结束！";
 
-// One byte of byte text, decoded as the field readers decode it: ASCII below 0x80, the euro sign at 0x80, and
-// U+FFFD for a byte that only opens a two-byte character.
-char16_t ByteTextChar(std::uint8_t byte) {
-    if (byte < kFirstHighByte) return byte;
-    return byte == kFirstHighByte ? kEuroSign : kReplacementChar;
-}
-
 // An account name decoded in place: names arrive with every ready mark and every leave, and a string for them
 // would be allocated each time.
 class FrameName {
 public:
-    void Append(std::uint8_t byte) { chars_[size_++] = ByteTextChar(byte); }
+    void Append(std::uint8_t byte) { chars_[size_++] = SingleByteChar(byte); }
     std::u16string_view View() const { return {chars_.data(), size_}; }
 
 private:
@@ -85,7 +74,7 @@ FrameName ReadName(const Frame& frame, std::size_t at) {
 // character code.
 FrameName ReadLeavingName(const Frame& frame) {
     std::uint8_t first = frame[player_left::kAccountAt];
-    if (frame[player_left::kNameOneAboveAt] == kYes) {
+    if (frame[player_left::kNameOneAboveAt] == kFlagYes) {
         if (first == 0) throw HandlingError("leaving name starts below character code 0");
         --first;
     }
@@ -107,7 +96,7 @@ void ReadNickName(GbkCodec& gbk, const Frame& frame, std::u16string& text) {
         return;
     }
     ReadMixedGbkText(gbk, frame, kNickNameAt, kNickNameLength - 1, text);
-    text.push_back(ByteTextChar(frame[kLast]));
+    text.push_back(SingleByteChar(frame[kLast]));
 }
 
 Form& HistoryBoard(TableContext& c) { return c.view.ui.Hero.form; }
@@ -180,7 +169,7 @@ void EndRoundAfterLeave(TableContext& c, const Frame& frame) {
     t.OwnReady = false;
     t.TableCleared = false;
     if (c.launch.Spectator) return;
-    std::int16_t seconds = frame[player_left::kShortWaitAt] == kYes ? kShortLeaveCountdown : kLongLeaveCountdown;
+    std::int16_t seconds = frame[player_left::kShortWaitAt] == kFlagYes ? kShortLeaveCountdown : kLongLeaveCountdown;
     if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
     StartContinueCountdown(c, seconds);
     c.view.ui.main.Number.foreColor = kBlack;
@@ -278,7 +267,7 @@ void SeatInfo(TableContext& c, const Frame& frame) {
     const int readyEntry = ReadyMarkEntry(player.Coins);
     Item& mark = ui.ok[p];
     SetPictureFromResource(f, mark, c.view.pictureIds.ReadyPicId[readyEntry], kGif);
-    if (frame[kReadyFlagAt] == kYes) ShowInFront(f, mark);
+    if (frame[kReadyFlagAt] == kFlagYes) ShowInFront(f, mark);
     const int avatar = AvatarIndex(player.AvatarCode, readyEntry);
     const int face = c.view.pictureIds.FacePicId[avatar];
     SetPictureFromResource(f, ui.Tou[p], face, kGif);
@@ -302,7 +291,7 @@ void SeatInfo(TableContext& c, const Frame& frame) {
 void PlayerReady(TableContext& c, const Frame& frame) {
     Form& f = c.view.MainForm;
     MainFormControls& ui = c.view.ui.main;
-    if (frame[player_ready::kReadyAt] == kYes) {
+    if (frame[player_ready::kReadyAt] == kFlagYes) {
         const FrameName name = ReadName(frame, player_ready::kAccountAt);
         for (int q = 0; q < kPositions; ++q) {
             if (ShowsPlayer(c, q, name.View())) ShowInFront(f, ui.ok[q]);
@@ -350,7 +339,7 @@ void SeatStatus(TableContext& c, const Frame& frame) {
     if (kind != seat_status::kSeatChange || !c.table.RoundStarted) return;
     c.table.RoundStarted = false;
     if (c.launch.Spectator) return;
-    if (frame[seat_status::kBannerAt] == kYes) ShowSeatChangeBanner(c);
+    if (frame[seat_status::kBannerAt] == kFlagYes) ShowSeatChangeBanner(c);
 }
 
 void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame) {
@@ -387,8 +376,8 @@ int AvatarIndex(std::u16string_view code, int readyEntry) {
         }
         index = number - 1;
     }
-    if (index >= kAvatarsPerSet) index = 0;
-    if (!code.empty() && code.front() == kWomanAvatar) index += kAvatarsPerSet;
+    if (index >= seat_info::kAvatarsPerSet) index = 0;
+    if (!code.empty() && code.front() == kWomanAvatar) index += seat_info::kAvatarsPerSet;
     if (index < 0) throw HandlingError("avatar number 0 has no picture");
     return index;
 }

@@ -24,6 +24,18 @@ namespace tandrel {
 inline constexpr char16_t kReplacementChar = u'\uFFFD';
 inline constexpr std::uint8_t kUnencodableByte = '?';
 
+// Bytes from here up are not ASCII; the frames' text readers take each as the start of a two-byte character.
+inline constexpr std::uint8_t kFirstHighByte = 0x80;
+inline constexpr char16_t kEuroSign = u'\u20AC';
+
+// A byte read on its own through code page 936: ASCII below 0x80, the euro sign at 0x80. Every other byte of 0x80
+// or more only opens a two-byte character and has no meaning alone, so it becomes U+FFFD, as the codec decodes such
+// a byte when it stands by itself.
+constexpr char16_t SingleByteChar(std::uint8_t byte) {
+    if (byte < kFirstHighByte) return static_cast<char16_t>(byte);
+    return byte == kFirstHighByte ? kEuroSign : kReplacementChar;
+}
+
 // True for the bytes that open a two-byte GBK character.
 constexpr bool IsGbkLeadByte(std::uint8_t byte) { return byte >= 0x81 && byte <= 0xFE; }
 

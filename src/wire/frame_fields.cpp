@@ -7,17 +7,6 @@ namespace tandrel {
 namespace {
 
 constexpr double kLimit32 = 2147483648.0;  // 2^31
-constexpr char16_t kEuroSign = u'\u20AC';
-constexpr std::uint8_t kFirstHighByte = 0x80;
-
-// A byte read on its own through code page 936: ASCII below 0x80, the euro sign at 0x80. Every other byte of
-// 0x80 or more only opens a two-byte character and has no meaning alone, so it becomes U+FFFD, as the codec
-// decodes such a byte when it stands by itself.
-char16_t SingleByteChar(std::uint8_t byte) {
-    if (byte < kFirstHighByte) return static_cast<char16_t>(byte);
-    return byte == kFirstHighByte ? kEuroSign : kReplacementChar;
-}
-
 // The byte at `at`, or 0 past the end of the frame.
 std::uint8_t ByteAt(const Frame& frame, std::size_t at) { return at < frame.size() ? frame[at] : 0; }
 

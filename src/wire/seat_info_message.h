@@ -18,6 +18,8 @@ inline constexpr std::size_t kNickNameAt = 16;
 inline constexpr std::size_t kNickNameLength = 32;
 inline constexpr std::size_t kAvatarCodeAt = 48;
 inline constexpr std::size_t kAvatarCodeLength = 16;
+// Avatar codes are "m1" to "m10" and "w1" to "w10": a gender letter and the picture's number within its set.
+inline constexpr int kAvatarsPerSet = 10;
 inline constexpr std::size_t kGenderAt = 64;
 inline constexpr std::size_t kLocationAt = 72;
 inline constexpr std::size_t kLocationLength = 8;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "text/gbk.h"
+
 namespace tandrel {
 
 namespace {
-
-constexpr std::uint8_t kFirstHighByte = 0x80;
 
 void ClearField(Frame& frame, std::size_t at, std::size_t length) {
     std::fill(frame.begin() + static_cast<std::ptrdiff_t>(at), frame.begin() + static_cast<std::ptrdiff_t>(at + length),

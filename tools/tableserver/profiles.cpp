@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "rules/level_titles.h"
+#include "wire/seat_info_message.h"
+
 namespace tandrel::tableserver {
 
 namespace {
 
 constexpr int kCoinsPerLevel = 5000;
-constexpr int kHighestLevel = 40;
-constexpr int kAvatarsPerSet = 10;
 constexpr std::int64_t kBotCoinsMin = 8000;
 constexpr std::int64_t kBotCoinsMax = 90000;
 
@@ -45,7 +46,7 @@ const T& AnyOf(const std::array<T, N>& items, Random& random) {
 }
 
 std::string AvatarCode(std::uint8_t gender, Random& random) {
-    return (gender == 0 ? "w" : "m") + std::to_string(1 + random.Below(kAvatarsPerSet));
+    return (gender == 0 ? "w" : "m") + std::to_string(1 + random.Below(seat_info::kAvatarsPerSet));
 }
 
 std::string VoiceTag(Random& random) { return random.Chance(50) ? "00" : "01"; }

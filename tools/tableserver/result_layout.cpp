@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "rules/level_titles.h"
+
 namespace tandrel::tableserver {
 
 namespace {
-
-constexpr std::uint8_t kHighestLevel = 40;
 
 bool IsLevel(std::uint8_t byte) { return byte >= 1 && byte <= kHighestLevel; }
 
