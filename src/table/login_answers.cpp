@@ -1,16 +1,16 @@
 #include "table/login_answers.h"
 
-#include <algorithm>
-#include <array>
 #include <exception>
 #include <string_view>
 
 #include "state/timings.h"
 #include "table/resets.h"
+#include "text/web_address.h"
 #include "view/dialogs.h"
 #include "view/system_lines.h"
 #include "view/table_context.h"
 #include "view/table_texts.h"
+#include "view/web_panes.h"
 #include "wire/frame_fields.h"
 #include "wire/session_messages.h"
 #include "wire/text_fields.h"
@@ -38,26 +38,6 @@ void TryStep(Step&& step) {
     }
 }
 
-bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-// Only called on addresses that passed IsWebAddress: plain ASCII no longer than its field, and so already UTF-8.
-void ShowWebPage(TableContext& client) {
-    if (!client.view.WebBrowser1) client.view.WebBrowser1 = client.ports.webPanes.CreateWebPane("MainForm");
-    std::array<char, login_answer::kWebPageLength> bytes{};
-    const std::u16string& address = client.table.WebPageUrl;
-    std::transform(address.begin(), address.end(), bytes.begin(), [](char16_t c) { return static_cast<char>(c); });
-    client.view.WebBrowser1->Navigate(std::string_view(bytes.data(), address.size()));
-    client.view.WebBrowser1->Show();
-}
-
 void LoginAccepted(TableContext& client, const Frame& frame) {
     TableState& t = client.table;
     t.SessionLive = true;
@@ -71,10 +51,10 @@ void LoginAccepted(TableContext& client, const Frame& frame) {
     t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : frame[login_answer::kCountdownAt];
     TryStep([&] {
         ReadByteText(client.gbk, frame, login_answer::kWebPageAt, login_answer::kWebPageLength, t.WebPageUrl);
-        if (!IsWebAddress(t.WebPageUrl)) t.WebPageUrl.clear();
+        MakePageAddress(t.WebPageUrl);
     });
     TryStep([&] {
-        if (!t.WebPageUrl.empty()) ShowWebPage(client);
+        if (!t.WebPageUrl.empty()) ShowFirstWebPane(client);
     });
 }
 
@@ -122,17 +102,6 @@ void ServerNotice(TableContext& client, const Frame& frame) {
     ReadMixedGbkText(client.gbk, frame, server_notice::kTextAt, kLongTextLength, MessageWindowText(client.view));
     OpenMessageWindow(client.view);
     DropTable(client);
-}
-
-bool IsWebAddress(const std::u16string& address) {
-    // Printable ASCII only: no blanks, no control characters, nothing a pane could read as a second command.
-    for (char16_t c : address) {
-        if (c <= u' ' || c > u'~') return false;
-    }
-    for (std::u16string_view scheme : {std::u16string_view(u"http://"), std::u16string_view(u"https://")}) {
-        if (address.size() > scheme.size() && StartsWithNoCase(address, scheme)) return true;
-    }
-    return false;
 }
 
 }  // namespace tandrel

@@ -2,8 +2,6 @@
 // notice after which the client leaves.
 #pragma once
 
-#include <string>
-
 #include "wire/frame.h"
 
 namespace tandrel {
@@ -13,9 +11,5 @@ struct TableContext;
 void LoginAnswer(TableContext& client, const Frame& frame);
 void ReconnectAnswer(TableContext& client, const Frame& frame);
 void ServerNotice(TableContext& client, const Frame& frame);
-
-// Only http and https addresses from the server are ever opened: the scheme in any case, something after it,
-// and nothing but printable ASCII (no blanks, no control characters).
-bool IsWebAddress(const std::u16string& address);
 
 }  // namespace tandrel

@@ -1,7 +1,5 @@
 #include "view/dealing.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "rules/card_code.h"
@@ -10,7 +8,7 @@
 #include "view/table_context.h"
 #include "view/table_controls.h"
 #include "view/table_texts.h"
-#include "wire/session_messages.h"
+#include "view/web_panes.h"
 
 namespace tandrel {
 
@@ -290,10 +288,6 @@ void ShowSeatChangeBanner(TableContext& c) {
     Item& text = ui.LblShuffle;
     f.Move(banner, 26 * c.view.ScaleY, 526 * c.view.ScaleY);
     f.Move(text, banner.left, banner.top + 6 * c.view.ScaleY);
-    if (!c.view.WebBrowser2) c.view.WebBrowser2 = c.ports.webPanes.CreateWebPane(f.Name());
-    const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
-    c.view.WebBrowser2->Place(
-        {whole(banner.left), whole(banner.top + banner.height), whole(banner.width), whole(2 * banner.height)});
     f.SetVisible(banner, true);
     f.BringToFront(banner);
     f.SetVisible(text, true);
@@ -302,14 +296,10 @@ void ShowSeatChangeBanner(TableContext& c) {
     c.TimerShuffle.SetEnabled(true);
     ShowSeatChangeText(c, 0);
     c.deal.SeatChangeFrame = 0;
-    // The address is plain ASCII from the login answer; a fixed buffer keeps this free of allocations.
-    std::array<char, login_answer::kWebPageLength> address{};
-    const std::u16string& url = c.table.WebPageUrl;
-    const std::size_t length = std::min(url.size(), address.size());
-    std::transform(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(length), address.begin(),
-                   [](char16_t ch) { return static_cast<char>(ch); });
-    c.view.WebBrowser2->Navigate(std::string_view(address.data(), length));
-    c.view.WebBrowser2->Show();
+    // The page lies below the banner, as wide as it and twice as high.
+    const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+    ShowSecondWebPane(
+        c, {whole(banner.left), whole(banner.top + banner.height), whole(banner.width), whole(2 * banner.height)});
 }
 
 void HideSeatChangeBanner(TableContext& c) {

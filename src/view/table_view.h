@@ -29,6 +29,8 @@ struct TableView {
     // Browser panes are heavy: created only when a page is to be shown.
     std::unique_ptr<WebPane> WebBrowser1;
     std::unique_ptr<WebPane> WebBrowser2;
+    // Set by the first pane's failed load and never cleared: the brand picture stays uncovered from then on.
+    bool WebBrowser1Failed = false;
 };
 
 }  // namespace tandrel

@@ -125,42 +125,51 @@ TEST_F(LoginAnswerTest, AnEmptyAddressLeavesThePaneAsItWas) {
     EXPECT_EQ(pane.hideCalls, 0);
 }
 
-TEST_F(LoginAnswerTest, AnAddressThatIsNoWebAddressIsNeverOpened) {
-    for (const std::string address : {"javascript:alert(1)", "file:///etc/passwd", "ftp://x.example/", "www.x.com"}) {
-        LoginAnswer(client->context, LoginAnswerFrame(1, 30, address));
-        EXPECT_TRUE(client->table.WebPageUrl.empty()) << address;
-        EXPECT_TRUE(client->table.LoggedIn) << address;
-    }
-    EXPECT_TRUE(fake.webPanes.Panes().empty());
-}
-
-TEST(WebAddressTest, OnlyHttpAndHttpsOfPrintableAscii) {
+// What the server sends as the page, what the first pane loads; nothing for an address no pane may load.
+TEST_F(LoginAnswerTest, OnlyWebAddressesAndHostNamesAreOpened) {
     struct Case {
-        std::u16string address;
-        bool web;
+        std::string sent;
+        std::string loaded;
     };
     const Case cases[] = {
-        {u"http://www.tandrel.net/", true},
-        {u"https://www.tandrel.net/a?b=c&d=%20", true},
-        {u"HTTP://x", true},
-        {u"HtTpS://x", true},
-        {u"http://", false},
-        {u"https:/x", false},
-        {u"javascript:alert(1)", false},
-        {u"JavaScript:http://x", false},
-        {u"file:///etc/passwd", false},
-        {u"data:text/html,hi", false},
-        {u" http://x", false},
-        {u"http://a b", false},
-        {u"http://a\tb", false},
-        {u"http://a\nb", false},
-        {u"http://a\x7F", false},
-        {u"http://例子.cn", false},
-        {u"", false},
+        {"http://www.tandrel.net/news?id=7", "http://www.tandrel.net/news?id=7"},
+        {"HTTPS://b.example/2", "HTTPS://b.example/2"},
+        {"www.x.com", "http://www.x.com"},
+        {"www.example.com/x", "http://www.example.com/x"},
+        {"127.0.0.1:8080/rules.html", "http://127.0.0.1:8080/rules.html"},
+        {"javascript:alert(1)", ""},
+        {"file:///etc/passwd", ""},
+        {"ftp://x.example/", ""},
+        {"about:blank", ""},
+        {"localhost/x", ""},
+        {"www.x.com/a b", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsWebAddress(c.address), c.web) << std::string(c.address.begin(), c.address.end());
+        FakePlatform platform;
+        auto fresh = std::make_unique<Client>(platform.Ports());
+        fresh->launch.LobbyTitle = kLobbyTitle;
+        platform.lobby.AddWindow(kLobbyTitle);
+        LoginAnswer(fresh->context, LoginAnswerFrame(1, 30, c.sent));
+        EXPECT_EQ(fresh->table.WebPageUrl, std::u16string(c.loaded.begin(), c.loaded.end())) << c.sent;
+        EXPECT_TRUE(fresh->table.LoggedIn) << c.sent;
+        const FakeWebPaneRecord* pane = platform.webPanes.LastPane("MainForm");
+        if (c.loaded.empty()) {
+            EXPECT_EQ(pane, nullptr) << c.sent;
+        } else if (pane == nullptr) {
+            ADD_FAILURE() << "no pane for " << c.sent;
+        } else {
+            EXPECT_EQ(pane->navigations, std::vector<std::string>{c.loaded}) << c.sent;
+            EXPECT_TRUE(pane->visible) << c.sent;
+        }
     }
+}
+
+// A host name filling the whole field still loads whole, with the scheme in front.
+TEST_F(LoginAnswerTest, AHostNameFillingTheWholeFieldLoadsWhole) {
+    const std::string address = "www." + std::string(60, 'a') + "." + std::string(35, 'b');
+    ASSERT_EQ(address.size(), 100u);
+    LoginAnswer(client->context, LoginAnswerFrame(1, 30, address));
+    EXPECT_EQ(fake.webPanes.LastPane("MainForm")->navigations, std::vector<std::string>{"http://" + address});
 }
 
 class ReconnectAnswerTest : public TableFixture {};

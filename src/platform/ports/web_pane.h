@@ -1,5 +1,6 @@
 // An embedded web page shown on a window. Panes are created only when a page is to be shown: a browser engine
-// is heavy.
+// is heavy. A pane loads only http and https pages, opens no windows, menus, downloads or prompts of its own, and
+// reads no local files: the page comes from the server and is not trusted.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@ class WebPane {
 public:
     virtual ~WebPane() = default;
     virtual void Navigate(std::string_view url) = 0;
+    // Shows the pane in front of everything else on its form.
     virtual void Show() = 0;
     virtual void Hide() = 0;
     // Place on the named form, in pixels of that form's surface.
