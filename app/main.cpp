@@ -9,6 +9,7 @@
 #include "launch/client.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/launch_arguments.h"
+#include "platform/qt/page_view_module.h"
 #include "platform/qt/picture_source.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_clock.h"
@@ -57,9 +58,9 @@ int main(int argc, char** argv) {
     tandrel::QtDesktop desktop(arguments.TakeLaunchString(argc, argv));
     tandrel::QtSound sound;
     std::unique_ptr<tandrel::Shell> shell;
-    tandrel::QtWebPaneFactory webPanes([&shell](const std::string& formName) -> QWidget* {
-        return shell ? shell->WindowOf(formName) : nullptr;
-    });
+    tandrel::PageViewModule pageViews(tandrel::PageViewModulePath(QCoreApplication::applicationDirPath()));
+    tandrel::QtWebPaneFactory webPanes(
+        [&shell](const std::string& formName) { return shell ? shell->WindowOf(formName) : nullptr; }, pageViews);
 
     auto client = std::make_unique<tandrel::Client>(
         tandrel::Platform{clock, timers, waits, socket, lobby, messageBox, desktop, sound, webPanes});

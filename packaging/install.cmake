@@ -1,11 +1,12 @@
 # What `cmake --install` puts under the prefix. The program finds its folders relative to itself, so the runnable
-# tree keeps its layout under lib/tandrel/: the program and its phrase file in qorv/, the tools in tools/, and
-# common/ where the program looks for the shared sounds, a link to their place under share/. The command `tandrel`,
-# the desktop entry, the icons and the licence go where the desktop expects them.
+# tree keeps its layout under lib/tandrel/: the program, its browser engine module and its phrase file in qorv/, the
+# tools in tools/, and common/ where the program looks for the shared sounds, a link to their place under share/.
+# The command `tandrel`, the desktop entry, the icons and the licence go where the desktop expects them.
 set(TANDREL_INSTALL_TREE lib/tandrel)
 set(TANDREL_INSTALL_DATA share/tandrel)
 
 install(TARGETS tandrel RUNTIME DESTINATION ${TANDREL_INSTALL_TREE}/qorv)
+install(TARGETS tandrel_webengine LIBRARY DESTINATION ${TANDREL_INSTALL_TREE}/qorv)
 install(FILES ${TANDREL_PROGRAM_DIR}/chat.ini ${TANDREL_DOUBLE_SIZE_PICTURES} DESTINATION ${TANDREL_INSTALL_TREE}/qorv)
 install(TARGETS lobby tableserver winmsg RUNTIME DESTINATION ${TANDREL_INSTALL_TREE}/tools)
 install(DIRECTORY ${TANDREL_DIST}/common/ DESTINATION ${TANDREL_INSTALL_DATA}/common)

@@ -14,7 +14,8 @@ TEST(LobbyOptions, ReadsEveryOption) {
     std::string error;
     ASSERT_TRUE(ParseLobbyOptions({"--server", "10.0.0.5:8001", "--name", "bo", "--key", "kk", "--location", "Room 2",
                                    "--proxy", "127.0.0.1:1080", "--proxy-user", "u", "--proxy-password", "p", "--seed",
-                                   "7", "--client", "/x/tandrel", "--tableserver", "/x/ts"},
+                                   "7", "--client", "/x/tandrel", "--tableserver", "/x/ts", "--page",
+                                   "127.0.0.1:8000/r.html"},
                                   options, error))
         << error;
     ASSERT_TRUE(options.server);
@@ -30,6 +31,7 @@ TEST(LobbyOptions, ReadsEveryOption) {
     EXPECT_EQ(options.seed, 7u);
     EXPECT_EQ(options.clientPath, "/x/tandrel");
     EXPECT_EQ(options.tableServerPath, "/x/ts");
+    EXPECT_EQ(options.page, "127.0.0.1:8000/r.html");
 }
 
 TEST(LobbyOptions, RefusesBadCommandLines) {

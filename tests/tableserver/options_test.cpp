@@ -14,10 +14,11 @@ std::string Parse(std::vector<std::string_view> arguments, Options& options) {
 
 TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     Options o;
-    ASSERT_EQ(Parse({"--listen", "127.0.0.1:8001", "--seed=42", "--log", "/tmp/f.log", "--keys", "k.txt",
-                     "--payouts=p.txt", "--notice", "维护", "--outage-seconds", "3"},
-                    o),
-              "");
+    ASSERT_EQ(
+        Parse({"--listen", "127.0.0.1:8001", "--seed=42", "--log", "/tmp/f.log", "--keys", "k.txt", "--payouts=p.txt",
+               "--notice", "维护", "--outage-seconds", "3", "--page", "127.0.0.1:8000/rules.html"},
+              o),
+        "");
     EXPECT_EQ(o.host, "127.0.0.1");
     EXPECT_EQ(o.port, 8001);
     EXPECT_EQ(o.seed, 42u);
@@ -26,6 +27,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.payoutsPath, "p.txt");
     EXPECT_EQ(o.notice, "维护");
     EXPECT_EQ(o.outageSeconds, 3);
+    EXPECT_EQ(o.page, "127.0.0.1:8000/rules.html");
 
     Options defaults;
     ASSERT_EQ(Parse({"--listen=localhost:0"}, defaults), "");
@@ -34,6 +36,7 @@ TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_FALSE(defaults.notice.has_value());
     EXPECT_EQ(defaults.outageSeconds, 7);
+    EXPECT_EQ(defaults.page, "");
 }
 
 TEST(OptionsTest, HelpAndVersionNeedNoListenAddress) {
@@ -56,6 +59,7 @@ TEST(OptionsTest, HelpAndVersionNeedNoListenAddress) {
 }
 
 TEST(OptionsTest, RefusesWhatItCannotUse) {
+    const std::string tooLong = "http://example.com/" + std::string(82, 'a');
     const std::vector<std::vector<std::string_view>> bad = {
         {},
         {"--seed", "1"},
@@ -69,6 +73,11 @@ TEST(OptionsTest, RefusesWhatItCannotUse) {
         {"--listen", "127.0.0.1:1", "--outage-seconds", "99999"},
         {"--listen", "127.0.0.1:1", "--log="},
         {"--listen", "127.0.0.1:1", "--colour", "red"},
+        // The page must fit the login answer's field of 100 bytes, one printable character each.
+        {"--listen", "127.0.0.1:1", "--page", tooLong},
+        {"--listen", "127.0.0.1:1", "--page", "http://example.com/a b"},
+        {"--listen", "127.0.0.1:1", "--page", "http://例子.cn/"},
+        {"--listen", "127.0.0.1:1", "--page="},
         {"127.0.0.1:1"},
     };
     for (const auto& arguments : bad) {

@@ -7,6 +7,7 @@
 #include "text/gbk.h"
 #include "wire/frame_fields.h"
 #include "wire/outgoing.h"
+#include "wire/session_messages.h"
 
 namespace tandrel::tableserver {
 namespace {
@@ -53,6 +54,22 @@ TEST_F(SeatingTest, ALoginIsAnsweredAndSeatedAmongThreeBotsWithFullProfiles) {
     }
     EXPECT_EQ(seats, 0x0F);
     for (const Frame& f : got) EXPECT_EQ(ReadKeptPair(f), TableOf(anna).seatAt(SeatOf(anna)).keptPair);
+}
+
+class PageSeatingTest : public ServerFixture {
+protected:
+    static ServerSettings Page() {
+        ServerSettings settings;
+        settings.webPage = "http://127.0.0.1:8000/house-rules.html";
+        return settings;
+    }
+    PageSeatingTest() : ServerFixture(Page()) {}
+};
+
+TEST_F(PageSeatingTest, TheLoginAnswerNamesThePage) {
+    const Frame answer = Take(Join("anna")).at(0);
+    ASSERT_EQ(answer[3], msg::kLoginAnswer);
+    EXPECT_EQ(login_answer::Read(answer).webPage, "http://127.0.0.1:8000/house-rules.html");
 }
 
 class KeyedSeatingTest : public ServerFixture {

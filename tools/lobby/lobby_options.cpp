@@ -78,6 +78,8 @@ bool ParseLobbyOptions(const std::vector<std::string>& arguments, LobbyOptions& 
             options.proxyPassword = value;
         } else if (option == "--client") {
             options.clientPath = value;
+        } else if (option == "--page") {
+            options.page = value;
         } else if (option == "--tableserver") {
             options.tableServerPath = value;
         } else if (option == "--seed") {
@@ -157,9 +159,10 @@ std::optional<std::string> BuildLaunchLine(const LobbyOptions& options, const En
 const char* LobbyUsage() {
     return "usage: lobby [--server HOST:PORT] [--name NAME] [--key KEY] [--location TEXT]\n"
            "             [--proxy HOST:PORT --proxy-user USER --proxy-password PASSWORD]\n"
-           "             [--client PATH] [--tableserver PATH] [--seed N]\n"
+           "             [--client PATH] [--tableserver PATH] [--seed N] [--page URL]\n"
            "       lobby --help | --version\n"
-           "Without --server the lobby starts its own table server on 127.0.0.1.\n"
+           "Without --server the lobby starts its own table server on 127.0.0.1, which names --page as the table's\n"
+           "web page.\n"
            "Exit status: 0 when its window closes, 1 when another lobby window is open, 2 for a bad command line.\n";
 }
 

@@ -26,6 +26,8 @@ struct LobbyOptions {
     std::string clientPath;
     std::string tableServerPath;
     std::optional<std::uint32_t> seed;
+    // The web page our own table server names in its login answer; empty: none.
+    std::string page;
     bool help = false;
     bool version = false;
 };

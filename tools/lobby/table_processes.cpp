@@ -87,6 +87,7 @@ void TableProcesses::StartServer() {
     serverLog_ = QDir(QDir::tempPath()).filePath(QString("tandrel-tableserver-%1.log").arg(*port));
     QStringList arguments{"--listen", QString("127.0.0.1:%1").arg(*port), "--log", serverLog_};
     if (options_.seed) arguments << "--seed" << QString::number(*options_.seed);
+    if (!options_.page.empty()) arguments << "--page" << QString::fromStdString(options_.page);
     serverProcess_.start(program, arguments);
     if (!serverProcess_.waitForStarted(5000)) {
         emit Failed("桌子服务器无法启动: " + program);

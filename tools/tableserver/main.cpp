@@ -45,6 +45,7 @@ std::string LoadSettings(const Options& options, ServerSettings& settings) {
         const std::string error = ReadPayouts(text, settings.rules.payouts);
         if (!error.empty()) return options.payoutsPath + ": " + error;
     }
+    settings.webPage = options.page;
     tandrel::GbkCodec gbk;
     settings.notice = gbk.TextToGbk(options.notice ? TextOfUtf8(*options.notice) : std::u16string(kDefaultNotice));
     return {};

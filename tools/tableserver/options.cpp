@@ -1,6 +1,9 @@
 #include "tableserver/options.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "wire/session_messages.h"
 
 namespace tandrel::tableserver {
 
@@ -24,6 +27,17 @@ std::string ReadListen(std::string_view value, Options& options) {
     return {};
 }
 
+// The page travels in the login answer as one byte a character in a field of its own.
+std::string ReadPage(std::string_view value, Options& options) {
+    const bool printable = std::all_of(value.begin(), value.end(), [](char c) { return c > ' ' && c <= '~'; });
+    if (!printable || value.size() > login_answer::kWebPageLength) {
+        return "--page wants an address of at most " + std::to_string(login_answer::kWebPageLength) +
+               " printable ASCII characters";
+    }
+    options.page = value;
+    return {};
+}
+
 std::string ReadOption(std::string_view name, std::string_view value, Options& options) {
     if (name == "--listen") return ReadListen(value, options);
     if (name == "--seed") {
@@ -41,6 +55,7 @@ std::string ReadOption(std::string_view name, std::string_view value, Options& o
         return {};
     }
     if (value.empty()) return std::string(name) + " wants a value";
+    if (name == "--page") return ReadPage(value, options);
     if (name == "--log") {
         options.logPath = value;
     } else if (name == "--keys") {
@@ -55,7 +70,7 @@ std::string ReadOption(std::string_view name, std::string_view value, Options& o
 
 bool IsKnown(std::string_view name) {
     for (std::string_view known :
-         {"--listen", "--seed", "--log", "--keys", "--payouts", "--notice", "--outage-seconds"}) {
+         {"--listen", "--seed", "--log", "--keys", "--payouts", "--notice", "--outage-seconds", "--page"}) {
         if (name == known) return true;
     }
     return false;
@@ -107,10 +122,11 @@ std::set<std::string> ReadKeys(std::string_view text) {
 
 std::string Usage() {
     return "usage: tableserver --listen HOST:PORT [--seed N] [--log FILE] [--keys FILE] [--payouts FILE]\n"
-           "                   [--notice TEXT] [--outage-seconds N]\n"
+           "                   [--notice TEXT] [--outage-seconds N] [--page URL]\n"
            "       tableserver --help | --version\n"
            "Serves a table of four seats with bots on HOST:PORT (a dotted IPv4 address or localhost; port 0 lets the\n"
-           "system choose) until INT or TERM. Exit status: 0 after a signal, 2 for a bad command line or file.\n";
+           "system choose) until INT or TERM. --page names the web page the login answer carries (at most 100\n"
+           "printable ASCII characters). Exit status: 0 after a signal, 2 for a bad command line or file.\n";
 }
 
 }  // namespace tandrel::tableserver

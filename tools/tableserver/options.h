@@ -1,6 +1,6 @@
 // The command line:
 //   tableserver --listen HOST:PORT [--seed N] [--log FILE] [--keys FILE] [--payouts FILE] [--notice TEXT]
-//               [--outage-seconds N]
+//               [--outage-seconds N] [--page URL]
 //   tableserver --help | --version
 // HOST is a dotted IPv4 address or "localhost"; PORT 0 lets the system choose one.
 #pragma once
@@ -25,6 +25,8 @@ struct Options {
     std::string payoutsPath;
     std::optional<std::string> notice;  // UTF-8
     int outageSeconds = kDefaultOutageSeconds;
+    // The web page the login answer names; empty: none.
+    std::string page;
     // Asked for the usage or the version instead of a table; --listen is then not needed.
     bool help = false;
     bool version = false;

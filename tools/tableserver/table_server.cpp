@@ -117,7 +117,7 @@ void TableServer::Login(ConnectionId connection, const Frame& frame) {
         TakeOver(held, connection);
         const Seat& seat = held.table->seatAt(held.seat);
         Mail(connection, SeatBit(held.seat), seat.keptPair,
-             LoginAnswerFrame(login_answer::kAccepted, settings_.countdownDefault, {}));
+             LoginAnswerFrame(login_answer::kAccepted, settings_.countdownDefault, settings_.webPage));
         links_[connection] = Link{held.table, held.seat, now};
         held.table->Resume(held.seat, connection, now);
         return;
@@ -137,7 +137,8 @@ void TableServer::Login(ConnectionId connection, const Frame& frame) {
         seat = static_cast<int>(random_.Below(kSeats));
     }
     const std::uint16_t keptPair = NewKeptPair();
-    Mail(connection, SeatBit(seat), keptPair, LoginAnswerFrame(login_answer::kAccepted, settings_.countdownDefault, {}));
+    Mail(connection, SeatBit(seat), keptPair,
+         LoginAnswerFrame(login_answer::kAccepted, settings_.countdownDefault, settings_.webPage));
     links_[connection] = Link{table, seat, now};
     table->SeatPerson(seat, connection, keptPair, ReturningProfile(login.account), now);
 }

@@ -37,6 +37,8 @@ struct ServerSettings {
     std::vector<std::uint8_t> notice;
     // The seconds the clients' countdowns fall back to, sent with the login answer.
     std::uint8_t countdownDefault = 20;
+    // The web page the login answer names, at most the answer's field long; empty: none.
+    std::string webPage;
 };
 
 class TableServer final : private TableHost {

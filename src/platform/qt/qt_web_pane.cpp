@@ -1,49 +1,85 @@
 #include "platform/qt/qt_web_pane.h"
 
-#include "platform/qt/qt_desktop.h"
+#include <QString>
+#include <QTimer>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/item_painter.h"
+#include "platform/qt/page_view.h"
+#include "platform/qt/page_view_module.h"
 
 namespace tandrel {
 
-QtWebPane::QtWebPane(QWidget* form) : widget_(form != nullptr ? new QWidget(form) : nullptr) {
-    if (widget_ != nullptr) {
-        widget_->hide();
-    }
+namespace {
+
+bool IsWebScheme(const QUrl& url) {
+    return url.isValid() && (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
+}
+
+}  // namespace
+
+QtWebPane::QtWebPane(FormWindow* window, PageViewModule& module) : window_(window) {
+    if (window == nullptr) return;
+    view_ = module.MakeView(window);
+    if (view_ == nullptr) return;
+    widget_ = view_->Widget();
+    widget_->hide();
+    view_->SetOnLoadFinished([this](bool loaded, const QUrl& url) { LoadFinished(loaded, url); });
 }
 
 QtWebPane::~QtWebPane() { delete widget_.data(); }
 
 void QtWebPane::Navigate(std::string_view url) {
-    if (IsWebAddress(std::string(url))) {
-        address_ = url;
+    const QUrl address(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+    if (!IsWebScheme(address)) return;
+    if (widget_ != nullptr) {
+        view_->Load(address);
+        return;
     }
+    QTimer::singleShot(0, &reports_, [this, address] { LoadFinished(false, address); });
 }
 
 void QtWebPane::Show() {
-    if (widget_ != nullptr) {
-        widget_->show();
-    }
+    if (widget_ == nullptr) return;
+    ApplyPlace();
+    widget_->show();
+    widget_->raise();
 }
 
 void QtWebPane::Hide() {
-    if (widget_ != nullptr) {
-        widget_->hide();
-    }
+    if (widget_ != nullptr) widget_->hide();
 }
 
 void QtWebPane::Place(const PixelRect& rect) {
-    if (widget_ != nullptr) {
-        widget_->setGeometry(rect.left, rect.top, rect.width, rect.height);
-    }
+    place_ = rect;
+    ApplyPlace();
 }
 
-void QtWebPane::SetOnDocumentComplete(std::function<void(const std::string& url)>) {}
+void QtWebPane::ApplyPlace() {
+    if (widget_ == nullptr || window_ == nullptr || !place_) return;
+    const QPoint surface = SurfaceRectOf(window_->ModelForm(), QRect(QPoint(0, 0), window_->size())).topLeft();
+    widget_->setGeometry(surface.x() + place_->left, surface.y() + place_->top, place_->width, place_->height);
+}
 
-void QtWebPane::SetOnNavigationError(std::function<void(const std::string& url)>) {}
+void QtWebPane::SetOnDocumentComplete(std::function<void(const std::string& url)> handler) {
+    onDocumentComplete_ = std::move(handler);
+}
 
-QtWebPaneFactory::QtWebPaneFactory(FormLookup forms) : forms_(std::move(forms)) {}
+void QtWebPane::SetOnNavigationError(std::function<void(const std::string& url)> handler) {
+    onNavigationError_ = std::move(handler);
+}
+
+void QtWebPane::LoadFinished(bool loaded, const QUrl& url) {
+    // A copy: the handler may replace itself.
+    const std::function<void(const std::string&)> handler = loaded ? onDocumentComplete_ : onNavigationError_;
+    if (handler) handler(url.toString().toStdString());
+}
+
+QtWebPaneFactory::QtWebPaneFactory(FormLookup forms, PageViewModule& module)
+    : forms_(std::move(forms)), module_(module) {}
 
 std::unique_ptr<WebPane> QtWebPaneFactory::CreateWebPane(const std::string& formName) {
-    return std::make_unique<QtWebPane>(forms_ ? forms_(formName) : nullptr);
+    return std::make_unique<QtWebPane>(forms_ ? forms_(formName) : nullptr, module_);
 }
 
 }  // namespace tandrel

@@ -1,26 +1,34 @@
-// The web pane port on Qt, for now without a browser engine: a pane keeps the address it was sent to and is an
-// empty child widget of its form, placed, shown and hidden as asked. Since no page ever loads, neither
-// document-complete nor navigation-error is ever reported.
+// The web pane port on Qt: a page view of the browser engine, a child of its form's window placed over the form's
+// surface. The core places panes in pixels of the surface, which lies inside the window's frame when the window
+// is larger than the table, so the pane moves by the surface's offset. Without the engine's module a pane shows
+// nothing and reports every load as failed.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ports/web_pane.h"
 
 namespace tandrel {
 
+class FormWindow;
+class PageView;
+class PageViewModule;
+
 class QtWebPane : public WebPane {
 public:
-    // Without a form (null) the pane keeps its address but draws nothing.
-    explicit QtWebPane(QWidget* form);
+    // Without a window (null) or without the module the pane has no view.
+    QtWebPane(FormWindow* window, PageViewModule& module);
     ~QtWebPane() override;
     QtWebPane(const QtWebPane&) = delete;
     QtWebPane& operator=(const QtWebPane&) = delete;
 
-    // Only http and https addresses are taken; others are ignored.
+    // Only http and https addresses are loaded; others leave the pane as it is.
     void Navigate(std::string_view url) override;
     void Show() override;
     void Hide() override;
@@ -28,25 +36,36 @@ public:
     void SetOnDocumentComplete(std::function<void(const std::string& url)> handler) override;
     void SetOnNavigationError(std::function<void(const std::string& url)> handler) override;
 
-    const std::string& Address() const { return address_; }
+    // The view's widget; null without a view or once its window deleted it.
     QWidget* Widget() const { return widget_; }
 
 private:
-    std::string address_;
-    // The form owns the widget too and may delete it first.
+    void LoadFinished(bool loaded, const QUrl& url);
+    void ApplyPlace();
+
+    QPointer<FormWindow> window_;
+    // The window owns the view too and may delete it first; view_ is good only while widget_ is.
+    PageView* view_ = nullptr;
     QPointer<QWidget> widget_;
+    std::optional<PixelRect> place_;
+    std::function<void(const std::string&)> onDocumentComplete_;
+    std::function<void(const std::string&)> onNavigationError_;
+    // Carries the failures reported without a view, so that they arrive after Navigate returns, as the engine's
+    // would, and never after the pane is gone.
+    QObject reports_;
 };
 
 class QtWebPaneFactory : public WebPaneFactory {
 public:
-    // Finds the widget of a form by its name; null when there is none.
-    using FormLookup = std::function<QWidget*(const std::string& formName)>;
+    // Finds the window of a form by its name; null when there is none.
+    using FormLookup = std::function<FormWindow*(const std::string& formName)>;
 
-    explicit QtWebPaneFactory(FormLookup forms);
+    QtWebPaneFactory(FormLookup forms, PageViewModule& module);
     std::unique_ptr<WebPane> CreateWebPane(const std::string& formName) override;
 
 private:
     FormLookup forms_;
+    PageViewModule& module_;
 };
 
 }  // namespace tandrel
