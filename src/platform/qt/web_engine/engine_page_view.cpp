@@ -15,8 +15,9 @@ public:
         setPage(new GuardedPage(&EngineProfile(), this));
         // A right-click on the page opens nothing.
         setContextMenuPolicy(Qt::NoContextMenu);
+        // A page that never came has no address of its own: the report names the one asked for.
         connect(page(), &QWebEnginePage::loadFinished, this, [this](bool loaded) {
-            if (onLoadFinished_) onLoadFinished_(loaded, url());
+            if (onLoadFinished_) onLoadFinished_(loaded, loaded ? url() : page()->requestedUrl());
         });
     }
 
