@@ -1,0 +1,211 @@
+// The real program on a private X server, seated by a scripted game server whose login answer names a page served
+// by the test: the page, one colour, fills the pane over the brand corner of the table; a right-click on it opens
+// no menu; and a page that cannot be loaded leaves the brand picture where the pane would be.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "e2e_environment.h"
+#include "platform/qt/winmsg_transport.h"
+#include "private_display.h"
+#include "round_frames.h"
+#include "scripted_server.h"
+#include "web_page_server.h"
+
+namespace tandrel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kLobbyTitle[] = "Wexo山庄";
+// The X window's name is the program's caption.
+constexpr char kWindowTitle[] = "qorv";
+constexpr std::uint8_t kOwnSeat = 2;
+constexpr std::uint8_t kOtherSeats[] = {4, 8, 1};
+// A screen larger than the table: the window frames the table, whose surface starts 8 pixels from the window's
+// left and 20 from its top. The brand picture stands at (936, 680) of the surface, 82 x 80; the pane lies one
+// pixel inside it, 80 x 79.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+const QPoint kBrandOnWindow(8 + 936, 20 + 680);
+const QRect kPaneOnWindow(8 + 937, 20 + 681, 80, 79);
+const QColor kPageColour(0x1E, 0x90, 0xC8);
+constexpr char kPage[] = "<html><body style='margin:0;background:#1e90c8'></body></html>";
+constexpr int kBrandPicture = 1010;
+constexpr auto kShowTime = 60s;
+constexpr auto kBetweenShots = 300ms;
+// Long enough for a few screenshots of the pane while it waits.
+constexpr auto kHangUpAfter = 5s;
+
+QString RenderPath(const char* file) {
+    const QString folder = qEnvironmentVariable("TANDREL_TABLE_RENDERS", QDir::currentPath());
+    return QDir(folder).filePath(QString::fromLatin1(file));
+}
+
+bool Filled(const QImage& shot, const QRect& rect, const QColor& colour) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (shot.pixelColor(x, y) != colour) return false;
+        }
+    }
+    return true;
+}
+
+// Whether `picture` shows on `shot` with its corner at `origin`: every pixel it paints (its rounded corners are
+// clear and show what lies below).
+bool ShowsPicture(const QImage& shot, QPoint origin, const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor painted = picture.pixelColor(x, y);
+            if (painted.alpha() == 255 && shot.pixelColor(origin + QPoint(x, y)).rgb() != painted.rgb()) return false;
+        }
+    }
+    return true;
+}
+
+QString BrandPicturePath() {
+    const char* build = std::getenv("TANDREL_BUILD");
+    return QStringLiteral("%1/pictures/%2.gif")
+        .arg(QString::fromUtf8(build != nullptr ? build : "build"))
+        .arg(kBrandPicture);
+}
+
+QImage Region(const QImage& shot, const QRect& rect) { return shot.copy(rect).convertToFormat(QImage::Format_RGB32); }
+
+WireFrame LoginAnswerNaming(const std::string& page) {
+    WireFrame answer{};
+    answer[3] = wire::kLogin;
+    answer[11] = 20;
+    answer[15] = 1;
+    std::copy_n(page.begin(), std::min<std::size_t>(page.size(), 100), answer.begin() + 16);
+    return answer;
+}
+
+SeatProfile Player(std::uint8_t seat, const std::string& account) {
+    return SeatProfile{seat, account, std::vector<std::uint8_t>(account.begin(), account.end()), 30000, false};
+}
+
+class WebPaneE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (display.Name().empty()) GTEST_SKIP() << "needs Xvfb, import (ImageMagick), xwininfo and xdotool";
+        ASSERT_GT(game.Port(), 0);
+        ASSERT_GT(pages.Port(), 0);
+        program = PlaceProgramCopy(tree.Path());
+        ASSERT_FALSE(program.empty());
+        lobby.emplace(Dist() + "/tools/winmsg", std::vector<std::string>{"listen", kLobbyTitle}, RuntimeVariable());
+        ASSERT_TRUE(lobby->Started());
+        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+        ASSERT_TRUE(WaitUntil([] { return winmsg::WindowExists(kLobbyTitle); }, 5s));
+    }
+
+    std::vector<std::string> RuntimeVariable() const { return {"XDG_RUNTIME_DIR=" + runtime.Path()}; }
+
+    // Starts the program, answers its login naming `page` and seats four players, which brings its window up.
+    // The window's top-left corner on the screen.
+    std::optional<QPoint> SitDownWithPage(const std::string& page) {
+        const std::string launch =
+            "ann$k3y$127.0.0.1$" + std::to_string(game.Port()) + "$Room 1$0$$0$$$0$" + kLobbyTitle + "$Cap$$$";
+        client.emplace(program, std::vector<std::string>{launch},
+                       std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime.Path(), "TANDREL_HEADLESS=1",
+                                                "QT_QPA_PLATFORM=xcb", display.Variable()});
+        if (!client->Started() || !WaitUntil([&] { return game.Accept() && !game.Frames().empty(); }, 30s)) {
+            return std::nullopt;
+        }
+        game.Send(LoginAnswerNaming(page));
+        game.Send(SeatInfo(kOwnSeat, Player(kOwnSeat, "ann")));
+        const char* const accounts[] = {"bo", "cy", "di"};
+        for (std::size_t i = 0; i < std::size(kOtherSeats); ++i) {
+            game.Send(SeatInfo(kOwnSeat, Player(kOtherSeats[i], accounts[i])));
+        }
+        std::optional<QPoint> origin;
+        WaitUntil([&] { return (origin = display.WindowOrigin(kWindowTitle)).has_value(); }, 30s);
+        return origin;
+    }
+
+    // Takes screenshots until one `shows` what is awaited, at most for kShowTime; the last one taken.
+    QImage AwaitScreen(const std::function<bool(const QImage&)>& shows) {
+        const auto deadline = std::chrono::steady_clock::now() + kShowTime;
+        QImage shot = display.Screenshot();
+        while (!(!shot.isNull() && shows(shot)) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(kBetweenShots);
+            shot = display.Screenshot();
+        }
+        return shot;
+    }
+
+    std::string Diagnostics() { return client ? client->Errors() : std::string("the program did not start"); }
+
+    PrivateDisplay display{kScreenWidth, kScreenHeight};
+    ScriptedServer game;
+    WebPageServer pages{kPage};
+    TempFolder runtime{"tandrel-web-e2e"};
+    TempFolder tree{"tandrel-web-e2e-tree"};
+    std::string program;
+    std::optional<ChildProcess> lobby;
+    std::optional<ChildProcess> client;
+};
+
+TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerAndARightClickOnItOpensNoMenu) {
+    const std::optional<QPoint> origin = SitDownWithPage(pages.Url("/house-rules.html"));
+    ASSERT_TRUE(origin.has_value()) << Diagnostics();
+    const QRect pane = kPaneOnWindow.translated(*origin);
+    const QImage shot = AwaitScreen([&](const QImage& screen) { return Filled(screen, pane, kPageColour); });
+    ASSERT_TRUE(shot.save(RenderPath("web-pane-e2e-page.png")));
+    ASSERT_TRUE(Filled(shot, pane, kPageColour)) << "the page does not fill the pane\n" << Diagnostics();
+    // Not one pixel more: the brand picture's edge shows round it.
+    for (const QRect& edge : {pane.adjusted(-1, -1, 1, -pane.height()), pane.adjusted(-1, 0, -pane.width(), 0),
+                              pane.adjusted(pane.width(), 0, 1, 0), pane.adjusted(-1, pane.height(), 1, 1)}) {
+        for (int y = edge.top(); y <= edge.bottom(); ++y) {
+            for (int x = edge.left(); x <= edge.right(); ++x) {
+                EXPECT_NE(shot.pixelColor(x, y), kPageColour) << "at " << x << "," << y;
+            }
+        }
+    }
+
+    // A menu would open at the click, towards the screen's free lower right, in a window of its own.
+    const QRect menuRoom(pane.topLeft(), QPoint(kScreenWidth - 1, kScreenHeight - 1));
+    const std::set<std::string> windows = display.TopLevelWindows();
+    ASSERT_FALSE(windows.empty());
+    ASSERT_TRUE(display.RightClick(pane.center()));
+    EXPECT_FALSE(WaitUntil([&] { return display.TopLevelWindows() != windows; }, 3s)) << "a window opened";
+    const QImage after = display.Screenshot();
+    ASSERT_TRUE(after.save(RenderPath("web-pane-e2e-right-click.png")));
+    EXPECT_EQ(Region(after, menuRoom), Region(shot, menuRoom)) << "something was drawn over the table";
+}
+
+// The page's server keeps the program waiting a while and then hangs up: the pane shows while it waits, and the
+// failed load takes it away again for good.
+TEST_F(WebPaneE2e, APageThatCannotBeLoadedLeavesTheBrandPictureInItsPlace) {
+    const QImage brand(BrandPicturePath());
+    ASSERT_FALSE(brand.isNull()) << BrandPicturePath().toStdString();
+    WebPageServer hangingUp(kHangUpAfter);
+    ASSERT_GT(hangingUp.Port(), 0);
+    const std::optional<QPoint> origin = SitDownWithPage(hangingUp.Url("/house-rules.html"));
+    ASSERT_TRUE(origin.has_value()) << Diagnostics();
+    const QPoint corner = kBrandOnWindow + *origin;
+    const auto uncovered = [&](const QImage& screen) { return ShowsPicture(screen, corner, brand); };
+    const QImage waiting = AwaitScreen([&](const QImage& screen) { return !uncovered(screen); });
+    ASSERT_TRUE(waiting.save(RenderPath("web-pane-e2e-waiting.png")));
+    ASSERT_FALSE(uncovered(waiting)) << "the pane never showed\n" << Diagnostics();
+    const QImage failed = AwaitScreen(uncovered);
+    ASSERT_TRUE(failed.save(RenderPath("web-pane-e2e-failed.png")));
+    ASSERT_TRUE(uncovered(failed)) << "the brand picture stays covered\n" << Diagnostics();
+    EXPECT_FALSE(WaitUntil([&] { return !uncovered(display.Screenshot()); }, 3s)) << "the pane came back";
+}
+
+}  // namespace
+}  // namespace tandrel::e2e
