@@ -5,7 +5,7 @@ memory is read, with the memory of the browser engine's helper processes beside 
 page is measured alike, and, when a chromium is installed, a headless chromium showing the same page as an anchor.
 
 Usage: bench/page/run.py [BUILD_DIR] [--runs N] [--settle SECONDS]
-Build the program first: cmake --build BUILD_DIR --target tandrel.
+Build the programs first: cmake --build BUILD_DIR --target tandrel winmsg.
 Four players are seated after the answer, which brings the table window up, so the page is drawn on the screen.
 """
 import argparse
@@ -142,6 +142,9 @@ def main():
     threading.Thread(target=pages.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{pages.server_address[1]}/house-rules.html"
 
+    # The seated table minimises the lobby's window, and a client without its lobby ends.
+    lobby = subprocess.Popen([str(build / "dist" / "tools" / "winmsg"), "listen", "Wexo山庄"], env=environment,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     server, port = startup.listener()
     command = [str(build / "dist" / "qorv" / "tandrel"), f"bench$key$127.0.0.1${port}$Room 1$0$$0$$$0$Wexo山庄$$$$"]
     results = {}
@@ -152,6 +155,8 @@ def main():
         anchor = chromium_anchor(url, environment, options.settle)
     finally:
         server.close()
+        lobby.kill()
+        lobby.wait()
         pages.shutdown()
         xvfb.kill()
         xvfb.wait()

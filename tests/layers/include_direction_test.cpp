@@ -38,7 +38,8 @@ TEST(IncludeDirection, EveryCoreFolderHasALayer) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceRoot())) {
         if (!entry.is_regular_file()) continue;
         const std::string folder = FolderOf(std::filesystem::relative(entry.path(), SourceRoot()).generic_string());
-        if (folder == "platform/qt") continue;
+        // The shell and the browser engine's module below it are not core.
+        if (folder == "platform/qt" || folder.starts_with("platform/qt/")) continue;
         EXPECT_TRUE(LayerOf(folder).has_value()) << "src/" << folder << " has no layer";
     }
 }

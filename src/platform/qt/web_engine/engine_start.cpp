@@ -55,8 +55,16 @@ void ShutOffWhatAPageMustNotDo(QWebEngineSettings& settings) {
     settings.setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
 
+// The engine's own log lines (a graphics driver that needed a second try, ...) are not the player's business; only
+// its fatal errors still reach the program's output, unless whoever starts the program asks the engine otherwise.
+void QuietEngineLog() {
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3");
+}
+
 QWebEngineProfile* MakeProfile() {
     AllowRootWithoutSandbox();
+    QuietEngineLog();
     ShareOpenGlContexts();
     // The engine describes its start on the info channel; the program's output is not the place for it.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
