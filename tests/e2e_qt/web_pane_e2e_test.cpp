@@ -1,6 +1,7 @@
 // The real program on a private X server, seated by a scripted game server whose login answer names a page served
 // by the test: the page, one colour, fills the pane over the brand corner of the table; a right-click on it opens
-// no menu; and a page that cannot be loaded leaves the brand picture where the pane would be.
+// no menu; the program still ends cleanly with the engine running; and a page that cannot be loaded leaves the
+// brand picture where the pane would be.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -34,6 +35,7 @@ constexpr char kLobbyTitle[] = "Wexo山庄";
 // The X window's name is the program's caption.
 constexpr char kWindowTitle[] = "qorv";
 constexpr std::uint8_t kOwnSeat = 2;
+constexpr std::uint8_t kPlayerLeft = 21;
 constexpr std::uint8_t kOtherSeats[] = {4, 8, 1};
 // A screen larger than the table: the window frames the table, whose surface starts 8 pixels from the window's
 // left and 20 from its top. The brand picture stands at (936, 680) of the surface, 82 x 80; the pane lies one
@@ -159,7 +161,7 @@ protected:
     std::optional<ChildProcess> client;
 };
 
-TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerAndARightClickOnItOpensNoMenu) {
+TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerARightClickOnItOpensNoMenuAndTheProgramEndsCleanly) {
     const std::optional<QPoint> origin = SitDownWithPage(pages.Url("/house-rules.html"));
     ASSERT_TRUE(origin.has_value()) << Diagnostics();
     const QRect pane = kPaneOnWindow.translated(*origin);
@@ -185,6 +187,13 @@ TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerAndARightClickOnItOpensNoMenu) {
     const QImage after = display.Screenshot();
     ASSERT_TRUE(after.save(RenderPath("web-pane-e2e-right-click.png")));
     EXPECT_EQ(Region(after, menuRoom), Region(shot, menuRoom)) << "something was drawn over the table";
+
+    // The server says the player left: the program ends at once, the engine's threads and helpers still running.
+    WireFrame left{};
+    left[3] = kPlayerLeft;
+    std::copy_n("ann", 3, left.begin() + 16);
+    ASSERT_TRUE(game.Send(left));
+    EXPECT_EQ(client->WaitForExit(30s), 0) << Diagnostics();
 }
 
 // The page's server keeps the program waiting a while and then hangs up: the pane shows while it waits, and the

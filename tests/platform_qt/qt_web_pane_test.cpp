@@ -61,9 +61,16 @@ std::vector<QWidget*> VisibleTopLevelWidgets() {
     return shown;
 }
 
-class QtWebPaneTest : public ::testing::Test {
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A form's window and a page server, without the engine.
+class PaneWindowTest : public ::testing::Test {
 protected:
-    QtWebPaneTest() {
+    PaneWindowTest() {
         form.Place(0, 0, 300 * kTwipsPerPixel, 200 * kTwipsPerPixel);
         form.PlaceSurface(kSurfaceLeft, kSurfaceTop, 284, 170);
         form.Show();
@@ -86,10 +93,21 @@ protected:
     Form& form = model.AddForm("frmBoard");
     NoSink sink;
     Shell shell{model, sink};
-    PageViewModule module{PageViewModulePath(ProgramFolder())};
-    QtWebPaneFactory factory{[this](const std::string& name) { return shell.WindowOf(name); }, module};
     PageServer server;
     Reports reports;
+};
+
+// The same with the browser engine's module from the program's folder.
+class QtWebPaneTest : public PaneWindowTest {
+protected:
+    void SetUp() override {
+        // Chromium inside the engine is not built for the sanitizer, whose allocator then sees it free some of its
+        // objects with a size of its own (new-delete-type-mismatch as a page goes) and keep others to the end.
+        if (kAddressSanitizer) GTEST_SKIP() << "the browser engine does not run under AddressSanitizer";
+    }
+
+    PageViewModule module{PageViewModulePath(ProgramFolder())};
+    QtWebPaneFactory factory{[this](const std::string& name) { return shell.WindowOf(name); }, module};
 };
 
 TEST_F(QtWebPaneTest, LiesOverTheSurfaceInsideTheFrameAndInFrontOnceShown) {
@@ -156,6 +174,11 @@ TEST_F(QtWebPaneTest, LoadsOnlyHttpAndHttpsAddresses) {
     ASSERT_TRUE(LoadSolidPage(*pane));
     EXPECT_EQ(reports.lines, std::vector<std::string>{"complete " + Url("/solid.html")});
     EXPECT_EQ(server.Requests(), QStringList{QStringLiteral("/solid.html")});
+
+    // The scheme in any case is still the web's.
+    pane->Navigate("HTTP" + Url("/solid.html").substr(4));
+    ASSERT_TRUE(RunEventsUntil([&] { return reports.lines.size() == 2; }, kLoadTime));
+    EXPECT_EQ(reports.lines.back(), "complete " + Url("/solid.html"));
 }
 
 // The page tries what a page from a stranger must not do and tells the test, through its requests, what came of
@@ -203,7 +226,7 @@ setTimeout(function () { tell('done'); }, 1500);
     EXPECT_FALSE(QFile::exists(QDir(downloads).filePath(QStringLiteral("file.bin"))));
 }
 
-TEST_F(QtWebPaneTest, WithoutTheEngineEveryLoadFailsAfterNavigateReturns) {
+TEST_F(PaneWindowTest, WithoutTheEngineEveryLoadFailsAfterNavigateReturns) {
     PageViewModule missing(QStringLiteral("/nonexistent/tandrel-webengine.so"));
     QtWebPane pane(&Window(), missing);
     EXPECT_EQ(pane.Widget(), nullptr);
