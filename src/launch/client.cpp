@@ -11,6 +11,7 @@
 #include "net/proxy.h"
 #include "net/pump.h"
 #include "net/reconnection.h"
+#include "table/main_window_state.h"
 #include "view/dealing.h"
 #include "view/design_pictures.h"
 #include "view/picture_sizes.h"
@@ -95,6 +96,11 @@ void Client::OnFormClose(const std::string& form) {
     } else if (Form* closing = model.FindForm(form)) {
         closing->Hide();
     }
+}
+
+void Client::OnWindowState(const std::string& form, bool minimized) {
+    if (Ended || form != view.MainForm.Name()) return;
+    MainWindowStateChanged(context, minimized);
 }
 
 void Client::OnConnected() {}

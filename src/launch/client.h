@@ -30,6 +30,7 @@ public:
     void OnKey(const KeyEvent& event) override;
     void OnTextChanged(const std::string& form, const std::string& name) override;
     void OnFormClose(const std::string& form) override;
+    void OnWindowState(const std::string& form, bool minimized) override;
     void OnConnected() override;
     void OnDataArrived(std::size_t available) override;
     void OnClosed() override;

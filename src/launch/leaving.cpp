@@ -100,9 +100,11 @@ void ReturnToLobby(Client& c) {
     c.view.MainForm.minimized = true;
     c.view.MainForm.Touch();
     c.view.frmExit.Hide();
+    // The player card of somebody no longer at the table would stay open over the lobby.
+    c.view.ui.Information.form.Hide();
     t.GamesPlayed = 0;
     Item& startButton = c.view.ui.main.AnNiu[kContinueButton];
-    c.view.MainForm.SetPicture(startButton, c.view.pictureIds.ButtonPicId[4]);
+    c.view.MainForm.SetPicture(startButton, c.view.pictureIds.ButtonPicId[kStartPicture]);
     c.view.MainForm.SetEnabled(startButton, true);
     t.FirstHandPending = true;
 }

@@ -6,6 +6,7 @@
 #include "records/boards.h"
 #include "records/record_file.h"
 #include "table/resets.h"
+#include "table/table_keys.h"
 #include "text/utf.h"
 #include "view/dialogs.h"
 #include "view/picture_ids.h"
@@ -84,11 +85,7 @@ void AnNiuClick(TableContext& c, int index) {
             c.ports.desktop.OpenWebAddress("http://" + ToUtf8(c.settings.RulesHost) + kRulesPath);
             break;
         case kExitButton:
-            if (c.view.frmExit.visible) {
-                c.view.frmExit.Hide();
-            } else {
-                ShowExitDialog(c.view, c.table.RoundActive && !c.launch.Spectator);
-            }
+            ToggleExitDialog(c);
             break;
         default:
             break;

@@ -121,8 +121,7 @@ void StartRound(TableContext& c, const Frame& frame) {
     }
     t.RoundActive = true;
     if (f.minimized && !t.HiddenMode) {
-        f.minimized = false;
-        f.Touch();
+        f.BringUp();
         c.host.MinimiseLobby();
         if (c.Ended) return;
     }

@@ -26,8 +26,6 @@ constexpr std::uint32_t kBannerRed = 0x0000C0;
 constexpr std::uint32_t kMessageGreen = 0x80FF80;
 constexpr int kReadyMarkPicture = 280;
 constexpr int kBankerMarkPicture = 278;
-constexpr int kPhrasesOnePicture = 506;
-constexpr int kPhrasesTwoPicture = 507;
 
 const ItemFont kWindowFont{u"宋体", 9};
 const ItemFont kBetFont{u"楷体_GB2312", 15.75, true};
@@ -122,8 +120,8 @@ void CreateButtons(Form& main) {
     Item& action = AddLoadedArray(main, "AnNiu", ItemKind::Picture, kActionButtons);
     SetBox(action, 50, 30, true);
     action.handCursor = true;
-    for (Item* phrases :
-         {&AddPicture(main, "imgword1", kPhrasesOnePicture), &AddPicture(main, "imgword2", kPhrasesTwoPicture)}) {
+    for (Item* phrases : {&AddPicture(main, "imgword1", kPhraseButtonPictures[0]),
+                          &AddPicture(main, "imgword2", kPhraseButtonPictures[1])}) {
         phrases->handCursor = true;
     }
 }
@@ -183,27 +181,62 @@ void CreateMainFormControls(Form& main) {
     CreateChatControls(main);
 }
 
+// The two dialogs' places, in pixels inside their windows: the texts on the dark upper part of the background, the
+// buttons side by side on its lower band.
+struct DialogPlace {
+    double left, top, width, height;
+};
+constexpr double kExitDialogWidth = 320;
+constexpr double kDialogLineHeight = 24;
+constexpr DialogPlace kExitQuestion{0, 40, kExitDialogWidth, kDialogLineHeight};
+constexpr DialogPlace kExitWarning{0, 80, kExitDialogWidth, kDialogLineHeight};
+constexpr DialogPlace kExitConfirm{70, 130, 65, 30};
+constexpr DialogPlace kExitCancel{185, 130, 65, 30};
+constexpr DialogPlace kMessageText{20, 20, 279, 96};
+constexpr DialogPlace kMessageOk{70, 135, 70, 30};
+constexpr DialogPlace kMessageCancel{180, 135, 70, 30};
+
+Item& PlaceInDialog(Item& item, const DialogPlace& place) {
+    item.left = place.left;
+    item.top = place.top;
+    item.width = place.width;
+    item.height = place.height;
+    return item;
+}
+
+Item& AddDialogButton(Form& dialog, const std::string& name, int picture, const DialogPlace& place) {
+    Item& button = PlaceInDialog(dialog.Add(name, ItemKind::Picture), place);
+    button.pictureId = picture;
+    button.stretch = true;
+    button.handCursor = true;
+    return button;
+}
+
 void CreateExitDialog(Form& dialog) {
     dialog.caption = u"退出";
     dialog.Place(0, 0, 4800, 2700);
-    for (Item* label :
-         {&AddText(dialog, "Label1", u"您真的要退出吗？"), &AddText(dialog, "Label2", u"游戏正在进行，逃跑会扣分！")}) {
+    dialog.backgroundPictureId = design::kExitDialog;
+    Item& question = PlaceInDialog(AddText(dialog, "Label1", u"您真的要退出吗？"), kExitQuestion);
+    Item& warning = PlaceInDialog(AddText(dialog, "Label2", u"游戏正在进行，逃跑会扣分！"), kExitWarning);
+    for (Item* label : {&question, &warning}) {
         label->font = ItemFont{u"宋体", 14.25, true};
         label->foreColor = kLightYellow;
+        label->align = TextAlign::Center;
     }
-    dialog.Add("pbCloseMe", ItemKind::Picture);
-    dialog.Add("pbCancel", ItemKind::Picture);
+    AddDialogButton(dialog, "pbCloseMe", kFirstDialogButtonPicture + kDialogOk, kExitConfirm);
+    AddDialogButton(dialog, "pbCancel", kFirstDialogButtonPicture + kDialogCancel, kExitCancel);
 }
 
 void CreateMessageWindow(Form& window) {
     window.caption = u"退出";
     window.Place(0, 0, 4785, 2700);
-    Item& label = window.Add("Label1", ItemKind::Text);
+    window.backgroundPictureId = design::kMessageWindow;
+    Item& label = PlaceInDialog(window.Add("Label1", ItemKind::Text), kMessageText);
     label.font = ItemFont{u"宋体", 14.25};
     label.foreColor = kLightYellow;
     label.wordWrap = true;
-    window.Add("imgOK", ItemKind::Picture);
-    window.Add("imgCancel", ItemKind::Picture);
+    AddDialogButton(window, "imgOK", kFirstDialogButtonPicture + kDialogOk, kMessageOk);
+    AddDialogButton(window, "imgCancel", kFirstDialogButtonPicture + kDialogCancel, kMessageCancel);
 }
 
 void CreateHistoryBoard(Form& board) {

@@ -50,6 +50,13 @@ void FormWindow::Sync() {
         ApplyVisibility(wanted);
     }
     applied_ = wanted;
+    if (form_.RaiseRequests() != raisesAnswered_ && form_.visible) {
+        raise();
+        activateWindow();
+        // A window manager that keeps the focus where it is gets the task bar to call the player instead.
+        if (!isActiveWindow()) attention_(*this);
+    }
+    raisesAnswered_ = form_.RaiseRequests();
     if (NeedsAttention(form_.AttentionRequests(), attentionAnswered_, isActiveWindow())) attention_(*this);
     attentionAnswered_ = form_.AttentionRequests();
     surface_->update();
@@ -81,6 +88,8 @@ void FormWindow::changeEvent(QEvent* event) {
     // The player came to the window: whatever called for attention has been answered.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) SetUrgencyHint(*this, false);
     QWidget::changeEvent(event);
+    // Minimised or restored by anyone: the core decides what that means for the table.
+    if (event->type() == QEvent::WindowStateChange) sink_.OnWindowState(form_.Name(), isMinimized());
 }
 
 void FormWindow::SendKey(QKeyEvent& event, bool down) {

@@ -18,7 +18,7 @@ class FormSurface;
 class PictureSource;
 
 class FormWindow : public QWidget {
-  public:
+public:
     // `attention` must outlive the window.
     FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention);
 
@@ -28,13 +28,13 @@ class FormWindow : public QWidget {
     // Applies what changed in the form since the last call and repaints the surface.
     void Sync();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     // The window state last taken from the model. Only the model's changes are applied, so a window the player
     // minimised stays minimised until the core says otherwise.
     struct Applied {
@@ -55,6 +55,7 @@ class FormWindow : public QWidget {
     FormSurface* surface_;
     std::optional<Applied> applied_;
     std::uint64_t attentionAnswered_ = 0;
+    std::uint64_t raisesAnswered_ = 0;
 };
 
 }  // namespace tandrel
