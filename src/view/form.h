@@ -16,7 +16,7 @@ inline constexpr int kTwipsPerPixel = 15;
 class PictureCatalogue;
 
 class Form {
-  public:
+public:
     Form(std::string name, const PictureCatalogue& pictures, RevisionCounter& revision);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -82,6 +82,9 @@ class Form {
     int backgroundPictureId = 0;
     std::uint32_t backColor = 0x000000;
     bool borderless = true;
+    // The name of the form whose window owns this one: a tool window that stays above its owner and has no task-bar
+    // entry of its own. Empty for a window of its own.
+    std::string owner;
 
     // The surface the items lie on, in pixels from the window's top left; around it the window shows its back
     // colour. A zero width or height means the surface is the whole window.
@@ -99,7 +102,7 @@ class Form {
     int SurfacePixelWidth() const;
     int SurfacePixelHeight() const;
 
-  private:
+private:
     std::string name_;
     const PictureCatalogue& pictures_;
     // The model's, shared by all its forms: counting a change here also gives the model's change notice.
