@@ -86,8 +86,6 @@ std::string PulseServer::Socket() const { return folder_.filePath("runtime/nativ
 
 std::string PulseServer::Address() const { return "unix:" + Socket(); }
 
-std::vector<std::string> PulseServer::ClientEnvironment() const { return {"PULSE_SERVER=" + Address()}; }
-
 std::string PulseServer::Diagnostics() const {
     QFile log(folder_.filePath("server.log"));
     log.open(QIODevice::ReadOnly);

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <string>
-#include <vector>
 
 namespace tandrel {
 
@@ -32,8 +31,6 @@ public:
     std::string Address() const;
     // The monitor source of the null sink.
     std::string Monitor() const { return std::string(kSink) + ".monitor"; }
-    // NAME=value entries that lead a program started by the test here and nowhere else.
-    std::vector<std::string> ClientEnvironment() const;
     // What the server said, for a failure message.
     std::string Diagnostics() const;
 
