@@ -2,65 +2,61 @@
 // results never.
 #include <gtest/gtest.h>
 
+#include "records/settled_table_fixture.h"
 #include "sound/sound_calls.h"
+#include "sound/table_sounds.h"
 #include "table/dispatch.h"
-#include "table/round_fixture.h"
-#include "wire/round_result_layout.h"
 
 namespace tandrel {
 namespace {
-
-using namespace round_result;
 
 constexpr std::uint8_t kLost = 0;
 constexpr std::uint8_t kWon = 1;
 constexpr std::uint8_t kNeither = 2;
 
-struct Entry {
-    int position;
-    std::uint8_t outcome;
-    std::uint64_t amount;
+class SoundSettlementTest : public SettledTableFixture {
+protected:
+    SoundSettlementTest() {
+        // The sound files as start-up builds them.
+        InitResourcePaths(client->resourcePaths, folder.string());
+        InitSoundFiles(client->soundFiles, client->resourcePaths);
+    }
+
+    // The own entry first, then every other seat with the same outcome and amount.
+    void Settle(std::uint8_t ownOutcome, std::uint64_t ownAmount, std::uint8_t othersOutcome) {
+        constexpr std::uint64_t kOthersAmount = 500;
+        DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, ownOutcome, ownAmount},
+                                                        {1, othersOutcome, kOthersAmount},
+                                                        {4, othersOutcome, kOthersAmount},
+                                                        {8, othersOutcome, kOthersAmount}}}));
+    }
 };
 
-// A round result whose first entry is `own` for the own seat and whose other entries are `others`, in order.
-Frame ResultOf(const Entry& own, std::uint8_t othersOutcome, std::uint64_t othersAmount) {
-    Frame frame{};
-    frame[offset::kType] = msg::kRoundResult;
-    for (std::size_t i = 0; i < kPositions; ++i) {
-        const Entry entry = i == 0 ? own : Entry{static_cast<int>(i), othersOutcome, othersAmount};
-        frame[kSeatAt + i] = RoundTable::SeatOf(entry.position);
-        frame[kOutcomeAt + kEntryStep * i] = entry.outcome;
-        PutLE64(frame, kAmountAt + kEntryStep * i, entry.amount);
-    }
-    return frame;
-}
-
-TEST(SoundSettlementTest, TheOwnWinOrLossSoundsAndAResultOfNothingIsSilent) {
+TEST_F(SoundSettlementTest, TheOwnWinOrLossSoundsAndAResultOfNothingIsSilent) {
     struct Case {
         const char* what;
-        Entry own;
+        std::uint8_t outcome;
+        std::uint64_t amount;
         bool systemOn;
         std::vector<std::string> played;
     };
     const Case cases[] = {
-        {"win", {0, kWon, 250}, true, {"win.wav"}},
-        {"loss", {0, kLost, 300}, true, {"lost.wav"}},
-        {"neither, with an amount", {0, kNeither, 40}, true, {"lost.wav"}},
-        {"a win of nothing", {0, kWon, 0}, true, {}},
-        {"a loss of nothing", {0, kLost, 0}, true, {}},
-        {"win without system sounds", {0, kWon, 250}, false, {}},
+        {"win", kWon, 250, true, {"win.wav"}},
+        {"loss", kLost, 300, true, {"lost.wav"}},
+        {"neither, with an amount", kNeither, 40, true, {"lost.wav"}},
+        {"a win of nothing", kWon, 0, true, {}},
+        {"a loss of nothing", kLost, 0, true, {}},
+        {"win without system sounds", kWon, 250, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RoundTable r;
-        r.client->soundSwitches.SystemSoundOn = c.systemOn;
-        r.fake.sound.ClearCalls();
+        client->soundSwitches.SystemSoundOn = c.systemOn;
         // Every other seat wins or loses something: only the own result sounds.
-        DispatchFrame(r.client->context, ResultOf(c.own, kWon, 500));
-        EXPECT_EQ(EffectFiles(r.fake.sound), c.played);
-        r.fake.sound.ClearCalls();
-        DispatchFrame(r.client->context, ResultOf(c.own, kLost, 500));
-        EXPECT_EQ(EffectFiles(r.fake.sound), c.played);
+        for (const std::uint8_t others : {kWon, kLost}) {
+            fake.sound.ClearCalls();
+            Settle(c.outcome, c.amount, others);
+            EXPECT_EQ(EffectFiles(fake.sound), c.played);
+        }
     }
 }
 
