@@ -46,6 +46,7 @@ public:
     void NotifyLobby(std::uint32_t message) override;
     void LeaveTable() override;
     void ReturnToLobby() override;
+    void PlaySound(TableSound sound) override;
 
     Platform ports;
     GbkCodec gbk;
@@ -64,6 +65,10 @@ public:
     BetState bet;
     ActionButtonState buttons;
     ReconnectState reconnect;
+
+    SoundSwitches soundSwitches;
+    SoundFiles soundFiles;
+    SoundSettingsState soundSettings;
 
     std::unique_ptr<Timer> TimerBong;
     std::unique_ptr<Timer> TimerKeepAlive;

@@ -1,6 +1,7 @@
 #include "launch/client.h"
 #include "launch/leaving.h"
 #include "records/boards.h"
+#include "sound/sound_settings.h"
 #include "table/action_buttons.h"
 #include "table/betting.h"
 #include "table/bull_picking.h"
@@ -102,6 +103,9 @@ void RouteItemEvent(Client& client, const ItemEvent& event) {
     } else if (event.form == "frmOtherExit") {
         if (event.name == "imgOK") MessageWindowOk(client);
         if (event.name == "imgCancel") MessageWindowCancel(client);
+    } else if (event.form == "VosSet") {
+        SoundSettingsClick(client.view.ui.VosSet, client.soundSettings, client.soundSwitches, client.ports.sound,
+                           client.soundFiles, event.name, event.index);
     } else if (event.form == "ChuPai") {
         client.view.model.FindForm("ChuPai")->Hide();
     }

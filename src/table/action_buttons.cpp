@@ -5,6 +5,7 @@
 #include "records/board_windows.h"
 #include "records/boards.h"
 #include "records/record_file.h"
+#include "sound/sound_settings.h"
 #include "table/resets.h"
 #include "table/table_keys.h"
 #include "text/utf.h"
@@ -63,17 +64,21 @@ void RecordClick(TableContext& c) {
 
 }  // namespace
 
-// Send (0), chat (1) and settings (3) wait for the chat and the sound settings; they only close the result window.
+// Send (0) and chat (1) wait for the chat; they only close the result window.
 void AnNiuClick(TableContext& c, int index) {
     if (index != kRecordButton) c.view.ui.suanfen.form.Hide();
     switch (index) {
         case kContinueButton:
             ContinueClick(c);
             break;
+        case kSettingsButton:
+            ToggleSoundSettings(c.view.ui.VosSet, c.view.MainForm, c.soundSettings, c.soundSwitches,
+                                c.table.Players[0].VoiceTagA);
+            break;
         case kHideButton:
             c.view.MainForm.minimized = true;
             c.view.MainForm.Touch();
-            for (Form* window : {&c.view.ui.Hero.form, &c.view.ui.Talk.form, &c.view.ui.VosSet}) window->Hide();
+            for (Form* window : {&c.view.ui.Hero.form, &c.view.ui.Talk.form, &c.view.ui.VosSet.form}) window->Hide();
             break;
         case kRecordButton:
             RecordClick(c);

@@ -6,6 +6,7 @@
 #include "records/board_windows.h"
 #include "rules/card_code.h"
 #include "rules/hand_rules.h"
+#include "sound/table_sounds.h"
 #include "view/dealing.h"
 #include "view/dialogs.h"
 #include "view/picture_ids.h"
@@ -116,7 +117,10 @@ void OwnCardMouseDown(TableContext& c, int pictureIndex, int button) {
     for (int j = 0; j < OwnCardCount(c); ++j) {
         if (t.Seats[0].Cards[j].ImageSlot != pictureIndex) continue;
         c.view.MainForm.SetVisible(c.view.ui.main.img_paiType[0], false);
-        SetRaised(c, j, !IsRaised(c, j));
+        const bool raise = !IsRaised(c, j);
+        SetRaised(c, j, raise);
+        PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles,
+                       raise ? TableSound::CardRaised : TableSound::CardLowered);
         return;
     }
 }
@@ -130,6 +134,9 @@ void OperationClick(TableContext& c, int index) {
         case kCallBankerButton: {
             Frame choice = BankerChoiceFrame(t.Seats[0].SeatBit, static_cast<std::uint8_t>(index));
             QueueFrame(c.out, choice);
+            if (index == kDeclineBankerButton) {
+                PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::BankerDeclined);
+            }
             break;
         }
         case kShowHandButton:
@@ -139,6 +146,7 @@ void OperationClick(TableContext& c, int index) {
         case kHintButton:
             c.view.MainForm.SetVisible(c.view.ui.main.img_paiType[0], false);
             Hint(c);
+            PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::HintAsked);
             return;
     }
     t.ActionSent = true;
@@ -168,6 +176,9 @@ void ShowHand(TableContext& c) {
     AnalyseOwnHand(c);
     if (t.HandCategory == kNothingFormed) {
         t.ActionSent = true;
+        if (!c.view.MainForm.minimized) {
+            PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::NoBullShown);
+        }
         SendShownHand(c, kNoBull, raised);
         EndPick(c);
         return;
@@ -204,6 +215,8 @@ void Hint(TableContext& c) {
     bool anyRaised = false;
     for (int j = 0; j < OwnCardCount(c); ++j) {
         SetRaised(c, j, analysis.Raise[j]);
+        PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles,
+                       analysis.Raise[j] ? TableSound::CardRaised : TableSound::CardLowered);
         anyRaised = anyRaised || analysis.Raise[j];
     }
     if (anyRaised || OwnCardCount(c) < 3) return;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/hand_rules.h"
+#include "sound/table_sounds.h"
 #include "state/timings.h"
 #include "table/countdowns.h"
 #include "table/resets.h"
@@ -331,6 +332,7 @@ void HandShown(TableContext& c, const Frame& frame) {
         for (int i = 0; i < kHandCards; ++i) c.view.MainForm.SetEnabled(c.view.ui.main.cardImage[0][i], false);
     }
     ShowHandType(c, p);
+    PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::HandShown);
 }
 
 }  // namespace tandrel

@@ -91,6 +91,9 @@ public:
     int backgroundPictureId = 0;
     std::uint32_t backColor = 0x000000;
     bool borderless = true;
+    // The name of the form whose window owns this one: a tool window that stays above its owner and has no task-bar
+    // entry of its own. Empty for a window of its own.
+    std::string owner;
 
     // The surface the items lie on, in pixels from the window's top left; around it the window shows its back
     // colour. A zero width or height means the surface is the whole window.

@@ -278,6 +278,13 @@ void CreateInformationCard(Form& card) {
     AddArray(card, "Inf", ItemKind::Text, 9);
 }
 
+// The sound settings give the dialog its size, pictures and places each time they load it.
+void CreateSoundSettings(Form& dialog) {
+    AddArray(dialog, "Image1", ItemKind::Picture, 4);
+    AddArray(dialog, "Command2", ItemKind::Picture, 4);
+    AddArray(dialog, "Command1", ItemKind::Picture, 2);
+}
+
 template <std::size_t N>
 ControlArray<N> BindArray(Form& form, const std::string& name) {
     ControlArray<N> array;
@@ -346,6 +353,7 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
     CreateInformationCard(card);
     Form& prompt = model.AddForm("ChuPai");
     Form& sound = model.AddForm("VosSet");
+    CreateSoundSettings(sound);
     return TableControls{
         .main = BindMainForm(main),
         .exit = {.Label1 = Control(exitDialog, "Label1"),
@@ -375,7 +383,10 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
                   .Label1 = Control(phrases, "Label1")},
         .Information = {.form = card, .Inf = BindArray<9>(card, "Inf")},
         .ChuPai = prompt,
-        .VosSet = sound,
+        .VosSet = {.form = sound,
+                   .Image1 = BindArray<4>(sound, "Image1"),
+                   .Command2 = BindArray<4>(sound, "Command2"),
+                   .Command1 = BindArray<2>(sound, "Command1")},
     };
 }
 

@@ -14,7 +14,8 @@ namespace {
 int Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
 
 Qt::WindowFlags FlagsOf(const Form& form) {
-    Qt::WindowFlags flags = Qt::Window;
+    // An owned window is a tool window: above its owner, without a task-bar entry of its own.
+    Qt::WindowFlags flags = form.owner.empty() ? Qt::Window : Qt::Tool;
     if (form.borderless) flags |= Qt::FramelessWindowHint;
     if (form.topmost) flags |= Qt::WindowStaysOnTopHint;
     return flags;
@@ -29,17 +30,22 @@ FormWindow::FormWindow(const Form& form, PictureSource& pictures, ItemEventSink&
       attention_(attention),
       surface_(new FormSurface(form, pictures, sink, this)) {}
 
-void FormWindow::Sync() {
+void FormWindow::Sync(QWidget* owner) {
     Applied wanted{QRect(Pixels(form_.left), Pixels(form_.top), Pixels(form_.width), Pixels(form_.height)),
                    QString::fromStdU16String(form_.caption),
                    FlagsOf(form_),
+                   owner,
                    form_.opacity,
                    form_.visible,
                    form_.minimized};
     bool first = !applied_.has_value();
-    // Changing the flags hides the window, so its visibility is applied again afterwards.
-    bool flagsChanged = first || applied_->flags != wanted.flags;
-    if (flagsChanged) setWindowFlags(wanted.flags);
+    // Changing the flags or the owner hides the window, so its visibility is applied again afterwards.
+    bool flagsChanged = first || applied_->flags != wanted.flags || applied_->owner != wanted.owner;
+    if (flagsChanged && parentWidget() != owner) {
+        setParent(owner, wanted.flags);
+    } else if (flagsChanged) {
+        setWindowFlags(wanted.flags);
+    }
     if (first || applied_->geometry != wanted.geometry) {
         setGeometry(wanted.geometry);
         surface_->setGeometry(0, 0, wanted.geometry.width(), wanted.geometry.height());

@@ -25,8 +25,9 @@ public:
     const Form& ModelForm() const { return form_; }
     FormSurface& Surface() { return *surface_; }
 
-    // Applies what changed in the form since the last call and repaints the surface.
-    void Sync();
+    // Applies what changed in the form since the last call and repaints the surface. `owner` is the window of the
+    // form's owner, null for a window of its own; it owns this window in Qt's sense too, so it must outlive it.
+    void Sync(QWidget* owner);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +42,7 @@ private:
         QRect geometry;
         QString caption;
         Qt::WindowFlags flags;
+        QWidget* owner = nullptr;
         int opacity = 255;
         bool visible = false;
         bool minimized = false;
