@@ -1,5 +1,6 @@
 #include "table/table_keys.h"
 
+#include "sound/sound_settings.h"
 #include "view/dialogs.h"
 #include "view/table_controls.h"
 
@@ -53,10 +54,11 @@ void ToggleExitDialog(TableContext& c) {
 }
 
 void HideTable(TableContext& c) {
-    for (Form* window : {&c.view.ui.Information.form, &c.view.ui.Talk.form, &c.view.ui.huifu.form, &c.view.ui.VosSet,
-                         &c.view.frmExit, &c.view.ui.Hero.form, &c.view.ui.suanfen.form}) {
+    for (Form* window : {&c.view.ui.Information.form, &c.view.ui.Talk.form, &c.view.ui.huifu.form, &c.view.frmExit,
+                         &c.view.ui.Hero.form, &c.view.ui.suanfen.form}) {
         if (window->visible) window->Hide();
     }
+    UnloadSoundSettings(c.view.ui.VosSet.form, c.soundSettings);
     c.table.HiddenMode = true;
     c.table.CountdownDefault = 0;
     c.view.MainForm.minimized = true;

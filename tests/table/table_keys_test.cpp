@@ -56,7 +56,7 @@ TEST_F(TableKeysTest, EscShowsTheExitDialogCentredWithItsWarningOnlyInARoundAndH
 
 TEST_F(TableKeysTest, F1HidesEveryWindowTheTableAndTheLobbyAndAnswersCountdownsAtOnce) {
     auto& ui = table.client->view.ui;
-    Form* windows[] = {&ui.Information.form, &ui.Talk.form,   &ui.huifu.form, &ui.VosSet, &Exit(),
+    Form* windows[] = {&ui.Information.form, &ui.Talk.form,   &ui.huifu.form, &ui.VosSet.form, &Exit(),
                        &ui.Hero.form,        &ui.suanfen.form};
     for (Form* window : windows) window->Show();
     table.Main().minimized = false;
