@@ -107,7 +107,7 @@ void RouteItemEvent(Client& client, const ItemEvent& event) {
         SoundSettingsClick(client.view.ui.VosSet, client.soundSettings, client.soundSwitches, client.ports.sound,
                            client.soundFiles, event.name, event.index);
     } else if (event.form == "ChuPai") {
-        client.view.model.FindForm("ChuPai")->Hide();
+        client.view.ui.ChuPai.form.Hide();
     }
 }
 

@@ -51,15 +51,14 @@ void ContinueClick(TableContext& c) {
 }
 
 void RecordClick(TableContext& c) {
-    Form* result = c.view.model.FindForm("suanfen");
-    if (result == nullptr) return;
-    if (result->visible) {
-        result->Hide();
+    Form& result = c.view.ui.suanfen.form;
+    if (result.visible) {
+        result.Hide();
         return;
     }
     ShowRoundRecord(c, c.table.GamesPlayed);
-    CentreOnMainWindow(c.view.MainForm, *result);
-    result->Show();
+    CentreOnMainWindow(c.view.MainForm, result);
+    result.Show();
 }
 
 }  // namespace

@@ -113,12 +113,11 @@ void StartRound(TableContext& c, const Frame& frame) {
     ResetTable(c);
     t.ContinueLocked = true;
     HideReadyMarks(f, c.view.ui.main);
-    if (Form* result = c.view.model.FindForm("suanfen")) {
-        for (int i = 0; i < kResultNames; ++i) {
-            Item& name = c.view.ui.suanfen.sf[i];
-            result->SetCaption(name, t.Players[i].NickName);
-            result->SetVisible(name, true);
-        }
+    Form& result = c.view.ui.suanfen.form;
+    for (int i = 0; i < kResultNames; ++i) {
+        Item& name = c.view.ui.suanfen.sf[i];
+        result.SetCaption(name, t.Players[i].NickName);
+        result.SetVisible(name, true);
     }
     t.RoundActive = true;
     if (f.minimized && !t.HiddenMode) {

@@ -239,6 +239,28 @@ void CreateMessageWindow(Form& window) {
     AddDialogButton(window, "imgCancel", kFirstDialogButtonPicture + kDialogCancel, kMessageCancel);
 }
 
+// Dark blue lines on a pale ground, so that the prompt reads wherever it floats over the table.
+constexpr std::uint32_t kPromptBlue = 0xC00000;
+constexpr std::uint32_t kPromptPaper = 0xD8ECF8;
+constexpr double kPromptWidth = 348;
+constexpr double kPromptLineTop[2] = {12, 36};
+constexpr double kPromptLineHeight = 20;
+
+void CreatePromptWindow(Form& prompt) {
+    prompt.Place(0, 0, 5220, 945);
+    prompt.backColor = kPromptPaper;
+    for (int line = 0; line < 2; ++line) {
+        Item& label = prompt.Add(line == 0 ? "Label1" : "Label2", ItemKind::Text);
+        label.font = ItemFont{u"楷体_GB2312", 12, true};
+        label.foreColor = kPromptBlue;
+        label.align = TextAlign::Center;
+        label.left = 0;
+        label.top = kPromptLineTop[line];
+        label.width = kPromptWidth;
+        label.height = kPromptLineHeight;
+    }
+}
+
 void CreateHistoryBoard(Form& board) {
     board.caption = u"英雄榜";
     board.Place(0, 0, 9825, 6810);
@@ -352,8 +374,13 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
     Form& card = model.AddForm("Information");
     CreateInformationCard(card);
     Form& prompt = model.AddForm("ChuPai");
+    CreatePromptWindow(prompt);
     Form& sound = model.AddForm("VosSet");
     CreateSoundSettings(sound);
+    // The windows over the table belong to it: no task-bar entries of their own, always above it. The message
+    // window is the one exception: it tells why the table went away, so it stays up when the table goes down.
+    for (Form* popup : {&exitDialog, &hero, &result, &talk, &phrases, &card, &prompt, &sound})
+        popup->owner = main.Name();
     return TableControls{
         .main = BindMainForm(main),
         .exit = {.Label1 = Control(exitDialog, "Label1"),
@@ -382,7 +409,7 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
                   .List2 = Control(phrases, "List2"),
                   .Label1 = Control(phrases, "Label1")},
         .Information = {.form = card, .Inf = BindArray<9>(card, "Inf")},
-        .ChuPai = prompt,
+        .ChuPai = {.form = prompt, .Label1 = Control(prompt, "Label1"), .Label2 = Control(prompt, "Label2")},
         .VosSet = {.form = sound,
                    .Image1 = BindArray<4>(sound, "Image1"),
                    .Command2 = BindArray<4>(sound, "Command2"),

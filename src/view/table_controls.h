@@ -162,6 +162,13 @@ struct SoundSettingsControls {
 };
 
 // Every window beside the three that TableView names, and the handles of every control.
+// The bull picking's and the bet's one-line prompt; a click on it closes it.
+struct PromptWindowControls {
+    Form& form;
+    Item& Label1;
+    Item& Label2;
+};
+
 struct TableControls {
     MainFormControls main;
     ExitDialogControls exit;
@@ -171,7 +178,7 @@ struct TableControls {
     ChatHistoryControls Talk;
     PhraseWindowControls huifu;
     InformationCardControls Information;
-    Form& ChuPai;
+    PromptWindowControls ChuPai;
     SoundSettingsControls VosSet;
 };
 

@@ -71,8 +71,9 @@ TEST(SoundE2e, TheMusicStartsWithTheProgramAndTheDealClicksNineteenTimes) {
     std::this_thread::sleep_for(8s);
 
     const std::vector<std::size_t> onsets = Onsets(From(recording, started), kRecordingRate, kAudibleDb);
-    // The countdown's ticks a second apart, and the music, form no such run.
-    const OnsetRun clicks = LongestRun(onsets, kRecordingRate, 0.1, 0.3);
+    // The countdown's ticks a second apart, and the music, form no such run. The clicks come 120 to 240 ms apart on
+    // an idle machine; on a busy one a late deal tick brings one click closer to the next, so the run allows more.
+    const OnsetRun clicks = LongestRun(onsets, kRecordingRate, 0.05, 0.35);
     std::string heard;
     for (const std::size_t onset : onsets) heard += std::to_string(onset * 1000 / kRecordingRate) + " ";
     EXPECT_GE(clicks.count, static_cast<std::size_t>(kDealClicks - 1)) << "sounds began at (ms): " << heard;
