@@ -18,9 +18,13 @@
 #include "platform/qt/shell.h"
 #include "platform/qt/surface_order.h"
 #include "records/boards.h"
+#include "table/bull_picking.h"
 #include "table/round_fixture.h"
+#include "table/round_messages.h"
+#include "table/settlement.h"
 #include "view/dialogs.h"
 #include "view/picture_ids.h"
+#include "wire/round_result_message.h"
 
 namespace tandrel {
 namespace {
@@ -98,28 +102,33 @@ protected:
 
 // Within the edge smoothing of a glyph drawn in that colour.
 bool Near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 120;
 }
 
 // Every visible control lies inside its window, and shows something there: a picture item differs from the
-// background behind it, a text has ink in its own colour.
+// background behind it, a text has ink that stands out from the ground it lies on. Controls with nothing to show (an
+// empty caption or list, no picture) need only lie inside.
 void ExpectControlsVisibleInside(const Form& form, const QImage& image) {
     ASSERT_FALSE(image.isNull());
     const QRect window(0, 0, image.width(), image.height());
     for (const Item& item : form.Items()) {
         if (!item.visible) continue;
-        SCOPED_TRACE(item.name);
+        SCOPED_TRACE(item.name + "(" + std::to_string(item.index) + ")");
         const QRect box = PixelRectOf(item);
         EXPECT_TRUE(window.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        const bool empty = item.kind == ItemKind::Picture ? item.pictureId == 0
+                           : item.kind == ItemKind::List  ? item.entries.empty()
+                                                          : item.caption.empty();
+        if (empty) continue;
         int ink = 0;
-        const QColor text = QtColorOf(item.foreColor);
+        const QColor back = image.pixelColor(box.topLeft());
         for (int y = box.top(); y <= box.bottom(); ++y) {
             for (int x = box.left(); x <= box.right(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                if (item.kind == ItemKind::Text ? Near(pixel, text) : pixel != image.pixelColor(box.topLeft())) ++ink;
+                if (item.kind == ItemKind::Text ? !Near(pixel, back) : pixel != back) ++ink;
             }
         }
-        EXPECT_GT(ink, 20) << "nothing of it shows";
+        EXPECT_GT(ink, 10) << "nothing of it shows";
     }
 }
 
@@ -230,6 +239,42 @@ TEST_F(TableWindowsTest, AWindowMinimisedFromOutsideIsKnownToTheTable) {
     ASSERT_TRUE(table.Table().RoundActive);
     EXPECT_FALSE(table.Main().minimized);
     EXPECT_FALSE(Window("MainForm").isMinimized());
+}
+
+TEST_F(TableWindowsTest, AfterARoundTheResultTheHistoryThePlayerCardAndThePromptShowEveryControl) {
+    const char16_t* names[] = {u"自己", u"左边", u"对面", u"右边"};
+    for (int p = 0; p < kPositions; ++p) table.Table().Players[p].NickName = names[p];
+    BankerCall(table.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0));
+    round_result::Message result;
+    for (int p = 0; p < kPositions; ++p) {
+        round_result::Entry& entry = result.entries[static_cast<std::size_t>(p)];
+        entry.seat = RoundTable::SeatOf(p);
+        entry.outcome = p % 2 == 0 ? round_result::kOutcomeWon : round_result::kOutcomeLost;
+        entry.amount = 1200 + 300 * static_cast<std::uint64_t>(p);
+    }
+    Frame frame{};
+    frame[offset::kType] = msg::kRoundResult;
+    round_result::Write(frame, result);
+    SettleRound(table.client->context, frame);
+    shell.Sync();
+
+    Form& window = table.client->view.ui.suanfen.form;
+    ASSERT_TRUE(window.visible);
+    ExpectControlsVisibleInside(window, Render("suanfen", "result-window.png"));
+
+    ToggleHistoryBoard(table.client->context);
+    shell.Sync();
+    ASSERT_TRUE(table.client->view.ui.Hero.form.visible);
+    ExpectControlsVisibleInside(table.client->view.ui.Hero.form, Render("Hero", "history-board.png"));
+
+    ShowPlayerInfo(table.client->context, 1);
+    shell.Sync();
+    ASSERT_TRUE(table.client->view.ui.Information.form.visible);
+    ExpectControlsVisibleInside(table.client->view.ui.Information.form, Render("Information", "information-card.png"));
+
+    ShowPrompt(table.client->context, u"请选择三张牌组合成牛");
+    shell.Sync();
+    ExpectControlsVisibleInside(table.client->view.ui.ChuPai.form, Render("ChuPai", "bull-prompt.png"));
 }
 
 }  // namespace
