@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
@@ -86,6 +87,12 @@ protected:
         for (const FakeSocket::Bytes& write : table.fake.socket.Writes()) {
             if (write.size() == kFrameSize && write[offset::kType] == kLeave && write[offset::kParam15] == 0)
                 return true;
+        }
+        return false;
+    }
+    bool LobbyMinimised() const {
+        for (const auto& record : table.fake.lobby.Records()) {
+            if (record.message.message == kWmSysCommand && record.message.first == kScMinimize) return true;
         }
         return false;
     }
@@ -196,14 +203,16 @@ TEST_F(TableWindowsTest, ButtonsShowTheirHoverPictureUnderTheMouseAndTheTableRes
         int normal;
         int hover;
     };
-    const Case cases[] = {
-        {&ui.AnNiu[0], ids.ButtonPicId[0], ids.ButtonPicId[1]},
-        {&ui.AnNiu[2], ids.ButtonPicId[4], ids.ButtonPicId[5]},
-        {&ui.AnNiu[8], ids.ButtonPicId[18], ids.ButtonPicId[19]},
+    std::vector<Case> cases = {
         {&ui.sendcoin, kBetButtonPicture, kBetButtonHoverPicture},
         {&ui.imgword1, kPhraseButtonPictures[0], kPhraseButtonHoverPictures[0]},
         {&ui.imgword2, kPhraseButtonPictures[1], kPhraseButtonHoverPictures[1]},
     };
+    // Before the first round button 2 shows its start pair.
+    for (int i = 0; i < kActionButtonCount; ++i) {
+        const int normal = ActionButtonPicture(i, true);
+        cases.push_back({&ui.AnNiu[i], ids.ButtonPicId[normal], ids.ButtonPicId[normal + 1]});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item->name + std::to_string(c.item->index));
         ASSERT_TRUE(c.item->visible);
@@ -216,6 +225,7 @@ TEST_F(TableWindowsTest, ButtonsShowTheirHoverPictureUnderTheMouseAndTheTableRes
 
 TEST_F(TableWindowsTest, TheHideKeySendsTableAndLobbyDownAndARestoreLeavesHiddenMode) {
     Key(Qt::Key_F1);
+    EXPECT_TRUE(LobbyMinimised());
     EXPECT_TRUE(table.Table().HiddenMode);
     EXPECT_TRUE(table.Main().minimized);
     EXPECT_TRUE(Window("MainForm").isMinimized());
