@@ -57,6 +57,14 @@ protected:
         Mouse(form, QEvent::MouseButtonPress, Middle(item));
         Mouse(form, QEvent::MouseButtonRelease, Middle(item));
     }
+    // A drag with the left button held from one point to another in a single move, as a fast hand makes it.
+    void Drag(QPointF from, QPointF to) {
+        Mouse("MainForm", QEvent::MouseButtonPress, from);
+        QMouseEvent move(QEvent::MouseMove, to, Surface("MainForm").mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&Surface("MainForm"), &move);
+        Mouse("MainForm", QEvent::MouseButtonRelease, to);
+    }
     void MoveOver(const Item& item) { Mouse("MainForm", QEvent::MouseMove, Middle(item)); }
     void MoveOverTable() { Mouse("MainForm", QEvent::MouseMove, BareTablePoint()); }
     void Key(int qtKey) {
@@ -221,6 +229,18 @@ TEST_F(TableWindowsTest, ButtonsShowTheirHoverPictureUnderTheMouseAndTheTableRes
         MoveOverTable();
         EXPECT_EQ(c.item->pictureId, c.normal);
     }
+}
+
+TEST_F(TableWindowsTest, AFastDragOfTheBetKnobPastTheBarsEndReachesTheLargestBet) {
+    table.Arrive(BettingOpenFrame(5000, 100, false));
+    table.fake.time.Advance(200);
+    shell.Sync();
+    MainFormControls& ui = table.client->view.ui.main;
+    ASSERT_TRUE(ui.move_img.visible);
+    const Item& bar = ui.zhutiao_img;
+    Drag(Middle(ui.move_img), QPointF(bar.left + bar.width + 150, bar.top - 40));
+    EXPECT_EQ(ui.Cash_other[0].caption, u"5000");
+    EXPECT_DOUBLE_EQ(ui.move_img.left + ui.move_img.width, bar.left + bar.width);
 }
 
 TEST_F(TableWindowsTest, TheHideKeySendsTableAndLobbyDownAndARestoreLeavesHiddenMode) {
