@@ -32,7 +32,7 @@ QtSound::~QtSound() {
     auto done = std::make_shared<QSemaphore>();
     QThread* home = QThread::currentThread();
     Post([output = output_, home, done] {
-        output->Close();
+        output->Retire();
         output->moveToThread(home);
         done->release();
     });

@@ -42,10 +42,15 @@ SoundOutput::SoundOutput(std::shared_ptr<SoundStatus> status) : status_(std::mov
     // Unbuffered: a buffered device would read ahead in 16 KB chunks, about 190 ms of sound, so a new sound
     // would start only that late and a second one inside the chunk would cut the first before it was heard.
     stream_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    auto* quietCheck = new QTimer(this);
-    quietCheck->setInterval(kSuspendCheckMs);
-    connect(quietCheck, &QTimer::timeout, this, [this] { SuspendWhenQuiet(); });
-    quietCheck->start();
+    quietCheck_ = new QTimer(this);
+    quietCheck_->setInterval(kSuspendCheckMs);
+    connect(quietCheck_, &QTimer::timeout, this, [this] { SuspendWhenQuiet(); });
+    quietCheck_->start();
+}
+
+void SoundOutput::Retire() {
+    Close();
+    quietCheck_->stop();
 }
 
 SoundOutput::~SoundOutput() { Close(); }

@@ -7,6 +7,7 @@
 #include <QAudio>
 #include <QIODevice>
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     // Opens the default output unless it is open; the status says how that went.
     void Open();
     void Close();
+    // Lets the device go and stops the quiet check, before the output moves back to the thread that deletes it: Qt
+    // hands a moved object's running timers over through a list that is lost when the object goes first.
+    void Retire();
     // The channel holds the file's clip, decoded now unless it was before; nothing when it does not decode.
     void Load(int channel, const std::string& path);
     void Empty(int channel);
@@ -72,6 +76,7 @@ private:
     MixerStream stream_{mixer_};
     std::unique_ptr<QAudioSink> sink_;
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
+    QTimer* quietCheck_ = nullptr;
 };
 
 }  // namespace tandrel
