@@ -29,7 +29,9 @@ private:
 };
 
 struct QuietTable {
-    QuietTable(int width, int height) : desktop(width, height) {
+    // The sound port is the quiet one unless another is given.
+    QuietTable(int width, int height, Sound* sound = nullptr)
+        : desktop(width, height), soundPort(sound != nullptr ? *sound : quiet.sound) {
         StartUp(*client);
         ResetTable(client->context);
         Form& main = client->view.MainForm;
@@ -46,9 +48,10 @@ struct QuietTable {
 
     QuietPlatform quiet;
     BenchDesktop desktop;
+    Sound& soundPort;
     std::unique_ptr<Client> client =
         std::make_unique<Client>(Platform{quiet.time, quiet.time, quiet.time, quiet.socket, quiet.lobby,
-                                          quiet.messageBox, desktop, quiet.sound, quiet.webPanes});
+                                          quiet.messageBox, desktop, soundPort, quiet.webPanes});
 };
 
 }  // namespace tandrel

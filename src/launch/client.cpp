@@ -11,6 +11,8 @@
 #include "net/proxy.h"
 #include "net/pump.h"
 #include "net/reconnection.h"
+#include "sound/table_sounds.h"
+#include "table/main_window_state.h"
 #include "view/dealing.h"
 #include "view/design_pictures.h"
 #include "view/picture_sizes.h"
@@ -36,27 +38,18 @@ Client::Client(const Platform& platform)
       TimerKeepAlive(ports.timers.CreateTimer()),
       TimerDcard(ports.timers.CreateTimer()),
       TimerShuffle(ports.timers.CreateTimer()),
-      context{{ports,
-               *this,
-               Ended,
-               gbk,
-               view,
-               table,
-               deal,
-               pick,
-               bet,
-               buttons,
-               reconnect,
-               net,
-               pump,
-               Outbox{net, pump, gbk},
-               launch,
-               settings,
-               resourcePaths,
-               *TimerBong,
-               *TimerKeepAlive,
-               *TimerDcard,
-               *TimerShuffle},
+      context{{ports,         *this,
+               Ended,         gbk,
+               view,          table,
+               deal,          pick,
+               bet,           buttons,
+               reconnect,     net,
+               pump,          Outbox{net, pump, gbk},
+               launch,        settings,
+               resourcePaths, soundSwitches,
+               soundFiles,    soundSettings,
+               *TimerBong,    *TimerKeepAlive,
+               *TimerDcard,   *TimerShuffle},
               proxy,
               reconnectTimers} {
     TimerBong->SetInterval(kPumpIntervalMs);
@@ -97,6 +90,11 @@ void Client::OnFormClose(const std::string& form) {
     }
 }
 
+void Client::OnWindowState(const std::string& form, bool minimized) {
+    if (Ended || form != view.MainForm.Name()) return;
+    MainWindowStateChanged(context, minimized);
+}
+
 void Client::OnConnected() {}
 
 void Client::OnDataArrived(std::size_t available) {
@@ -131,5 +129,7 @@ void Client::NotifyLobby(std::uint32_t message) { tandrel::NotifyLobby(*this, me
 void Client::LeaveTable() { tandrel::LeaveTable(context); }
 
 void Client::ReturnToLobby() { tandrel::ReturnToLobby(*this); }
+
+void Client::PlaySound(TableSound sound) { PlayTableSound(ports.sound, soundSwitches, soundFiles, sound); }
 
 }  // namespace tandrel

@@ -30,6 +30,7 @@ public:
     void OnKey(const KeyEvent& event) override;
     void OnTextChanged(const std::string& form, const std::string& name) override;
     void OnFormClose(const std::string& form) override;
+    void OnWindowState(const std::string& form, bool minimized) override;
     void OnConnected() override;
     void OnDataArrived(std::size_t available) override;
     void OnClosed() override;
@@ -45,6 +46,7 @@ public:
     void NotifyLobby(std::uint32_t message) override;
     void LeaveTable() override;
     void ReturnToLobby() override;
+    void PlaySound(TableSound sound) override;
 
     Platform ports;
     GbkCodec gbk;
@@ -63,6 +65,10 @@ public:
     BetState bet;
     ActionButtonState buttons;
     ReconnectState reconnect;
+
+    SoundSwitches soundSwitches;
+    SoundFiles soundFiles;
+    SoundSettingsState soundSettings;
 
     std::unique_ptr<Timer> TimerBong;
     std::unique_ptr<Timer> TimerKeepAlive;

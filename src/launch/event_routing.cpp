@@ -1,9 +1,12 @@
 #include "launch/client.h"
 #include "launch/leaving.h"
 #include "records/boards.h"
+#include "sound/sound_settings.h"
 #include "table/action_buttons.h"
 #include "table/betting.h"
 #include "table/bull_picking.h"
+#include "table/hover_feedback.h"
+#include "table/table_keys.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -15,15 +18,30 @@ double XWithin(Client& client, const ItemEvent& event) {
     return event.x - Control(client.view.MainForm, event.name, event.index).left;
 }
 
+// Moves that change pictures: the buttons' hover and, over the bare table and its bars, the way back.
+void RouteMove(Client& client, const ItemEvent& event) {
+    const std::string& name = event.name;
+    if (name.empty()) TableSurfaceMouseMove(client.context);
+    if (name == "AnNiu") ActionButtonHover(client.context, event.index);
+    if (name == "sendcoin") BetButtonHover(client.context);
+    if (name == "imgword1") PhraseButtonHover(client.context, 0);
+    if (name == "imgword2") PhraseButtonHover(client.context, 1);
+    if (name == "imgDilan") BottomBarMouseMove(client.context);
+    if (name == "imgDinglan") TopBarMouseMove(client.context);
+}
+
 void RouteMainForm(Client& client, const ItemEvent& event) {
     const std::string& name = event.name;
     switch (event.action) {
         case MouseAction::Down:
+            if (name.empty()) TableSurfaceMouseDown(client.context);
+            if (name == "sendcoin") BetButtonPress(client.context);
             if (name == "cardImage0") OwnCardMouseDown(client.context, event.index, event.button);
             if (name == "zhutiao_img") SliderBarMouseDown(client.context, XWithin(client, event));
             if (name == "move_img") KnobMouseDown(client.context, XWithin(client, event));
             break;
         case MouseAction::Move:
+            RouteMove(client, event);
             if (name == "move_img") KnobMouseMove(client.context, XWithin(client, event));
             if (name == "Tou") ShowPlayerInfo(client.context, event.index);
             break;
@@ -85,11 +103,16 @@ void RouteItemEvent(Client& client, const ItemEvent& event) {
     } else if (event.form == "frmOtherExit") {
         if (event.name == "imgOK") MessageWindowOk(client);
         if (event.name == "imgCancel") MessageWindowCancel(client);
+    } else if (event.form == "VosSet") {
+        SoundSettingsClick(client.view.ui.VosSet, client.soundSettings, client.soundSwitches, client.ports.sound,
+                           client.soundFiles, event.name, event.index);
     } else if (event.form == "ChuPai") {
-        client.view.model.FindForm("ChuPai")->Hide();
+        client.view.ui.ChuPai.form.Hide();
     }
 }
 
-void RouteKey(Client&, const KeyEvent&) {}
+void RouteKey(Client& client, const KeyEvent& event) {
+    if (event.down && event.form == client.view.MainForm.Name()) TableKeyDown(client.context, event.key);
+}
 
 }  // namespace tandrel

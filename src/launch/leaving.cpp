@@ -5,6 +5,8 @@
 #include "launch/program_end.h"
 #include "net/pump.h"
 #include "records/record_file.h"
+#include "sound/background_music.h"
+#include "sound/sound_settings.h"
 #include "state/timings.h"
 #include "table/resets.h"
 #include "view/system_lines.h"
@@ -100,9 +102,11 @@ void ReturnToLobby(Client& c) {
     c.view.MainForm.minimized = true;
     c.view.MainForm.Touch();
     c.view.frmExit.Hide();
+    // The player card of somebody no longer at the table would stay open over the lobby.
+    c.view.ui.Information.form.Hide();
     t.GamesPlayed = 0;
     Item& startButton = c.view.ui.main.AnNiu[kContinueButton];
-    c.view.MainForm.SetPicture(startButton, c.view.pictureIds.ButtonPicId[4]);
+    c.view.MainForm.SetPicture(startButton, c.view.pictureIds.ButtonPicId[kStartPicture]);
     c.view.MainForm.SetEnabled(startButton, true);
     t.FirstHandPending = true;
 }
@@ -111,7 +115,7 @@ void ExitCancelled(Client& c) { c.view.frmExit.Hide(); }
 
 void ExitConfirmed(Client& c) {
     c.table.RoundActive = false;
-    if (Form* sound = c.view.model.FindForm("VosSet")) sound->Hide();
+    UnloadSoundSettings(c.view.ui.VosSet.form, c.soundSettings);
     c.pump.WatchConnection = false;
     c.pump.WatchTick = 0;
     LeaveTable(c.context);
@@ -144,7 +148,7 @@ void MessageWindowOk(Client& c) {
 
 void UnloadMainWindow(Client& c) {
     c.ports.lobby.StopListening();
-    c.ports.sound.Stop(kEffectChannel);
+    ShutDownSound(c.ports.sound, c.soundSwitches);
     for (const Form& form : c.view.model.Forms()) {
         if (&form != &c.view.MainForm) c.view.model.FindForm(form.Name())->Hide();
     }

@@ -8,6 +8,7 @@
 #include "launch/program_end.h"
 #include "net/connection_start.h"
 #include "platform/ports/desktop.h"
+#include "sound/background_music.h"
 #include "view/resource_paths.h"
 #include "view/scale_setup.h"
 #include "view/seat_controls.h"
@@ -101,6 +102,7 @@ void RunStartUp(Client& c) {
 
     ResetSessionFlags(c);
     InitResourcePaths(c.resourcePaths, desktop.ProgramFolder());
+    StartSound(c.ports.sound, c.soundSwitches, c.soundFiles, c.resourcePaths);
     InitPictureIds(c.view.pictureIds, c.view.ScaleX);
     BuildSeatControls(c.context);
     c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);

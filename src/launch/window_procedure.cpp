@@ -48,7 +48,7 @@ void ReconnectForLobby(Client& c) {
     StartConnection(c.context);
     if (c.Ended) return;
     c.table.ContinueLocked = false;
-    c.view.MainForm.SetPicture(c.view.ui.main.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[4]);
+    c.view.MainForm.SetPicture(c.view.ui.main.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kStartPicture]);
     c.view.MainForm.SetVisible(c.view.ui.main.Time_Img, false);
     c.view.MainForm.SetVisible(c.view.ui.main.Number, false);
 }

@@ -208,6 +208,8 @@ void LeaveTable(NetContext& c) {
     // Let the frame leave before anything closes the socket.
     c.ports.waits.WaitEvents(c.table.Reconnected ? kLeaveWaitAfterReloginSeconds : kLeaveWaitSeconds);
     c.table.LoggedIn = false;
+    // The banner goes with its timer: left running, its next tick would show it again at an empty table.
+    c.TimerShuffle.SetEnabled(false);
     c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);
     c.view.MainForm.SetVisible(c.view.ui.main.ImgShuffle, false);
     if (c.view.WebBrowser2) c.view.WebBrowser2->Hide();

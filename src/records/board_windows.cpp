@@ -57,6 +57,8 @@ void DressWindow(Form& form, int background, int opacity) {
 constexpr int kBoardSeats = 4;
 constexpr int kHeadingTop = 480;
 constexpr int kIdLefts[kBoardSeats] = {2640, 4560, 6480, 8520};
+// A name ends before the next column's face, and the last one inside the board.
+constexpr int kIdWidth = 1200;
 constexpr int kFaceLefts[kBoardSeats] = {2040, 3960, 5880, 7920};
 constexpr int kFaceTop = 360;
 constexpr int kFaceSide = 615;
@@ -92,7 +94,7 @@ void DressBoardColumns(HistoryBoardControls& hero) {
     for (int p = 0; p < kBoardSeats; ++p) {
         Item& name = hero.ID[p];
         Style(name, kBoardFont, kBoardText);
-        ShowAt(board, name, {kIdLefts[p], kHeadingTop, kGradeWidth, kTextHeight});
+        ShowAt(board, name, {kIdLefts[p], kHeadingTop, kIdWidth, kTextHeight});
         Item& face = hero.Tou[p];
         face.stretch = true;
         ShowAt(board, face, {kFaceLefts[p], kFaceTop, kFaceSide, kFaceSide});

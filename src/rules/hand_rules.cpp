@@ -8,20 +8,6 @@ namespace {
 
 constexpr int kBombCards = 4;
 
-// The order in which the bull search tries triples; it decides which of two equal bulls the hint shows.
-constexpr std::array<std::array<int, 3>, 10> kTriples{{
-    {0, 1, 2},
-    {0, 1, 3},
-    {0, 1, 4},
-    {0, 2, 3},
-    {0, 2, 4},
-    {0, 3, 4},
-    {1, 2, 3},
-    {1, 2, 4},
-    {1, 3, 4},
-    {2, 3, 4},
-}};
-
 struct BullScore {
     int points = 0;  // 0 no bull, 1..9, 10 bull-bull
     bool wildInOthers = false;
@@ -126,7 +112,7 @@ bool FindFiveTensAndCourts(const HandCodes& codes, HandAnalysis& analysis) {
 void FindBestBull(const HandCodes& codes, HandAnalysis& analysis) {
     int bestPoints = 0;
     const std::array<int, 3>* best = nullptr;
-    for (const std::array<int, 3>& three : kTriples) {
+    for (const std::array<int, 3>& three : kBullTriples) {
         const BullScore score = ScoreBull(codes, three, OthersOf(three));
         if (score.points == 0) continue;
         if (score.points > bestPoints || score.wildInOthers) {

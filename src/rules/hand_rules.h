@@ -14,6 +14,21 @@ using HandCodes = std::array<std::int32_t, kHandCards>;
 // One flag per card of the hand, in hand order.
 using CardFlags = std::array<bool, kHandCards>;
 
+// The ten ways to choose the bull's three cards, in the order the bull search tries them: the order decides which
+// of two equal bulls the hint shows.
+inline constexpr std::array<std::array<int, 3>, 10> kBullTriples{{
+    {0, 1, 2},
+    {0, 1, 3},
+    {0, 1, 4},
+    {0, 2, 3},
+    {0, 2, 4},
+    {0, 3, 4},
+    {1, 2, 3},
+    {1, 2, 4},
+    {1, 3, 4},
+    {2, 3, 4},
+}};
+
 // HandType: 0 no bull, 1..9 bull one to nine, then these. Also the hand-type picture 900 + value.
 inline constexpr std::int16_t kNoBull = 0;
 inline constexpr std::int16_t kBullBull = 10;

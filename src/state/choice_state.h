@@ -1,5 +1,5 @@
 // What the player's controls remember between one mouse event and the next: the choice buttons and the hint,
-// the bet slider's drag, the command buttons' hover.
+// the bet slider's drag, the buttons' hover pictures and the keys of a sequence.
 #pragma once
 
 #include <array>
@@ -19,8 +19,18 @@ struct BetState {
     std::int16_t GrabOffset = 0;
 };
 
+// Which of its pictures the bet button shows: there is no release, so a pressed button stays pressed until the
+// mouse moves over it or over the table.
+enum class BetButtonLook { Normal, Hover, Pressed };
+
 struct ActionButtonState {
+    // True while the command button's hover picture shows; cleared by a move over the table or the bottom bar.
     bool ButtonHover[9] = {};
+    BetButtonLook BetButtonPic = BetButtonLook::Normal;
+    bool PhraseHover[2] = {};
+    // The Alt, C sequence that opens the chat history: each key seen, in order.
+    bool AltSeen = false;
+    bool CSeen = false;
 };
 
 }  // namespace tandrel

@@ -1,8 +1,11 @@
 // What the table's handlers, its animations and the transport ask of the program around them: leaving the table,
-// handing control back to the lobby and ending. The root object implements it; the layers below see only this.
+// handing control back to the lobby and ending, and a table sound from below the sound layer. The root object
+// implements it; the layers below see only this.
 #pragma once
 
 #include <cstdint>
+
+#include "state/sound_files.h"
 
 namespace tandrel {
 
@@ -27,6 +30,10 @@ public:
     virtual void LeaveTable() = 0;
     // The full reset back to the lobby: the table emptied, the record forgotten, the window minimised.
     virtual void ReturnToLobby() = 0;
+
+    // Plays a table sound under its switch, for the view's animations, which lie below the sound layer: the deal
+    // clicks as its cards land. The layers above the sound play theirs directly.
+    virtual void PlaySound(TableSound sound) = 0;
 };
 
 }  // namespace tandrel

@@ -91,8 +91,6 @@ struct TableState {
     bool ContinueLocked = true;
     bool FirstHandPending = true;
     std::u16string WebPageUrl;
-    bool SystemSoundOn = true;
-    bool FunctionSoundOn = true;
 
     // Presentation values that the resets put back.
     std::int16_t CardBaseTop = 0;

@@ -36,6 +36,8 @@ inline constexpr int kSeatChangeTickMs = 300;
 inline constexpr std::int16_t kBankerCallSeconds = 20;
 inline constexpr std::int16_t kTurnSeconds = 25;
 inline constexpr std::int16_t kContinueSeconds = 20;
+// The seconds a countdown gives the player again once a hidden table comes back up.
+inline constexpr std::int16_t kRestoredCountdownDefault = 20;
 // Below this many seconds the countdown's label turns red.
 inline constexpr std::int16_t kHurrySeconds = 6;
 

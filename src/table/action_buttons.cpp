@@ -5,7 +5,9 @@
 #include "records/board_windows.h"
 #include "records/boards.h"
 #include "records/record_file.h"
+#include "sound/sound_settings.h"
 #include "table/resets.h"
+#include "table/table_keys.h"
 #include "text/utf.h"
 #include "view/dialogs.h"
 #include "view/picture_ids.h"
@@ -49,30 +51,33 @@ void ContinueClick(TableContext& c) {
 }
 
 void RecordClick(TableContext& c) {
-    Form* result = c.view.model.FindForm("suanfen");
-    if (result == nullptr) return;
-    if (result->visible) {
-        result->Hide();
+    Form& result = c.view.ui.suanfen.form;
+    if (result.visible) {
+        result.Hide();
         return;
     }
     ShowRoundRecord(c, c.table.GamesPlayed);
-    CentreOnMainWindow(c.view.MainForm, *result);
-    result->Show();
+    CentreOnMainWindow(c.view.MainForm, result);
+    result.Show();
 }
 
 }  // namespace
 
-// Send (0), chat (1) and settings (3) wait for the chat and the sound settings; they only close the result window.
+// Send (0) and chat (1) wait for the chat; they only close the result window.
 void AnNiuClick(TableContext& c, int index) {
     if (index != kRecordButton) c.view.ui.suanfen.form.Hide();
     switch (index) {
         case kContinueButton:
             ContinueClick(c);
             break;
+        case kSettingsButton:
+            ToggleSoundSettings(c.view.ui.VosSet, c.view.MainForm, c.soundSettings, c.soundSwitches,
+                                c.table.Players[0].VoiceTagA);
+            break;
         case kHideButton:
             c.view.MainForm.minimized = true;
             c.view.MainForm.Touch();
-            for (Form* window : {&c.view.ui.Hero.form, &c.view.ui.Talk.form, &c.view.ui.VosSet}) window->Hide();
+            for (Form* window : {&c.view.ui.Hero.form, &c.view.ui.Talk.form, &c.view.ui.VosSet.form}) window->Hide();
             break;
         case kRecordButton:
             RecordClick(c);
@@ -84,11 +89,7 @@ void AnNiuClick(TableContext& c, int index) {
             c.ports.desktop.OpenWebAddress("http://" + ToUtf8(c.settings.RulesHost) + kRulesPath);
             break;
         case kExitButton:
-            if (c.view.frmExit.visible) {
-                c.view.frmExit.Hide();
-            } else {
-                ShowExitDialog(c.view, c.table.RoundActive && !c.launch.Spectator);
-            }
+            ToggleExitDialog(c);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/bet_amount.h"
+#include "sound/table_sounds.h"
 #include "table/bull_picking.h"
 #include "text/number_text.h"
 #include "view/label_fit.h"
@@ -113,6 +114,7 @@ void SendCoinClick(TableContext& c) {
     for (Item* control : {&ui.Lab_max, &ui.Lab_min, &ui.zhutiao_img, &ui.move_img, &ui.imgXuanZe, &ui.Cash_other[0]}) {
         f.SetVisible(*control, false);
     }
+    PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::BetPlaced);
 }
 
 }  // namespace tandrel

@@ -6,6 +6,7 @@
 #include "records/board_windows.h"
 #include "rules/card_code.h"
 #include "rules/hand_rules.h"
+#include "sound/table_sounds.h"
 #include "view/dealing.h"
 #include "view/dialogs.h"
 #include "view/picture_ids.h"
@@ -27,11 +28,6 @@ constexpr char16_t kPickBull[] = u"你手上有牛，请点起3张组成牛！";
 constexpr char16_t kPickBomb[] = u"你手上有炸弹，请点起4张组成炸弹！";
 
 // The prompt window: 5220 x 945 twips with two centred lines.
-constexpr int kPromptWidthTwips = 5220;
-constexpr int kPromptHeightTwips = 945;
-constexpr double kPromptLineTop[2] = {12, 36};
-constexpr double kPromptLineHeight = 20;
-constexpr std::uint32_t kPromptBlue = 0xC00000;
 
 int OwnCardCount(const TableContext& c) { return std::clamp<int>(c.table.Seats[0].CardCount, 0, kHandCards); }
 
@@ -72,9 +68,7 @@ void HideChoices(TableContext& c) {
     }
 }
 
-void HidePrompt(TableContext& c) {
-    if (Form* prompt = c.view.model.FindForm("ChuPai")) prompt->Hide();
-}
+void HidePrompt(TableContext& c) { c.view.ui.ChuPai.form.Hide(); }
 
 // Queues the show-hand frame unless the turn is over; true when it went out.
 bool SendShownHand(TableContext& c, std::int16_t handValue, const CardFlags& raised) {
@@ -93,17 +87,6 @@ void EndPick(TableContext& c) {
     HideChoices(c);
 }
 
-Item& PromptLine(Form& prompt, const char* name, int line) {
-    if (Item* existing = prompt.Find(name)) return *existing;
-    Item& label = prompt.Add(name, ItemKind::Text);
-    label.font = ItemFont{u"楷体_GB2312", 12, true};
-    label.foreColor = kPromptBlue;
-    label.align = TextAlign::Center;
-    prompt.Move(label, 0, kPromptLineTop[line], static_cast<double>(kPromptWidthTwips) / kTwipsPerPixel,
-                kPromptLineHeight);
-    return label;
-}
-
 }  // namespace
 
 void OwnCardMouseDown(TableContext& c, int pictureIndex, int button) {
@@ -116,7 +99,10 @@ void OwnCardMouseDown(TableContext& c, int pictureIndex, int button) {
     for (int j = 0; j < OwnCardCount(c); ++j) {
         if (t.Seats[0].Cards[j].ImageSlot != pictureIndex) continue;
         c.view.MainForm.SetVisible(c.view.ui.main.img_paiType[0], false);
-        SetRaised(c, j, !IsRaised(c, j));
+        const bool raise = !IsRaised(c, j);
+        SetRaised(c, j, raise);
+        PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles,
+                       raise ? TableSound::CardRaised : TableSound::CardLowered);
         return;
     }
 }
@@ -130,6 +116,9 @@ void OperationClick(TableContext& c, int index) {
         case kCallBankerButton: {
             Frame choice = BankerChoiceFrame(t.Seats[0].SeatBit, static_cast<std::uint8_t>(index));
             QueueFrame(c.out, choice);
+            if (index == kDeclineBankerButton) {
+                PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::BankerDeclined);
+            }
             break;
         }
         case kShowHandButton:
@@ -139,6 +128,7 @@ void OperationClick(TableContext& c, int index) {
         case kHintButton:
             c.view.MainForm.SetVisible(c.view.ui.main.img_paiType[0], false);
             Hint(c);
+            PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::HintAsked);
             return;
     }
     t.ActionSent = true;
@@ -168,6 +158,9 @@ void ShowHand(TableContext& c) {
     AnalyseOwnHand(c);
     if (t.HandCategory == kNothingFormed) {
         t.ActionSent = true;
+        if (!c.view.MainForm.minimized) {
+            PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::NoBullShown);
+        }
         SendShownHand(c, kNoBull, raised);
         EndPick(c);
         return;
@@ -204,6 +197,8 @@ void Hint(TableContext& c) {
     bool anyRaised = false;
     for (int j = 0; j < OwnCardCount(c); ++j) {
         SetRaised(c, j, analysis.Raise[j]);
+        PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles,
+                       analysis.Raise[j] ? TableSound::CardRaised : TableSound::CardLowered);
         anyRaised = anyRaised || analysis.Raise[j];
     }
     if (anyRaised || OwnCardCount(c) < 3) return;
@@ -219,18 +214,11 @@ void Hint(TableContext& c) {
 }
 
 void ShowPrompt(TableContext& c, std::u16string_view text) {
-    Form& prompt = c.view.model.FindForm("ChuPai") ? *c.view.model.FindForm("ChuPai") : c.view.model.AddForm("ChuPai");
-    if (prompt.width == 0 || prompt.height == 0) {
-        prompt.width = kPromptWidthTwips;
-        prompt.height = kPromptHeightTwips;
-        prompt.Touch();
-    }
-    Item& first = PromptLine(prompt, "Label1", 0);
-    Item& second = PromptLine(prompt, "Label2", 1);
-    prompt.SetCaption(second, u"");
-    prompt.SetCaption(first, std::u16string(text));
-    CentreOnMainWindow(c.view.MainForm, prompt);
-    prompt.Show();
+    PromptWindowControls& prompt = c.view.ui.ChuPai;
+    prompt.form.SetCaption(prompt.Label2, u"");
+    prompt.form.SetCaption(prompt.Label1, std::u16string(text));
+    CentreOnMainWindow(c.view.MainForm, prompt.form);
+    prompt.form.Show();
 }
 
 }  // namespace tandrel

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sound/table_sounds.h"
 #include "state/timings.h"
 #include "table/betting.h"
 #include "table/bull_picking.h"
@@ -80,7 +81,12 @@ void StopCountdownDisplay(TableContext& c) {
 }
 
 void TurnCountdownStep(TableContext& c) {
-    if (CountOneSecond(c)) return;
+    if (CountOneSecond(c)) {
+        if (c.table.Countdown < kHurrySeconds) {
+            PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::CountdownTick);
+        }
+        return;
+    }
     TableState& t = c.table;
     if (t.MustAct) {
         // Time is up: whatever the player was asked stands as it is on the table.

@@ -32,37 +32,6 @@ std::int16_t Scaled(double design, float scale) { return static_cast<std::int16_
 
 void Hide(Form& form, Item& item) { form.SetVisible(item, false); }
 
-void HideForm(TableContext& c, const std::string& name) {
-    if (Form* form = c.view.model.FindForm(name)) form->Hide();
-}
-
-// The bet button sits centred on top of the first choice button; slider bar, knob and bet box stack above it on
-// the same centre line.
-void StackBetControls(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    const Item& choice = ui.Operation[0];
-    Item& button = ui.sendcoin;
-    Item& bar = ui.zhutiao_img;
-    Item& knob = ui.move_img;
-    Item& box = ui.imgXuanZe;
-    Item& amount = ui.Cash_other[0];
-    const double axis = choice.left + choice.width / 2;
-    const double gap = kBetControlGap * c.view.ScaleY;
-    f.Move(button, axis - button.width / 2, choice.top);
-    f.SetVisible(button, false);
-    f.Move(bar, axis - bar.width / 2, button.top - gap - bar.height);
-    f.Move(knob, bar.left, bar.top + (bar.height - knob.height) / 2);
-    f.SetVisible(bar, false);
-    f.SetVisible(knob, false);
-    f.Move(box, axis - box.width / 2, bar.top - gap - box.height);
-    f.Move(amount, box.left + kAmountInset * c.view.ScaleX, box.top + kAmountInset * c.view.ScaleY);
-    f.SetVisible(box, false);
-    f.SetVisible(amount, false);
-    Hide(f, c.view.ui.main.Lab_max);
-    Hide(f, c.view.ui.main.Lab_min);
-}
-
 void ClearCardSlots(TableState& t, int slots) {
     for (SeatRecord& seat : t.Seats) {
         for (int i = 0; i < slots; ++i) seat.Cards[i].ImageSlot = -1;
@@ -83,10 +52,10 @@ void ResetTable(TableContext& c) {
     }
     f.SetCaption(ui.Lblyazhushu, u"");
     t.OwnBet = 0;
-    HideForm(c, "Talk");
+    c.view.ui.Talk.form.Hide();
     for (int p = 0; p < kPositions; ++p) f.SetPicture(ui.img_paiType[p], 0);
     Hide(f, c.view.ui.main.img_dizhu);
-    HideForm(c, "ChuPai");
+    c.view.ui.ChuPai.form.Hide();
 
     for (int p = 0; p < kPositions; ++p) {
         t.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, c.view.ScaleX);
@@ -110,7 +79,7 @@ void ResetTable(TableContext& c) {
     for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.img_paiType[p]);
     Hide(f, c.view.ui.main.wait_img);
     StackBetControls(c);
-    HideForm(c, "suanfen");
+    c.view.ui.suanfen.form.Hide();
     for (int k = 0; k < 4; ++k) Hide(f, c.view.ui.main.Operation[k]);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/hand_rules.h"
+#include "sound/table_sounds.h"
 #include "state/timings.h"
 #include "table/countdowns.h"
 #include "table/resets.h"
@@ -112,17 +113,15 @@ void StartRound(TableContext& c, const Frame& frame) {
     ResetTable(c);
     t.ContinueLocked = true;
     HideReadyMarks(f, c.view.ui.main);
-    if (Form* result = c.view.model.FindForm("suanfen")) {
-        for (int i = 0; i < kResultNames; ++i) {
-            Item& name = c.view.ui.suanfen.sf[i];
-            result->SetCaption(name, t.Players[i].NickName);
-            result->SetVisible(name, true);
-        }
+    Form& result = c.view.ui.suanfen.form;
+    for (int i = 0; i < kResultNames; ++i) {
+        Item& name = c.view.ui.suanfen.sf[i];
+        result.SetCaption(name, t.Players[i].NickName);
+        result.SetVisible(name, true);
     }
     t.RoundActive = true;
     if (f.minimized && !t.HiddenMode) {
-        f.minimized = false;
-        f.Touch();
+        f.BringUp();
         c.host.MinimiseLobby();
         if (c.Ended) return;
     }
@@ -332,6 +331,7 @@ void HandShown(TableContext& c, const Frame& frame) {
         for (int i = 0; i < kHandCards; ++i) c.view.MainForm.SetEnabled(c.view.ui.main.cardImage[0][i], false);
     }
     ShowHandType(c, p);
+    PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::HandShown);
 }
 
 }  // namespace tandrel

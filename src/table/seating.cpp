@@ -147,8 +147,7 @@ void ClearTableForNextRound(TableContext& c) {
 
 // The table is full and a round is near: the table comes up over the lobby, even while hidden.
 void BringTableUp(TableContext& c) {
-    c.view.MainForm.minimized = false;
-    c.view.MainForm.Touch();
+    c.view.MainForm.BringUp();
     c.host.MinimiseLobby();
 }
 

@@ -6,6 +6,7 @@
 #include "records/board_windows.h"
 #include "records/record_file.h"
 #include "rules/level_titles.h"
+#include "sound/table_sounds.h"
 #include "state/timings.h"
 #include "table/countdowns.h"
 #include "text/number_text.h"
@@ -72,6 +73,10 @@ void BookResult(TableContext& c, const ResultEntry& e) {
         result.SetCaption(c.view.ui.suanfen.sf[kFirstExtra + e.position], NumberText(e.extra));
     });
     if (e.amount != 0) {
+        if (e.position == 0) {
+            PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles,
+                           won ? TableSound::RoundWon : TableSound::RoundLost);
+        }
         TryStep([&] {
             Form& result = c.view.ui.suanfen.form;
             const int source = won ? kWinSource : kLossSource;

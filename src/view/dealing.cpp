@@ -225,7 +225,11 @@ void DealTimerTick(TableContext& c) {
     for (int i = 0; i < kHandItems; ++i) c.view.MainForm.SetEnabled(CardItem(c, 0, i), true);
 }
 
-void CardLanded(TableContext& c) { ++c.deal.DealStep; }
+void CardLanded(TableContext& c) {
+    ++c.deal.DealStep;
+    // The last card lands without a click.
+    if (c.deal.DealStep <= kDealtCards) c.host.PlaySound(TableSound::CardDealt);
+}
 
 void SetCardFace(TableContext& c, int position, std::int16_t item, int faceCode) {
     if (ImpossibleFace(faceCode)) {

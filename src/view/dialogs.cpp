@@ -1,18 +1,10 @@
 #include "view/dialogs.h"
 
+#include "view/picture_ids.h"
 #include "view/table_controls.h"
 #include "view/table_view.h"
 
 namespace tandrel {
-
-namespace {
-
-constexpr int kDialogButtonWidth = 65;
-constexpr int kDialogButtonHeight = 30;
-constexpr int kMessageButtonWidth = 70;
-constexpr int kMessageButtonHeight = 30;
-
-}  // namespace
 
 void CentreOnMainWindow(const Form& main, Form& window) {
     window.Place(main.left + (main.width - window.width) / 2, main.top + (main.height - window.height) / 2,
@@ -23,10 +15,8 @@ void ShowExitDialog(TableView& view, bool roundWarning) {
     Form& dialog = view.frmExit;
     Item& confirm = view.ui.exit.pbCloseMe;
     Item& cancel = view.ui.exit.pbCancel;
-    dialog.SetPicture(confirm, view.pictureIds.DialogButtonPicId[0]);
-    dialog.SetPicture(cancel, view.pictureIds.DialogButtonPicId[2]);
-    dialog.Move(confirm, confirm.left, confirm.top, kDialogButtonWidth, kDialogButtonHeight);
-    dialog.Move(cancel, cancel.left, cancel.top, kDialogButtonWidth, kDialogButtonHeight);
+    dialog.SetPicture(confirm, view.pictureIds.DialogButtonPicId[kDialogOk]);
+    dialog.SetPicture(cancel, view.pictureIds.DialogButtonPicId[kDialogCancel]);
     dialog.SetVisible(view.ui.exit.Label2, roundWarning);
     CentreOnMainWindow(view.MainForm, dialog);
     dialog.Show();
@@ -41,10 +31,8 @@ std::u16string& MessageWindowText(TableView& view) { return view.ui.message.Labe
 
 void OpenMessageWindow(TableView& view) {
     Form& window = view.frmOtherExit;
-    Item& ok = view.ui.message.imgOK;
-    Item& cancel = view.ui.message.imgCancel;
-    window.Move(ok, ok.left, ok.top, kMessageButtonWidth, kMessageButtonHeight);
-    window.Move(cancel, cancel.left, cancel.top, kMessageButtonWidth, kMessageButtonHeight);
+    window.SetPicture(view.ui.message.imgOK, view.pictureIds.DialogButtonPicId[kDialogOk]);
+    window.SetPicture(view.ui.message.imgCancel, view.pictureIds.DialogButtonPicId[kDialogCancel]);
     window.topmost = true;
     CentreOnMainWindow(view.MainForm, window);
     window.Show();

@@ -16,7 +16,7 @@ inline constexpr int kTwipsPerPixel = 15;
 class PictureCatalogue;
 
 class Form {
-  public:
+public:
     Form(std::string name, const PictureCatalogue& pictures, RevisionCounter& revision);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -68,6 +68,15 @@ class Form {
     }
     std::uint64_t AttentionRequests() const { return attentionRequests_; }
 
+    // Brings the window up from the task bar and in front of the other windows. Where the window system refuses to
+    // hand it the focus, the shell asks for the player's attention instead.
+    void BringUp() {
+        minimized = false;
+        ++raiseRequests_;
+        Touch();
+    }
+    std::uint64_t RaiseRequests() const { return raiseRequests_; }
+
     // Window properties, in twips where they are places.
     std::u16string caption;
     int left = 0;
@@ -82,6 +91,9 @@ class Form {
     int backgroundPictureId = 0;
     std::uint32_t backColor = 0x000000;
     bool borderless = true;
+    // The name of the form whose window owns this one: a tool window that stays above its owner and has no task-bar
+    // entry of its own. Empty for a window of its own.
+    std::string owner;
 
     // The surface the items lie on, in pixels from the window's top left; around it the window shows its back
     // colour. A zero width or height means the surface is the whole window.
@@ -99,7 +111,7 @@ class Form {
     int SurfacePixelWidth() const;
     int SurfacePixelHeight() const;
 
-  private:
+private:
     std::string name_;
     const PictureCatalogue& pictures_;
     // The model's, shared by all its forms: counting a change here also gives the model's change notice.
@@ -108,6 +120,7 @@ class Form {
     int nextZ_ = 0;
     int lowestZ_ = 0;
     std::uint64_t attentionRequests_ = 0;
+    std::uint64_t raiseRequests_ = 0;
 };
 
 }  // namespace tandrel

@@ -42,7 +42,7 @@ struct KeyEvent {
 
 // What the shell calls when the player acts on a form.
 class ItemEventSink {
-  public:
+public:
     virtual ~ItemEventSink() = default;
     virtual void OnItemEvent(const ItemEvent& event) = 0;
     virtual void OnKey(const KeyEvent& event) = 0;
@@ -50,10 +50,15 @@ class ItemEventSink {
     virtual void OnTextChanged(const std::string& form, const std::string& name) = 0;
     // The player asked the window system to close the form's window; the window stays until the core decides.
     virtual void OnFormClose(const std::string& form) { (void)form; }
+    // The form's window was minimised or restored, by the player, the window system or the program itself.
+    virtual void OnWindowState(const std::string& form, bool minimized) {
+        (void)form;
+        (void)minimized;
+    }
 };
 
 class ItemModel {
-  public:
+public:
     ItemModel() = default;
     ItemModel(const ItemModel&) = delete;
     ItemModel& operator=(const ItemModel&) = delete;
@@ -77,7 +82,7 @@ class ItemModel {
     // The reader is about to bring itself up to the model as it is now: the next change brings a notice again.
     void ChangesSeen() { revision_.Acknowledge(); }
 
-  private:
+private:
     PictureCatalogue pictures_;
     std::deque<Form> forms_;
     RevisionCounter revision_;

@@ -13,7 +13,7 @@ struct PictureSize {
 };
 
 class PictureCatalogue {
-  public:
+public:
     void Add(int id, PictureSize size) { sizes_[id] = size; }
     std::optional<PictureSize> SizeOf(int id) const {
         auto found = sizes_.find(id);
@@ -21,7 +21,7 @@ class PictureCatalogue {
         return found->second;
     }
 
-  private:
+private:
     std::unordered_map<int, PictureSize> sizes_;
 };
 

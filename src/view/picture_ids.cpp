@@ -29,7 +29,7 @@ void InitPictureIds(PictureIds& ids, float scale) {
     ids.BankerMarkPicId = 278;
     InitCardPicIds(ids, large);
     for (int i = 0; i < 20; ++i) ids.ButtonPicId[i] = (large || i < 2) ? 150 + i : 281 + i;
-    for (int i = 0; i < 8; ++i) ids.DialogButtonPicId[i] = 170 + i;
+    for (int i = 0; i < 8; ++i) ids.DialogButtonPicId[i] = kFirstDialogButtonPicture + i;
     for (int i = 0; i < 20; ++i) ids.FacePicId[i] = 240 + i;
     ids.ReadyPicId = {280, 281, 282, 280};
     for (int i = 0; i < 30; ++i) ids.OperationPicId[i] = (large ? 520 : 550) + i;

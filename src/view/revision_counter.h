@@ -10,7 +10,7 @@
 namespace tandrel {
 
 class RevisionCounter {
-  public:
+public:
     std::uint64_t Value() const { return value_; }
 
     // Counts one change; an increment, so that every `++revision_` in a form also gives the notice. Only the first
@@ -31,7 +31,7 @@ class RevisionCounter {
     }
     void Acknowledge() { noticeGiven_ = false; }
 
-  private:
+private:
     std::uint64_t value_ = 0;
     std::function<void()> notice_;
     bool noticeGiven_ = false;

@@ -42,11 +42,8 @@ void BuildFaces(Form& f, const MainFormControls& ui, const DesignScale& s) {
     }
 }
 
-// Button i shows picture pair i, except that pair 3 (continue) is kept for button 2, which shows start or
-// continue; buttons 3..8 show the pairs after it.
-int ButtonPicture(const PictureIds& ids, int button) {
-    return ids.ButtonPicId[button <= 2 ? 2 * button : 2 * button + 2];
-}
+// At start-up button 2 shows the start picture.
+int ButtonPicture(const PictureIds& ids, int button) { return ids.ButtonPicId[ActionButtonPicture(button, true)]; }
 
 void BuildActionButtons(TableContext& c, const DesignScale& s) {
     Form& f = c.view.MainForm;

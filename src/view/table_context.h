@@ -11,6 +11,9 @@
 #include "state/operator_settings.h"
 #include "state/program_host.h"
 #include "state/reconnect_state.h"
+#include "state/sound_files.h"
+#include "state/sound_settings_state.h"
+#include "state/sound_switches.h"
 #include "state/table_state.h"
 #include "text/gbk.h"
 #include "view/resource_paths.h"
@@ -39,6 +42,10 @@ struct TableContext {
     const LaunchParameters& launch;
     const OperatorSettings& settings;
     const ResourcePaths& resourcePaths;
+    // The sound settings' switches, the file of every table sound, and the settings dialog's toggles.
+    SoundSwitches& soundSwitches;
+    const SoundFiles& soundFiles;
+    SoundSettingsState& soundSettings;
     Timer& TimerBong;
     Timer& TimerKeepAlive;
     Timer& TimerDcard;

@@ -26,8 +26,6 @@ constexpr std::uint32_t kBannerRed = 0x0000C0;
 constexpr std::uint32_t kMessageGreen = 0x80FF80;
 constexpr int kReadyMarkPicture = 280;
 constexpr int kBankerMarkPicture = 278;
-constexpr int kPhrasesOnePicture = 506;
-constexpr int kPhrasesTwoPicture = 507;
 
 const ItemFont kWindowFont{u"宋体", 9};
 const ItemFont kBetFont{u"楷体_GB2312", 15.75, true};
@@ -122,8 +120,8 @@ void CreateButtons(Form& main) {
     Item& action = AddLoadedArray(main, "AnNiu", ItemKind::Picture, kActionButtons);
     SetBox(action, 50, 30, true);
     action.handCursor = true;
-    for (Item* phrases :
-         {&AddPicture(main, "imgword1", kPhrasesOnePicture), &AddPicture(main, "imgword2", kPhrasesTwoPicture)}) {
+    for (Item* phrases : {&AddPicture(main, "imgword1", kPhraseButtonPictures[0]),
+                          &AddPicture(main, "imgword2", kPhraseButtonPictures[1])}) {
         phrases->handCursor = true;
     }
 }
@@ -183,27 +181,84 @@ void CreateMainFormControls(Form& main) {
     CreateChatControls(main);
 }
 
+// The two dialogs' places, in pixels inside their windows: the texts on the dark upper part of the background, the
+// buttons side by side on its lower band.
+struct DialogPlace {
+    double left, top, width, height;
+};
+constexpr double kExitDialogWidth = 320;
+constexpr double kDialogLineHeight = 24;
+constexpr DialogPlace kExitQuestion{0, 40, kExitDialogWidth, kDialogLineHeight};
+constexpr DialogPlace kExitWarning{0, 80, kExitDialogWidth, kDialogLineHeight};
+constexpr DialogPlace kExitConfirm{70, 130, 65, 30};
+constexpr DialogPlace kExitCancel{185, 130, 65, 30};
+constexpr DialogPlace kMessageText{20, 20, 279, 96};
+constexpr DialogPlace kMessageOk{70, 135, 70, 30};
+constexpr DialogPlace kMessageCancel{180, 135, 70, 30};
+
+Item& PlaceInDialog(Item& item, const DialogPlace& place) {
+    item.left = place.left;
+    item.top = place.top;
+    item.width = place.width;
+    item.height = place.height;
+    return item;
+}
+
+Item& AddDialogButton(Form& dialog, const std::string& name, int picture, const DialogPlace& place) {
+    Item& button = PlaceInDialog(dialog.Add(name, ItemKind::Picture), place);
+    button.pictureId = picture;
+    button.stretch = true;
+    button.handCursor = true;
+    return button;
+}
+
 void CreateExitDialog(Form& dialog) {
     dialog.caption = u"退出";
     dialog.Place(0, 0, 4800, 2700);
-    for (Item* label :
-         {&AddText(dialog, "Label1", u"您真的要退出吗？"), &AddText(dialog, "Label2", u"游戏正在进行，逃跑会扣分！")}) {
+    dialog.backgroundPictureId = design::kExitDialog;
+    Item& question = PlaceInDialog(AddText(dialog, "Label1", u"您真的要退出吗？"), kExitQuestion);
+    Item& warning = PlaceInDialog(AddText(dialog, "Label2", u"游戏正在进行，逃跑会扣分！"), kExitWarning);
+    for (Item* label : {&question, &warning}) {
         label->font = ItemFont{u"宋体", 14.25, true};
         label->foreColor = kLightYellow;
+        label->align = TextAlign::Center;
     }
-    dialog.Add("pbCloseMe", ItemKind::Picture);
-    dialog.Add("pbCancel", ItemKind::Picture);
+    AddDialogButton(dialog, "pbCloseMe", kFirstDialogButtonPicture + kDialogOk, kExitConfirm);
+    AddDialogButton(dialog, "pbCancel", kFirstDialogButtonPicture + kDialogCancel, kExitCancel);
 }
 
 void CreateMessageWindow(Form& window) {
     window.caption = u"退出";
     window.Place(0, 0, 4785, 2700);
-    Item& label = window.Add("Label1", ItemKind::Text);
+    window.backgroundPictureId = design::kMessageWindow;
+    Item& label = PlaceInDialog(window.Add("Label1", ItemKind::Text), kMessageText);
     label.font = ItemFont{u"宋体", 14.25};
     label.foreColor = kLightYellow;
     label.wordWrap = true;
-    window.Add("imgOK", ItemKind::Picture);
-    window.Add("imgCancel", ItemKind::Picture);
+    AddDialogButton(window, "imgOK", kFirstDialogButtonPicture + kDialogOk, kMessageOk);
+    AddDialogButton(window, "imgCancel", kFirstDialogButtonPicture + kDialogCancel, kMessageCancel);
+}
+
+// Dark blue lines on a pale ground, so that the prompt reads wherever it floats over the table.
+constexpr std::uint32_t kPromptBlue = 0xC00000;
+constexpr std::uint32_t kPromptPaper = 0xD8ECF8;
+constexpr double kPromptWidth = 348;
+constexpr double kPromptLineTop[2] = {12, 36};
+constexpr double kPromptLineHeight = 20;
+
+void CreatePromptWindow(Form& prompt) {
+    prompt.Place(0, 0, 5220, 945);
+    prompt.backColor = kPromptPaper;
+    for (int line = 0; line < 2; ++line) {
+        Item& label = prompt.Add(line == 0 ? "Label1" : "Label2", ItemKind::Text);
+        label.font = ItemFont{u"楷体_GB2312", 12, true};
+        label.foreColor = kPromptBlue;
+        label.align = TextAlign::Center;
+        label.left = 0;
+        label.top = kPromptLineTop[line];
+        label.width = kPromptWidth;
+        label.height = kPromptLineHeight;
+    }
 }
 
 void CreateHistoryBoard(Form& board) {
@@ -243,6 +298,13 @@ void CreatePhraseWindow(Form& phrases) {
 void CreateInformationCard(Form& card) {
     card.Place(0, 0, 3300, 4950);
     AddArray(card, "Inf", ItemKind::Text, 9);
+}
+
+// The sound settings give the dialog its size, pictures and places each time they load it.
+void CreateSoundSettings(Form& dialog) {
+    AddArray(dialog, "Image1", ItemKind::Picture, 4);
+    AddArray(dialog, "Command2", ItemKind::Picture, 4);
+    AddArray(dialog, "Command1", ItemKind::Picture, 2);
 }
 
 template <std::size_t N>
@@ -312,7 +374,13 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
     Form& card = model.AddForm("Information");
     CreateInformationCard(card);
     Form& prompt = model.AddForm("ChuPai");
+    CreatePromptWindow(prompt);
     Form& sound = model.AddForm("VosSet");
+    CreateSoundSettings(sound);
+    // The windows over the table belong to it: no task-bar entries of their own, always above it. The message
+    // window is the one exception: it tells why the table went away, so it stays up when the table goes down.
+    for (Form* popup : {&exitDialog, &hero, &result, &talk, &phrases, &card, &prompt, &sound})
+        popup->owner = main.Name();
     return TableControls{
         .main = BindMainForm(main),
         .exit = {.Label1 = Control(exitDialog, "Label1"),
@@ -341,8 +409,11 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
                   .List2 = Control(phrases, "List2"),
                   .Label1 = Control(phrases, "Label1")},
         .Information = {.form = card, .Inf = BindArray<9>(card, "Inf")},
-        .ChuPai = prompt,
-        .VosSet = sound,
+        .ChuPai = {.form = prompt, .Label1 = Control(prompt, "Label1"), .Label2 = Control(prompt, "Label2")},
+        .VosSet = {.form = sound,
+                   .Image1 = BindArray<4>(sound, "Image1"),
+                   .Command2 = BindArray<4>(sound, "Command2"),
+                   .Command1 = BindArray<2>(sound, "Command1")},
     };
 }
 

@@ -152,7 +152,23 @@ struct InformationCardControls {
     ControlArray<kInformationRows> Inf;
 };
 
+// The sound settings dialog: a label Image1 and a toggle Command2 per row (music, system sounds, function sounds,
+// table colour), and OK and Cancel as Command1(0..1). The sound settings lay them out when the dialog is loaded.
+struct SoundSettingsControls {
+    Form& form;
+    ControlArray<4> Image1;
+    ControlArray<4> Command2;
+    ControlArray<2> Command1;
+};
+
 // Every window beside the three that TableView names, and the handles of every control.
+// The bull picking's and the bet's one-line prompt; a click on it closes it.
+struct PromptWindowControls {
+    Form& form;
+    Item& Label1;
+    Item& Label2;
+};
+
 struct TableControls {
     MainFormControls main;
     ExitDialogControls exit;
@@ -162,8 +178,8 @@ struct TableControls {
     ChatHistoryControls Talk;
     PhraseWindowControls huifu;
     InformationCardControls Information;
-    Form& ChuPai;
-    Form& VosSet;
+    PromptWindowControls ChuPai;
+    SoundSettingsControls VosSet;
 };
 
 // Makes every window of the table with its controls, as designed (the layout places and scales them at

@@ -12,6 +12,10 @@ namespace tandrel {
 
 namespace {
 
+// Gaps between the stacked bet controls and the inset of the amount in its box, in design pixels.
+constexpr double kBetControlGap = 10;
+constexpr double kAmountInset = 5;
+
 constexpr int kCardItems = 14;
 constexpr double kSmallDigitsFont = 12;
 constexpr char16_t kShowHandTip[] = u"请选择三张牌组合成牛";
@@ -87,27 +91,6 @@ void HideBadges(Form& f, const MainFormControls& ui) {
     for (int p = 0; p < kPositions; ++p) f.SetVisible(ui.img_paiType[p], false);
 }
 
-// The bet controls stack on the surface's centre line above the choice buttons: button, slider, amount box.
-void BuildBetControls(TableContext& c, const DesignScale& s) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    const double surfaceWidth = f.SurfacePixelWidth();
-    const double gap = kBetControlGap * s.y;
-    Item& button = ui.sendcoin;
-    Item& bar = ui.zhutiao_img;
-    Item& knob = ui.move_img;
-    Item& box = ui.imgXuanZe;
-    Item& amount = ui.Cash_other[0];
-    f.Move(button, (surfaceWidth - button.width) / 2, ui.Operation[0].top);
-    f.Move(bar, (surfaceWidth - bar.width) / 2, button.top - bar.height - gap);
-    f.Move(knob, bar.left, bar.top + (bar.height - knob.height) / 2);
-    f.Move(box, (surfaceWidth - box.width) / 2, bar.top - box.height - gap);
-    f.Move(amount, box.left + kAmountInset * s.x, box.top + kAmountInset * s.y);
-    for (Item* control : {&button, &bar, &knob, &box, &amount, &ui.Lab_max, &ui.Lab_min}) {
-        f.SetVisible(*control, false);
-    }
-}
-
 // The banner's place follows the vertical factor on both axes.
 void PlaceSeatChangeBanner(TableContext& c) {
     Form& f = c.view.MainForm;
@@ -133,7 +116,7 @@ void BuildTableControls(TableContext& c) {
     BuildBrandCorner(c, s);
     HideBadges(f, c.view.ui.main);
     f.SetVisible(ui.wait_img, false);
-    BuildBetControls(c, s);
+    StackBetControls(c);
     PlaceSeatChangeBanner(c);
 }
 
@@ -144,6 +127,27 @@ PixelRect FirstBrowserPanePlace(const TableContext& c) {
     const int top = whole(brand.top + c.view.ScaleY);
     return {left, top, whole(brand.left + c.view.ScaleX + 80 * c.view.ScaleX) - left,
             whole(brand.top + c.view.ScaleY + 79 * c.view.ScaleY) - top};
+}
+
+void StackBetControls(TableContext& c) {
+    const DesignScale s{c.view.ScaleX, c.view.ScaleY};
+    Form& f = c.view.MainForm;
+    MainFormControls& ui = c.view.ui.main;
+    const double surfaceWidth = f.SurfacePixelWidth();
+    const double gap = kBetControlGap * s.y;
+    Item& button = ui.sendcoin;
+    Item& bar = ui.zhutiao_img;
+    Item& knob = ui.move_img;
+    Item& box = ui.imgXuanZe;
+    Item& amount = ui.Cash_other[0];
+    f.Move(button, (surfaceWidth - button.width) / 2, ui.Operation[0].top);
+    f.Move(bar, (surfaceWidth - bar.width) / 2, button.top - bar.height - gap);
+    f.Move(knob, bar.left, bar.top + (bar.height - knob.height) / 2);
+    f.Move(box, (surfaceWidth - box.width) / 2, bar.top - box.height - gap);
+    f.Move(amount, box.left + kAmountInset * s.x, box.top + kAmountInset * s.y);
+    for (Item* control : {&button, &bar, &knob, &box, &amount, &ui.Lab_max, &ui.Lab_min}) {
+        f.SetVisible(*control, false);
+    }
 }
 
 }  // namespace tandrel

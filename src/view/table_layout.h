@@ -15,8 +15,8 @@ void BuildTableControls(TableContext& client);
 // table surface.
 PixelRect FirstBrowserPanePlace(const TableContext& client);
 
-// Gaps between the stacked bet controls and the inset of the amount in its box, in design pixels.
-inline constexpr double kBetControlGap = 10;
-inline constexpr double kAmountInset = 5;
+// Stacks the bet controls, hidden, on the surface's centre line above the choice buttons: button, slider, amount
+// box. Done once by the layout and again at every table reset, so the controls never drift between rounds.
+void StackBetControls(TableContext& client);
 
 }  // namespace tandrel

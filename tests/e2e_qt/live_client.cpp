@@ -46,10 +46,15 @@ bool LiveClient::Prepare() {
     return true;
 }
 
-bool LiveClient::Start(const std::string& launchLine) {
+bool LiveClient::Start(const std::string& launchLine, const std::string& display) {
     std::vector<std::string> environment = Environment();
     environment.push_back("TANDREL_HEADLESS=1");
-    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    if (display.empty()) {
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+    } else {
+        environment.push_back("QT_QPA_PLATFORM=xcb");
+        environment.push_back("DISPLAY=" + display);
+    }
     client_.emplace(program_, std::vector<std::string>{launchLine}, environment);
     return client_->Started();
 }

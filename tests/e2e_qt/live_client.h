@@ -37,7 +37,8 @@ class LiveClient {
 public:
     // Places the program copy and the lobby's window; false, with Diagnostics() saying why, when that failed.
     bool Prepare();
-    bool Start(const std::string& launchLine);
+    // On the offscreen platform, or on the X server `display` names (":N").
+    bool Start(const std::string& launchLine, const std::string& display = {});
     // The sections of the record file beside the program, in file order.
     std::vector<RecordSection> Record() const;
     // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the

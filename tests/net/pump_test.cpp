@@ -302,6 +302,7 @@ TEST_P(LeaveTableTest, WritesTheLeaveFrameStopsEverythingAndWaitsForItToLeave) {
     client->pump.WatchConnection = true;
     client->pump.LoginPending = true;
     client->TimerKeepAlive->SetEnabled(true);
+    client->TimerShuffle->SetEnabled(true);
 
     LeaveTable(client->context);
 
@@ -313,6 +314,7 @@ TEST_P(LeaveTableTest, WritesTheLeaveFrameStopsEverythingAndWaitsForItToLeave) {
     EXPECT_EQ(fake.time.WaitLog(), std::vector<double>{GetParam().wait});
     EXPECT_FALSE(client->TimerBong->Enabled());
     EXPECT_FALSE(client->TimerKeepAlive->Enabled());
+    EXPECT_FALSE(client->TimerShuffle->Enabled()) << "no seat-change banner comes back at an empty table";
     EXPECT_FALSE(client->pump.WatchConnection);
     EXPECT_FALSE(client->pump.LoginPending);
     EXPECT_FALSE(client->table.TurnCountdownOn);

@@ -30,31 +30,54 @@ TEST(FakePlatform, PortsReachTheFakesOnOneClock) {
     EXPECT_EQ(fake.lobby.Records()[0].tickMs, 301);
 }
 
-TEST(FakeSound, FailingSoundRefusesLoadPlayAndVolumeButRecordsEverything) {
+TEST(FakeSound, FailingSoundRefusesWhatNeedsTheDeviceButRecordsEverything) {
+    enum class Failure { None, FromTheStart, AfterTheLoad };
     struct Case {
-        bool failing;
+        Failure failure;
         int channel;
-        bool expected;
+        bool loads;
+        bool playsAndControls;  // Play, SetVolume, Rewind and Stop after the load
+        bool emptyChannelControls;
     };
-    const Case cases[] = {{false, kEffectChannel, true},
-                          {false, kVoiceChannels, true},
-                          {true, 1, false},
-                          {false, kVoiceChannels + 1, false},
-                          {false, -1, false}};
+    const Case cases[] = {{Failure::None, kEffectChannel, true, true, true},
+                          {Failure::None, kVoiceChannels, true, true, true},
+                          // Nothing was loaded, so there is nothing that could fail but the play.
+                          {Failure::FromTheStart, 1, false, false, true},
+                          {Failure::AfterTheLoad, 1, true, false, true},
+                          {Failure::None, kVoiceChannels + 1, false, false, false},
+                          {Failure::None, -1, false, false, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
         FakeSound sound;
-        sound.SetFailing(c.failing);
-        EXPECT_EQ(sound.Load(c.channel, "common/pk/deal.wav"), c.expected) << c.channel;
-        EXPECT_EQ(sound.Play(c.channel, true), c.expected) << c.channel;
-        EXPECT_EQ(sound.SetVolume(c.channel, -1500), c.expected) << c.channel;
+        EXPECT_EQ(sound.SetVolume(c.channel, -300), c.emptyChannelControls);
+        sound.SetFailing(c.failure == Failure::FromTheStart);
+        EXPECT_EQ(sound.OpenDevice(), c.failure != Failure::FromTheStart);
+        EXPECT_EQ(sound.Load(c.channel, "common/pk/deal.wav"), c.loads);
+        if (c.failure == Failure::AfterTheLoad) sound.SetFailing(true);
+        const bool plays = sound.Play(c.channel, true);
+        EXPECT_EQ(plays, c.playsAndControls);
+        EXPECT_EQ(sound.SetVolume(c.channel, -1500), c.playsAndControls || (!c.loads && c.emptyChannelControls));
         sound.Rewind(c.channel);
         sound.Stop(c.channel);
-        ASSERT_EQ(sound.Calls().size(), 5u);
-        EXPECT_EQ(sound.Calls()[0].path, "common/pk/deal.wav");
-        EXPECT_TRUE(sound.Calls()[1].looping);
-        EXPECT_EQ(sound.Calls()[2].volume, -1500);
-        EXPECT_EQ(sound.Calls()[4].op, FakeSound::Op::Stop);
+        ASSERT_EQ(sound.Calls().size(), 7u);
+        EXPECT_EQ(sound.Calls()[1].op, FakeSound::Op::OpenDevice);
+        EXPECT_EQ(sound.Calls()[2].path, "common/pk/deal.wav");
+        EXPECT_TRUE(sound.Calls()[3].looping);
+        EXPECT_EQ(sound.Calls()[4].volume, -1500);
+        EXPECT_EQ(sound.Calls()[5].result, sound.Calls()[4].result) << "Rewind fails as SetVolume does";
+        EXPECT_EQ(sound.Calls()[6].op, FakeSound::Op::Stop);
     }
+}
+
+TEST(FakeSound, AnUnreadableFileLeavesTheChannelEmpty) {
+    FakeSound sound;
+    sound.SetUnreadable("common/qorv/showmoney.wav");
+    ASSERT_TRUE(sound.Load(kEffectChannel, "common/music/majiang.wav"));
+    ASSERT_TRUE(sound.Play(kEffectChannel, true));
+    EXPECT_FALSE(sound.Load(kEffectChannel, "common/qorv/showmoney.wav"));
+    EXPECT_TRUE(sound.ChannelState(kEffectChannel).path.empty());
+    EXPECT_FALSE(sound.ChannelState(kEffectChannel).playing);
+    EXPECT_FALSE(sound.Play(kEffectChannel, false));
 }
 
 TEST(FakeSound, ChannelsKeepWhatTheyWereLastTold) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <cmath>
@@ -34,13 +36,22 @@ std::string WriteTinyWav(const QTemporaryDir& folder) {
     return path;
 }
 
+// The sound thread's first answer about the device, whatever it is.
+void WaitForTheDevice(const QtSound& sound) {
+    QDeadlineTimer deadline(10000);
+    while (sound.Device() == DeviceState::Opening && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
 TEST(QtSoundTest, FailuresAreAnswersNotErrors) {
     QtSound sound;
     EXPECT_FALSE(sound.Load(kEffectChannel, "/nonexistent/folder/tick.wav"));
     EXPECT_FALSE(sound.Play(kEffectChannel, false));
-    EXPECT_FALSE(sound.SetVolume(kEffectChannel, -1000));
-    sound.Stop(kEffectChannel);
-    sound.Rewind(kEffectChannel);
+    // An empty channel has nothing that could fail.
+    EXPECT_TRUE(sound.SetVolume(kEffectChannel, -1000));
+    EXPECT_TRUE(sound.Stop(kEffectChannel));
+    EXPECT_TRUE(sound.Rewind(kEffectChannel));
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -49,8 +60,8 @@ TEST(QtSoundTest, FailuresAreAnswersNotErrors) {
         EXPECT_FALSE(sound.Load(channel, wav)) << channel;
         EXPECT_FALSE(sound.Play(channel, true)) << channel;
         EXPECT_FALSE(sound.SetVolume(channel, 0)) << channel;
-        sound.Stop(channel);
-        sound.Rewind(channel);
+        EXPECT_FALSE(sound.Stop(channel)) << channel;
+        EXPECT_FALSE(sound.Rewind(channel)) << channel;
     }
 }
 
@@ -60,9 +71,10 @@ TEST(QtSoundTest, LoadsAnExistingFileOnlyWhenThereIsAnOutputDevice) {
     const std::string wav = WriteTinyWav(folder);
     const bool device = !QMediaDevices::audioOutputs().isEmpty();
     QtSound sound;
+    WaitForTheDevice(sound);
     for (int channel = kEffectChannel; channel <= kVoiceChannels; ++channel) {
         EXPECT_EQ(sound.Load(channel, wav), device) << channel;
-        EXPECT_EQ(sound.SetVolume(channel, -500), device) << channel;
+        EXPECT_TRUE(sound.SetVolume(channel, -500)) << channel;
     }
     // A failed load empties the channel even after a good one.
     EXPECT_FALSE(sound.Load(kEffectChannel, folder.filePath("missing.wav").toStdString()));

@@ -100,7 +100,9 @@ TEST_F(ResetTableTest, ClearsWhatARoundLeftAndKeepsTheChairs) {
     for (const char* form : {"Talk", "ChuPai", "suanfen"}) EXPECT_FALSE(client->model.FindForm(form)->visible) << form;
 }
 
-TEST_F(ResetTableTest, BetControlsStackCentredOnTheFirstChoiceButton) {
+// Centred on the table, not on the first choice button, which sits right of the centre: as the layout placed them, so
+// they stay put from round to round.
+TEST_F(ResetTableTest, BetControlsStackOnTheTablesCentreLine) {
     Scale(0.78125f);
     Main().Move(Ctl("Operation", 0), 537, 497, 80, 30);
     Main().Move(Ctl("sendcoin"), 0, 0, 60, 26);
@@ -108,7 +110,8 @@ TEST_F(ResetTableTest, BetControlsStackCentredOnTheFirstChoiceButton) {
     Main().Move(Ctl("move_img"), 0, 0, 35, 20);
     Main().Move(Ctl("imgXuanZe"), 0, 0, 91, 35);
     ResetTable(client->context);
-    const double axis = 537 + 40;
+    ResetTable(client->context);
+    const double axis = Main().SurfacePixelWidth() / 2.0;
     const double gap = 10 * 0.78125;
     EXPECT_DOUBLE_EQ(Ctl("sendcoin").left, axis - 30);
     EXPECT_DOUBLE_EQ(Ctl("sendcoin").top, 497);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tableserver/frame_log.h"
-#include "tableserver/notice_text.h"
 
 namespace tandrel::tableserver {
 namespace {
@@ -89,20 +88,6 @@ TEST(OptionsTest, RefusesWhatItCannotUse) {
 TEST(OptionsTest, AKeysFileHoldsOneKeyALine) {
     EXPECT_EQ(ReadKeys("alpha\r\n  beta \n\n\tgamma"), (std::set<std::string>{"alpha", "beta", "gamma"}));
     EXPECT_TRUE(ReadKeys("\n \n").empty());
-}
-
-TEST(NoticeTextTest, DecodesUtf8AndReplacesWhatGbkCannotHold) {
-    EXPECT_EQ(TextOfUtf8("维护 at 10:00"), u"维护 at 10:00");
-    EXPECT_EQ(TextOfUtf8("\xe7\xbb"), u"\uFFFD");
-    EXPECT_EQ(TextOfUtf8("a\xff"
-                         "b"),
-              u"a\uFFFDb");
-    EXPECT_EQ(TextOfUtf8("\xe7\xbb"
-                         "b"),
-              u"\uFFFDb")
-        << "a broken sequence does not swallow the next character";
-    EXPECT_EQ(TextOfUtf8("\xc0\xaf"), u"\uFFFD") << "overlong";
-    EXPECT_EQ(TextOfUtf8("\xf0\x9f\x98\x80"), u"\uFFFD") << "beyond U+FFFF";
 }
 
 TEST(FrameLogTest, OneLineAFrame) {

@@ -70,7 +70,8 @@ void DrawWell(QPainter& painter, const QRectF& box, const QColor& fill) {
 
 Drawn DrawExitDialog(QSize size) { return {FramedPanel(size, 24, QStringLiteral("退出"))}; }
 
-Drawn DrawMessageWindow(QSize size) { return {FramedPanel(size, 24, QStringLiteral("提示"))}; }
+// The title band stays above the notice text, which starts 20 pixels down.
+Drawn DrawMessageWindow(QSize size) { return {FramedPanel(size, 18, QStringLiteral("提示"))}; }
 
 Drawn DrawPhraseWindow(QSize size) {
     // The strip along the top (17 high) closes the window; the lists lie below it from y 20.

@@ -1,6 +1,7 @@
 #include "tableserver/hand_judge.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "rules/card_code.h"
 
@@ -8,30 +9,22 @@ namespace tandrel::tableserver {
 
 namespace {
 
-// Every pick worth trying: the ten triples in the hint's order, the five fours, then all five.
-constexpr std::array<std::array<int, 5>, 16> kPicks{{
-    {1, 1, 1, 0, 0},
-    {1, 1, 0, 1, 0},
-    {1, 1, 0, 0, 1},
-    {1, 0, 1, 1, 0},
-    {1, 0, 1, 0, 1},
-    {1, 0, 0, 1, 1},
-    {0, 1, 1, 1, 0},
-    {0, 1, 1, 0, 1},
-    {0, 1, 0, 1, 1},
-    {0, 0, 1, 1, 1},
-    {1, 1, 1, 1, 0},
-    {1, 1, 1, 0, 1},
-    {1, 1, 0, 1, 1},
-    {1, 0, 1, 1, 1},
-    {0, 1, 1, 1, 1},
-    {1, 1, 1, 1, 1},
-}};
-
-CardFlags FlagsOf(const std::array<int, 5>& pick) {
-    CardFlags flags{};
-    for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = pick[i] != 0;
-    return flags;
+// Every pick worth trying: the bull's triples in the hint's order, the five fours (leaving out the last card first),
+// then all five.
+std::vector<CardFlags> PicksWorthTrying() {
+    std::vector<CardFlags> picks;
+    for (const auto& three : kBullTriples) {
+        CardFlags flags{};
+        for (int i : three) flags[static_cast<std::size_t>(i)] = true;
+        picks.push_back(flags);
+    }
+    for (std::size_t left = kHandCards; left-- > 0;) {
+        CardFlags flags{true, true, true, true, true};
+        flags[left] = false;
+        picks.push_back(flags);
+    }
+    picks.push_back(CardFlags{true, true, true, true, true});
+    return picks;
 }
 
 HandCodes RaisedFirst(const HandCodes& dealt, const CardFlags& raised) {
@@ -58,8 +51,8 @@ int HighestCard(const HandCodes& hand) {
 
 JudgedHand JudgeHand(const HandCodes& dealt) {
     JudgedHand best{kNoBull, dealt};
-    for (const auto& pick : kPicks) {
-        const CardFlags raised = FlagsOf(pick);
+    static const std::vector<CardFlags> picks = PicksWorthTrying();
+    for (const CardFlags& raised : picks) {
         const std::int16_t value = HandValue(dealt, raised);
         if (value > best.type) best = {value, RaisedFirst(dealt, raised)};
     }

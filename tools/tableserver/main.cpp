@@ -6,12 +6,13 @@
 #include <sstream>
 
 #include "program_info/program_info.h"
-#include "text/gbk.h"
 #include "tableserver/net_loop.h"
 #include "tableserver/notice_text.h"
 #include "tableserver/options.h"
 #include "tableserver/signal_pipe.h"
 #include "tableserver/table_server.h"
+#include "text/gbk.h"
+#include "text/utf.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ std::string LoadSettings(const Options& options, ServerSettings& settings) {
     }
     settings.webPage = options.page;
     tandrel::GbkCodec gbk;
-    settings.notice = gbk.TextToGbk(options.notice ? TextOfUtf8(*options.notice) : std::u16string(kDefaultNotice));
+    settings.notice = gbk.TextToGbk(options.notice ? tandrel::TextOfUtf8(*options.notice) : std::u16string(kDefaultNotice));
     return {};
 }
 

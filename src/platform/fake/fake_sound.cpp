@@ -2,53 +2,50 @@
 
 namespace tandrel {
 
+bool FakeSound::OpenDevice() { return Record(0, Op::OpenDevice, !failing_).result; }
+
 bool FakeSound::Load(int channel, const std::string& wavPath) {
-    Call& call = Record(channel, Op::Load, true);
-    call.path = wavPath;
-    if (!call.result) {
-        return false;
-    }
+    const bool loads = IsChannel(channel) && !failing_ && !unreadable_.contains(wavPath);
+    Record(channel, Op::Load, loads).path = wavPath;
+    if (!IsChannel(channel)) return false;
     Channel& state = At(channel);
-    state.path = wavPath;
+    state.path = loads ? wavPath : std::string();
     state.playing = false;
     state.looping = false;
-    return true;
+    return loads;
 }
 
 bool FakeSound::Play(int channel, bool looping) {
-    Call& call = Record(channel, Op::Play, true);
-    call.looping = looping;
-    if (!call.result) {
-        return false;
+    const bool plays = IsChannel(channel) && !failing_ && !ChannelState(channel).path.empty();
+    Record(channel, Op::Play, plays).looping = looping;
+    if (plays) {
+        At(channel).playing = true;
+        At(channel).looping = looping;
     }
-    At(channel).playing = true;
-    At(channel).looping = looping;
-    return true;
+    return plays;
 }
 
-void FakeSound::Stop(int channel) {
-    if (Record(channel, Op::Stop, false).result) {
-        At(channel).playing = false;
-    }
+bool FakeSound::Stop(int channel) {
+    const bool works = Works(channel);
+    Record(channel, Op::Stop, works);
+    if (works) At(channel).playing = false;
+    return works;
 }
 
-void FakeSound::Rewind(int channel) { Record(channel, Op::Rewind, false); }
+bool FakeSound::Rewind(int channel) { return Record(channel, Op::Rewind, Works(channel)).result; }
 
 bool FakeSound::SetVolume(int channel, int hundredthsOfDecibel) {
-    Call& call = Record(channel, Op::SetVolume, true);
-    call.volume = hundredthsOfDecibel;
-    if (!call.result) {
-        return false;
-    }
-    At(channel).volume = hundredthsOfDecibel;
-    return true;
+    const bool works = Works(channel);
+    Record(channel, Op::SetVolume, works).volume = hundredthsOfDecibel;
+    if (works) At(channel).volume = hundredthsOfDecibel;
+    return works;
 }
 
-FakeSound::Call& FakeSound::Record(int channel, Op op, bool canFail) {
+FakeSound::Call& FakeSound::Record(int channel, Op op, bool result) {
     Call& call = calls_.emplace_back();
     call.channel = channel;
     call.op = op;
-    call.result = channel >= 0 && channel <= kVoiceChannels && !(canFail && failing_);
+    call.result = result;
     return call;
 }
 

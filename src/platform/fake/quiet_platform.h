@@ -104,10 +104,11 @@ private:
 
 class QuietSound final : public Sound {
 public:
+    bool OpenDevice() override { return true; }
     bool Load(int, const std::string&) override { return true; }
     bool Play(int, bool) override { return true; }
-    void Stop(int) override {}
-    void Rewind(int) override {}
+    bool Stop(int) override { return true; }
+    bool Rewind(int) override { return true; }
     bool SetVolume(int, int) override { return true; }
 };
 

@@ -128,7 +128,9 @@ void FormSurface::mouseMoveEvent(QMouseEvent* event) {
     QPointF position = OnSurface(event->position());
     const Item* item = ItemAt(position);
     HoverOver(item, position);
-    Send(item, MouseAction::Move, HeldButtons(event->buttons()), position);
+    // As in the window system, the item a button went down on keeps the mouse until the button comes up: a fast
+    // drag of the bet knob that leaves the knob still moves it.
+    Send(pressing_ ? pressed_ : item, MouseAction::Move, HeldButtons(event->buttons()), position);
 }
 
 void FormSurface::leaveEvent(QEvent*) { HoverOver(nullptr, OnSurface(mapFromGlobal(QCursor::pos()))); }

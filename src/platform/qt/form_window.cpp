@@ -14,7 +14,8 @@ namespace {
 int Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
 
 Qt::WindowFlags FlagsOf(const Form& form) {
-    Qt::WindowFlags flags = Qt::Window;
+    // An owned window is a tool window: above its owner, without a task-bar entry of its own.
+    Qt::WindowFlags flags = form.owner.empty() ? Qt::Window : Qt::Tool;
     if (form.borderless) flags |= Qt::FramelessWindowHint;
     if (form.topmost) flags |= Qt::WindowStaysOnTopHint;
     return flags;
@@ -29,17 +30,22 @@ FormWindow::FormWindow(const Form& form, PictureSource& pictures, ItemEventSink&
       attention_(attention),
       surface_(new FormSurface(form, pictures, sink, this)) {}
 
-void FormWindow::Sync() {
+void FormWindow::Sync(QWidget* owner) {
     Applied wanted{QRect(Pixels(form_.left), Pixels(form_.top), Pixels(form_.width), Pixels(form_.height)),
                    QString::fromStdU16String(form_.caption),
                    FlagsOf(form_),
+                   owner,
                    form_.opacity,
                    form_.visible,
                    form_.minimized};
     bool first = !applied_.has_value();
-    // Changing the flags hides the window, so its visibility is applied again afterwards.
-    bool flagsChanged = first || applied_->flags != wanted.flags;
-    if (flagsChanged) setWindowFlags(wanted.flags);
+    // Changing the flags or the owner hides the window, so its visibility is applied again afterwards.
+    bool flagsChanged = first || applied_->flags != wanted.flags || applied_->owner != wanted.owner;
+    if (flagsChanged && parentWidget() != owner) {
+        setParent(owner, wanted.flags);
+    } else if (flagsChanged) {
+        setWindowFlags(wanted.flags);
+    }
     if (first || applied_->geometry != wanted.geometry) {
         setGeometry(wanted.geometry);
         surface_->setGeometry(0, 0, wanted.geometry.width(), wanted.geometry.height());
@@ -50,6 +56,13 @@ void FormWindow::Sync() {
         ApplyVisibility(wanted);
     }
     applied_ = wanted;
+    if (form_.RaiseRequests() != raisesAnswered_ && form_.visible) {
+        raise();
+        activateWindow();
+        // A window manager that keeps the focus where it is gets the task bar to call the player instead.
+        if (!isActiveWindow()) attention_(*this);
+    }
+    raisesAnswered_ = form_.RaiseRequests();
     if (NeedsAttention(form_.AttentionRequests(), attentionAnswered_, isActiveWindow())) attention_(*this);
     attentionAnswered_ = form_.AttentionRequests();
     surface_->update();
@@ -81,6 +94,8 @@ void FormWindow::changeEvent(QEvent* event) {
     // The player came to the window: whatever called for attention has been answered.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) SetUrgencyHint(*this, false);
     QWidget::changeEvent(event);
+    // Minimised or restored by anyone: the core decides what that means for the table.
+    if (event->type() == QEvent::WindowStateChange) sink_.OnWindowState(form_.Name(), isMinimized());
 }
 
 void FormWindow::SendKey(QKeyEvent& event, bool down) {

@@ -18,29 +18,31 @@ class FormSurface;
 class PictureSource;
 
 class FormWindow : public QWidget {
-  public:
+public:
     // `attention` must outlive the window.
     FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention);
 
     const Form& ModelForm() const { return form_; }
     FormSurface& Surface() { return *surface_; }
 
-    // Applies what changed in the form since the last call and repaints the surface.
-    void Sync();
+    // Applies what changed in the form since the last call and repaints the surface. `owner` is the window of the
+    // form's owner, null for a window of its own; it owns this window in Qt's sense too, so it must outlive it.
+    void Sync(QWidget* owner);
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     // The window state last taken from the model. Only the model's changes are applied, so a window the player
     // minimised stays minimised until the core says otherwise.
     struct Applied {
         QRect geometry;
         QString caption;
         Qt::WindowFlags flags;
+        QWidget* owner = nullptr;
         int opacity = 255;
         bool visible = false;
         bool minimized = false;
@@ -55,6 +57,7 @@ class FormWindow : public QWidget {
     FormSurface* surface_;
     std::optional<Applied> applied_;
     std::uint64_t attentionAnswered_ = 0;
+    std::uint64_t raisesAnswered_ = 0;
 };
 
 }  // namespace tandrel

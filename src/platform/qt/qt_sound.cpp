@@ -1,85 +1,102 @@
 #include "platform/qt/qt_sound.h"
 
-#include <QAudioDevice>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <algorithm>
-#include <cmath>
+#include <QSemaphore>
+#include <QThread>
+#include <filesystem>
+
+#include "platform/qt/sound_thread.h"
 
 namespace tandrel {
 
 namespace {
 
-constexpr int kSilence = -10000;
+// Opening the device takes some tens of milliseconds; a busy machine may take a second.
+constexpr auto kOpeningLimit = std::chrono::seconds(5);
+constexpr int kFarewellMs = 2000;
 
-bool IsChannel(int channel) { return channel >= kEffectChannel && channel <= kVoiceChannels; }
+bool IsChannel(int channel) { return channel >= kEffectChannel && channel < kMixerChannels; }
 
 }  // namespace
 
-float LinearVolumeOf(int hundredthsOfDecibel) {
-    const int clamped = std::clamp(hundredthsOfDecibel, kSilence, 0);
-    return static_cast<float>(std::pow(10.0, clamped / 2000.0));
+QtSound::QtSound()
+    : status_(std::make_shared<SoundStatus>()),
+      output_(new SoundOutput(status_)),
+      created_(std::chrono::steady_clock::now()) {
+    output_->moveToThread(&SoundThread());
+    Post([output = output_] { output->Open(); });
 }
 
-QtSound::QtSound() = default;
+QtSound::~QtSound() {
+    // The output lets its device go and comes home, so that it can be deleted here. A sound thread caught for ever
+    // inside the sound library keeps it: better a little memory than a program that cannot end.
+    auto done = std::make_shared<QSemaphore>();
+    QThread* home = QThread::currentThread();
+    Post([output = output_, home, done] {
+        output->Retire();
+        output->moveToThread(home);
+        done->release();
+    });
+    if (done->tryAcquire(1, kFarewellMs)) delete output_;
+}
 
-QtSound::~QtSound() = default;
+template <typename Command>
+void QtSound::Post(Command command) {
+    QMetaObject::invokeMethod(output_, std::move(command), Qt::QueuedConnection);
+}
+
+DeviceState QtSound::Device() const {
+    const DeviceState state = status_->device;
+    if (state == DeviceState::Opening && std::chrono::steady_clock::now() - created_ > kOpeningLimit) {
+        return DeviceState::Failed;
+    }
+    return state;
+}
+
+bool QtSound::OpenDevice() {
+    if (Device() != DeviceState::Failed) return true;
+    Post([output = output_] { output->Open(); });
+    return false;
+}
 
 bool QtSound::Load(int channel, const std::string& wavPath) {
-    if (!IsChannel(channel)) {
-        return false;
+    if (!IsChannel(channel)) return false;
+    std::error_code error;
+    held_[channel] = Device() != DeviceState::Failed && std::filesystem::is_regular_file(wavPath, error);
+    if (held_[channel]) {
+        Post([output = output_, channel, wavPath] { output->Load(channel, wavPath); });
+    } else {
+        Post([output = output_, channel] { output->Empty(channel); });
     }
-    std::unique_ptr<QSoundEffect>& effect = effects_[static_cast<std::size_t>(channel)];
-    // A failed load leaves the channel empty rather than holding the previous sound.
-    if (!QFileInfo(QString::fromStdString(wavPath)).isFile() || QMediaDevices::audioOutputs().isEmpty()) {
-        effect.reset();
-        return false;
-    }
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-    }
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(wavPath)));
-    return effect->status() != QSoundEffect::Error;
+    return held_[channel];
 }
 
 bool QtSound::Play(int channel, bool looping) {
-    QSoundEffect* effect = Loaded(channel);
-    if (effect == nullptr || effect->status() == QSoundEffect::Error) {
-        return false;
-    }
-    effect->setLoopCount(looping ? QSoundEffect::Infinite : 1);
-    effect->play();
+    if (!IsChannel(channel) || !held_[channel] || Device() == DeviceState::Failed) return false;
+    Post([output = output_, channel, looping] { output->Play(channel, looping); });
     return true;
 }
 
-void QtSound::Stop(int channel) {
-    if (QSoundEffect* effect = Loaded(channel)) {
-        effect->stop();
-    }
+bool QtSound::Stop(int channel) {
+    if (!Reaches(channel)) return false;
+    Post([output = output_, channel] { output->Stop(channel); });
+    return true;
 }
 
-void QtSound::Rewind(int channel) {
-    QSoundEffect* effect = Loaded(channel);
-    if (effect != nullptr && effect->isPlaying()) {
-        effect->stop();
-        effect->play();
-    }
+bool QtSound::Rewind(int channel) {
+    if (!Reaches(channel)) return false;
+    Post([output = output_, channel] { output->Rewind(channel); });
+    return true;
 }
 
 bool QtSound::SetVolume(int channel, int hundredthsOfDecibel) {
-    QSoundEffect* effect = Loaded(channel);
-    if (effect == nullptr) {
-        return false;
-    }
-    effect->setVolume(LinearVolumeOf(hundredthsOfDecibel));
+    if (!Reaches(channel)) return false;
+    // Also on an empty channel: the next file there plays at this volume.
+    Post([output = output_, channel, hundredthsOfDecibel] { output->SetVolume(channel, hundredthsOfDecibel); });
     return true;
 }
 
-QSoundEffect* QtSound::Loaded(int channel) const {
-    return IsChannel(channel) ? effects_[static_cast<std::size_t>(channel)].get() : nullptr;
+bool QtSound::Reaches(int channel) const {
+    return IsChannel(channel) && !(held_[channel] && Device() == DeviceState::Failed);
 }
 
 }  // namespace tandrel

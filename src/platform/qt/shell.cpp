@@ -22,7 +22,10 @@ Shell::Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention)
     Sync();
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() {
+    // Owned windows come after their owners and are Qt children of them: they go first.
+    while (!windows_.empty()) windows_.pop_back();
+}
 
 void Shell::SyncIfChanged() {
     if (model_.Revision() != syncedRevision_) Sync();
@@ -36,7 +39,10 @@ void Shell::Sync() {
     while (windows_.size() < forms.size()) {
         windows_.push_back(std::make_unique<FormWindow>(forms[windows_.size()], pictures_, sink_, attention_));
     }
-    for (auto& window : windows_) window->Sync();
+    for (auto& window : windows_) {
+        const std::string& owner = window->ModelForm().owner;
+        window->Sync(owner.empty() ? nullptr : WindowOf(owner));
+    }
 }
 
 FormWindow* Shell::WindowOf(const std::string& formName) {

@@ -1,0 +1,82 @@
+// The sound thread's side of the sound port: the output device, the mixer that feeds it and every file decoded so
+// far, kept until the program ends (a deal plays the same click nineteen times). It lives on a thread of its own,
+// so that opening the device, decoding a file or a stalled sound server never holds up the window; the port posts
+// it commands and reads back the device's state.
+#pragma once
+
+#include <QAudio>
+#include <QIODevice>
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/qt/sound_mixer.h"
+
+class QAudioSink;
+
+namespace tandrel {
+
+enum class DeviceState { Opening, Open, Failed };
+
+// Written on the sound thread, read on the window thread.
+struct SoundStatus {
+    std::atomic<DeviceState> device{DeviceState::Opening};
+    std::atomic<int> decodedFiles{0};
+};
+
+// The mixer as the device pulls it: always as much as the device asks for, silence when nothing plays.
+class MixerStream : public QIODevice {
+public:
+    explicit MixerStream(SoundMixer& mixer) : mixer_(mixer) {}
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+    // Bytes of silence handed out since something last played.
+    qint64 QuietBytes() const { return quietBytes_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    SoundMixer& mixer_;
+    qint64 quietBytes_ = 0;
+};
+
+class SoundOutput : public QObject {
+public:
+    explicit SoundOutput(std::shared_ptr<SoundStatus> status);
+    ~SoundOutput() override;
+
+    // Opens the default output unless it is open; the status says how that went.
+    void Open();
+    void Close();
+    // Lets the device go and stops the quiet check, before the output moves back to the thread that deletes it: Qt
+    // hands a moved object's running timers over through a list that is lost when the object goes first.
+    void Retire();
+    // The channel holds the file's clip, decoded now unless it was before; nothing when it does not decode.
+    void Load(int channel, const std::string& path);
+    void Empty(int channel);
+    void Play(int channel, bool looping);
+    void Stop(int channel);
+    void Rewind(int channel);
+    void SetVolume(int channel, int hundredthsOfDecibel);
+
+private:
+    void OnStateChanged(QAudio::State state);
+    // Pauses the stream once it has played nothing for a while, so an idle table keeps no sound device busy.
+    void SuspendWhenQuiet();
+    void Fail();
+
+    std::shared_ptr<SoundStatus> status_;
+    SoundMixer mixer_;
+    MixerStream stream_{mixer_};
+    std::unique_ptr<QAudioSink> sink_;
+    std::map<std::string, std::shared_ptr<const Clip>> clips_;
+    QTimer* quietCheck_ = nullptr;
+};
+
+}  // namespace tandrel
