@@ -32,6 +32,10 @@ void ShowBetButton(TableContext& c, BetButtonLook look, int picture) {
     c.view.MainForm.SetPicture(button, picture);
 }
 
+Item& PhraseButton(TableContext& c, int index) {
+    return index == 0 ? c.view.ui.main.imgword1 : c.view.ui.main.imgword2;
+}
+
 void CloseInformationCard(TableContext& c) {
     if (c.view.ui.Information.form.visible) c.view.ui.Information.form.Hide();
 }
@@ -51,8 +55,7 @@ void BetButtonPress(TableContext& c) { ShowBetButton(c, BetButtonLook::Pressed, 
 void PhraseButtonHover(TableContext& c, int index) {
     if (index < 0 || index > 1 || c.buttons.PhraseHover[index]) return;
     c.buttons.PhraseHover[index] = true;
-    Item& button = index == 0 ? c.view.ui.main.imgword1 : c.view.ui.main.imgword2;
-    c.view.MainForm.SetPicture(button, kPhraseButtonHoverPictures[static_cast<std::size_t>(index)]);
+    c.view.MainForm.SetPicture(PhraseButton(c, index), kPhraseButtonHoverPictures[static_cast<std::size_t>(index)]);
 }
 
 void TableSurfaceMouseMove(TableContext& c) {
@@ -62,8 +65,7 @@ void TableSurfaceMouseMove(TableContext& c) {
     for (int k = 0; k < 2; ++k) {
         if (!c.buttons.PhraseHover[k]) continue;
         c.buttons.PhraseHover[k] = false;
-        Item& button = k == 0 ? c.view.ui.main.imgword1 : c.view.ui.main.imgword2;
-        c.view.MainForm.SetPicture(button, kPhraseButtonPictures[static_cast<std::size_t>(k)]);
+        c.view.MainForm.SetPicture(PhraseButton(c, k), kPhraseButtonPictures[static_cast<std::size_t>(k)]);
     }
 }
 

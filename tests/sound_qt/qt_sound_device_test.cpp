@@ -84,11 +84,16 @@ TEST_F(QtSoundDeviceTest, AServerLostWhileASoundPlaysFailsTheNextCallOnItAndABac
     ASSERT_TRUE(sound.Load(kEffectChannel, wav));
     ASSERT_TRUE(sound.Play(kEffectChannel, true));
     const auto playing = SinkRecording::Clock::now();
-    RunFor(800);
-    const std::vector<std::int16_t> all = recording.Samples();
-    const std::size_t from = std::min(recording.SampleAt(playing) + kRecordingRate / 4, all.size());
-    const std::span<const std::int16_t> heard(all.data() + from, std::min<std::size_t>(8000, all.size() - from));
-    EXPECT_GT(ToneLevelDb(heard, kRecordingRate, 440), -40);
+    // A stream opened on a server that has just come back may take a while to start on a busy machine; the tone
+    // loops, so the test waits for it to be heard rather than guessing when.
+    const auto heardTheTone = [&] {
+        RunFor(100);
+        const std::vector<std::int16_t> all = recording.Samples();
+        const std::size_t from = std::min(recording.SampleAt(playing), all.size());
+        if (all.size() - from < 8000) return false;
+        return ToneLevelDb(std::span<const std::int16_t>(all).last(8000), kRecordingRate, 440) > -40;
+    };
+    EXPECT_TRUE(WaitFor(heardTheTone, 8000)) << recording.Diagnostics();
 }
 
 // The table over the real sound port and the fake clock: the start-up still believes in the device, the deal's

@@ -46,7 +46,10 @@ const T& AnyOf(const std::array<T, N>& items, Random& random) {
 }
 
 std::string AvatarCode(std::uint8_t gender, Random& random) {
-    return (gender == 0 ? "w" : "m") + std::to_string(1 + random.Below(seat_info::kAvatarsPerSet));
+    // Appended piece by piece: GCC 12 at -O3 takes "w" + text for an overlapping copy (-Wrestrict).
+    std::string code(1, gender == 0 ? 'w' : 'm');
+    code += std::to_string(1 + random.Below(seat_info::kAvatarsPerSet));
+    return code;
 }
 
 std::string VoiceTag(Random& random) { return random.Chance(50) ? "00" : "01"; }
