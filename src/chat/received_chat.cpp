@@ -1,7 +1,131 @@
 #include "chat/received_chat.h"
 
+#include <array>
+
+#include "chat/chat_filter.h"
+#include "chat/chat_history.h"
+#include "chat/chat_wrapping.h"
+#include "chat/phrase_window.h"
+#include "chat/speech_bubbles.h"
+#include "chat/voice_file_name.h"
+#include "rules/seat_bits.h"
+#include "sound/voice_phrases.h"
+#include "view/table_context.h"
+#include "view/table_controls.h"
+#include "wire/chat_message.h"
+
 namespace tandrel {
 
-void ChatLineReceived(TableContext&, const Frame&) {}
+namespace {
+
+constexpr std::size_t kStripCharacters = 45;
+constexpr char16_t kSaid[] = u"说道： ";
+constexpr char16_t kYou[] = u"你";
+// What a bubble is given: the fade's top opacity, its steps in and out, and the ticks it holds.
+constexpr int kBubbleOpacity = 210;
+constexpr int kBubbleFadeIn = 8;
+constexpr int kBubbleFadeOut = 4;
+constexpr int kBubbleHold = 2000;
+constexpr int kBlinkSteps = 8;
+
+// Each byte from 0x80 up opens a two-byte character with the byte after it; a pair that is no GBK character, and
+// a lead byte cut off by the end of the text, read as U+FFFD.
+std::u16string DecodeText(TableContext& c, const std::vector<std::uint8_t>& bytes) {
+    std::u16string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] < kFirstHighByte) {
+            text.push_back(static_cast<char16_t>(bytes[i]));
+        } else if (i + 1 < bytes.size()) {
+            text.push_back(c.gbk.CharOfPair(bytes[i], bytes[i + 1]));
+            ++i;
+        } else {
+            text.push_back(kReplacementChar);
+        }
+    }
+    return text;
+}
+
+void ReplaceAll(std::u16string& text, const std::u16string& what, std::u16string_view with) {
+    if (what.empty()) return;
+    std::u16string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(what); at != std::u16string::npos; at = text.find(what, from)) {
+        out.append(text, from, at - from);
+        out.append(with);
+        from = at + what.size();
+    }
+    out.append(text, from);
+    text = std::move(out);
+}
+
+void ShowPhrase(TableContext& c, const chat_line::Message& message, int position) {
+    LoadPhrases(c);
+    const Item& list = message.list == 1 ? c.view.ui.huifu.List1 : c.view.ui.huifu.List2;
+    const std::size_t item = static_cast<std::size_t>(message.phrase) - 1;
+    const std::u16string phrase = message.phrase >= 1 && item < list.entries.size() ? list.entries[item] : u"";
+    if (phrase.empty() || c.view.MainForm.minimized) return;
+    ShowBubble(c, position);
+    c.view.MainForm.SetFocus(c.view.ui.main.Chat);
+    if (Form* bubble = c.view.speakBoxes[static_cast<std::size_t>(position)]) {
+        bubble->Show();
+        showMe(c, position, position, phrase, kBubbleOpacity, kBubbleFadeIn, kBubbleFadeOut, kBubbleHold);
+    }
+    if (!c.soundSwitches.FunctionSoundOn) return;
+    const std::string file =
+        VoiceFileName(c.table.Players[static_cast<std::size_t>(position)], message.list, message.phrase);
+    if (!c.view.MainForm.minimized) PlayVoicePhrase(c.ports.sound, c.resourcePaths.VoiceFolder + file, position);
+}
+
+std::u16string LineFromViewersSide(TableContext& c, const chat_line::Message& message, std::u16string text,
+                                   int position) {
+    const std::u16string& ownName = c.table.Players[0].NickName;
+    if (message.addressee != 0) {
+        const int addressed = ScreenPosition(message.addressee, c.table.Seats[0].SeatBit);
+        std::u16string line = c.table.Players[static_cast<std::size_t>(position)].NickName + u"对" +
+                              c.table.Players[static_cast<std::size_t>(addressed)].NickName + kSaid + text;
+        if (position == 0) ReplaceAll(line, ownName, kYou);
+        if (addressed == 0) ReplaceAll(line, ownName, kYou);
+        return line;
+    }
+    if (position == 0) ReplaceAll(text, ownName, kYou);
+    return text;
+}
+
+}  // namespace
+
+void ChatLineReceived(TableContext& c, const Frame& frame) {
+    const chat_line::Message message = chat_line::Read(frame);
+    const std::u16string text = DecodeText(c, message.text);
+    if ((message.seat & 0x0F) == 0) {
+        ShowChatLine(c, text);
+        return;
+    }
+    const int position = ScreenPosition(message.seat, c.table.Seats[0].SeatBit);
+    if (c.table.Seats[0].SeatBit != 0 && (message.list == 1 || message.list == 2)) ShowPhrase(c, message, position);
+    ShowChatLine(c, FilterText(LineFromViewersSide(c, message, text, position)));
+    if (position != 0) {
+        c.pump.BlinkCount = kBlinkSteps;
+        c.pump.BlinkPending = true;
+        c.pump.BlinkTick = 0;
+    }
+}
+
+void ShowChatLine(TableContext& c, const std::u16string& line) {
+    for (const std::u16string& wrapped : WrappedLines(line, kHistoryWrapWidth)) AddHistoryLine(c, wrapped);
+    Form& main = c.view.MainForm;
+    Item& upper = c.view.ui.main.Sysmsg[0];
+    Item& lower = c.view.ui.main.Sysmsg[1];
+    Item* target = &upper;
+    if (!lower.entries.empty()) {
+        const std::u16string moved = lower.entries.front();
+        main.ClearEntries(upper);
+        main.AddEntry(upper, moved);
+        target = &lower;
+    } else if (!upper.entries.empty()) {
+        target = &lower;
+    }
+    main.ClearEntries(*target);
+    main.AddEntry(*target, line.substr(0, kStripCharacters));
+}
 
 }  // namespace tandrel

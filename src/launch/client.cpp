@@ -1,5 +1,6 @@
 #include "launch/client.h"
 
+#include "chat/chat_input.h"
 #include "launch/event_routing.h"
 #include "launch/leaving.h"
 #include "launch/lobby.h"
@@ -38,6 +39,9 @@ Client::Client(const Platform& platform)
       TimerKeepAlive(ports.timers.CreateTimer()),
       TimerDcard(ports.timers.CreateTimer()),
       TimerShuffle(ports.timers.CreateTimer()),
+      TimerChat(ports.timers.CreateTimer()),
+      tmrFadeIn{ports.timers.CreateTimer(), ports.timers.CreateTimer(), ports.timers.CreateTimer(),
+                ports.timers.CreateTimer()},
       context{{ports,         *this,
                Ended,         gbk,
                view,          table,
@@ -49,13 +53,16 @@ Client::Client(const Platform& platform)
                resourcePaths, soundSwitches,
                soundFiles,    soundSettings,
                *TimerBong,    *TimerKeepAlive,
-               *TimerDcard,   *TimerShuffle},
+               *TimerDcard,   *TimerShuffle,
+               chat,          *TimerChat,
+               {tmrFadeIn[0].get(), tmrFadeIn[1].get(), tmrFadeIn[2].get(), tmrFadeIn[3].get()}},
               proxy,
               reconnectTimers} {
     TimerBong->SetInterval(kPumpIntervalMs);
     TimerBong->SetTick([this] { PumpTick(context); });
     TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);
     TimerKeepAlive->SetTick([this] { KeepAliveTick(context); });
+    InitChat(context);
     InitDealing(context);
     InitReconnection(context);
     InitProxy(context);
@@ -79,7 +86,10 @@ void Client::OnKey(const KeyEvent& event) {
     RouteKey(*this, event);
 }
 
-void Client::OnTextChanged(const std::string&, const std::string&) {}
+void Client::OnTextChanged(const std::string& form, const std::string& name) {
+    if (Ended) return;
+    RouteTextChange(*this, form, name);
+}
 
 void Client::OnFormClose(const std::string& form) {
     if (Ended) return;

@@ -4,6 +4,7 @@
 // and reaches back up through the ProgramHost it implements.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,9 @@ public:
     std::unique_ptr<Timer> TimerKeepAlive;
     std::unique_ptr<Timer> TimerDcard;
     std::unique_ptr<Timer> TimerShuffle;
+    ChatState chat;
+    std::unique_ptr<Timer> TimerChat;
+    std::array<std::unique_ptr<Timer>, 4> tmrFadeIn;
     // The hidden reconnection controller's timers and the proxy handshake, each with its own timers.
     ReconnectTimers reconnectTimers;
     ProxyHandshake proxy;

@@ -1,3 +1,6 @@
+#include "chat/chat_history.h"
+#include "chat/chat_input.h"
+#include "chat/phrase_window.h"
 #include "launch/client.h"
 #include "launch/leaving.h"
 #include "records/boards.h"
@@ -52,6 +55,10 @@ void RouteMainForm(Client& client, const ItemEvent& event) {
             if (name == "Operation") OperationClick(client.context, event.index);
             if (name == "sendcoin") SendCoinClick(client.context);
             if (name == "AnNiu") AnNiuClick(client.context, event.index);
+            if (name == "Tou") ChatFaceClick(client.context, event.index);
+            if (name == "imgword1") TogglePhraseList(client.context, 1);
+            if (name == "imgword2") TogglePhraseList(client.context, 2);
+            if (name == "Lbchat") ShowChatHistory(client.context);
             break;
         default:
             break;
@@ -84,6 +91,15 @@ void RouteHistoryBoard(Client& client, const ItemEvent& event) {
     if (event.action == MouseAction::DoubleClick) HistoryRowDoubleClick(client.context, row);
 }
 
+// The history and phrase windows: their top labels close them, a double click on a phrase sends it.
+void RouteChatWindows(Client& client, const ItemEvent& event) {
+    Form* window = client.view.model.FindForm(event.form);
+    if (event.action == MouseAction::Click && event.name == "Label1") window->Hide();
+    if (event.action != MouseAction::DoubleClick || event.button != 1 || event.form != "huifu") return;
+    if (event.name == "List1") SendPhrase(client.context, 1);
+    if (event.name == "List2") SendPhrase(client.context, 2);
+}
+
 }  // namespace
 
 void RouteItemEvent(Client& client, const ItemEvent& event) {
@@ -94,6 +110,10 @@ void RouteItemEvent(Client& client, const ItemEvent& event) {
     }
     if (event.form == "Hero") {
         RouteHistoryBoard(client, event);
+        return;
+    }
+    if (event.form == "Talk" || event.form == "huifu") {
+        RouteChatWindows(client, event);
         return;
     }
     if (event.action != MouseAction::Click) return;
@@ -112,7 +132,22 @@ void RouteItemEvent(Client& client, const ItemEvent& event) {
 }
 
 void RouteKey(Client& client, const KeyEvent& event) {
-    if (event.down && event.form == client.view.MainForm.Name()) TableKeyDown(client.context, event.key);
+    if (!event.down) return;
+    // The chat box has the keyboard nearly always, so the table's keys (Esc, the hide key, Alt then C) work there
+    // too, after the box's own.
+    if (event.form == client.view.MainForm.Name() && event.name == "Chat") {
+        ChatKeyPress(client.context, event.key);
+        if (client.Ended) return;
+        TableKeyDown(client.context, event.key);
+    } else if (event.form == client.view.MainForm.Name()) {
+        TableKeyDown(client.context, event.key);
+    } else if (event.form == "Talk" && event.name == "Text1") {
+        HistoryKeyDown(client.context, event.key);
+    }
+}
+
+void RouteTextChange(Client& client, const std::string& form, const std::string& name) {
+    if (form == client.view.MainForm.Name() && name == "Chat") ChatChange(client.context);
 }
 
 }  // namespace tandrel

@@ -32,6 +32,12 @@ inline constexpr double kDealWaitSeconds = 6;
 // The seat-change banner's dots grow every this many milliseconds.
 inline constexpr int kSeatChangeTickMs = 300;
 
+// Enter in the chat box sends at most one typed line per this many milliseconds.
+inline constexpr int kChatLockMs = 800;
+// The speech bubble's fade timer. A bubble's fade is 329 ticks from first show to gone, so this period shows it
+// for about 3 s.
+inline constexpr int kBubbleFadeTickMs = 9;
+
 // Countdowns, in clock seconds: the banker call, the bet and the showing of the hand, the continue after a result.
 inline constexpr std::int16_t kBankerCallSeconds = 20;
 inline constexpr std::int16_t kTurnSeconds = 25;

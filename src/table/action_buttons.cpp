@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "chat/chat_history.h"
+#include "chat/chat_input.h"
 #include "records/board_windows.h"
 #include "records/boards.h"
 #include "records/record_file.h"
@@ -63,10 +65,15 @@ void RecordClick(TableContext& c) {
 
 }  // namespace
 
-// Send (0) and chat (1) wait for the chat; they only close the result window.
 void AnNiuClick(TableContext& c, int index) {
     if (index != kRecordButton) c.view.ui.suanfen.form.Hide();
     switch (index) {
+        case kSendButton:
+            ChatSendButton(c);
+            break;
+        case kChatButton:
+            ShowChatHistory(c);
+            break;
         case kContinueButton:
             ContinueClick(c);
             break;

@@ -1,5 +1,6 @@
 #include "table/main_window_state.h"
 
+#include "chat/speech_bubbles.h"
 #include "state/timings.h"
 
 namespace tandrel {
@@ -11,8 +12,10 @@ void MainWindowStateChanged(TableContext& c, bool minimized) {
             f.minimized = true;
             f.Touch();
         }
+        BubblesFollowMainWindow(c, true);
         return;
     }
+    BubblesFollowMainWindow(c, false);
     f.BringUp();
     c.host.MinimiseLobby();
     if (c.Ended) return;

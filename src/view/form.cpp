@@ -141,6 +141,15 @@ void Form::SetSelected(Item& list, int entryIndex) {
 void Form::SetText(Item& box, const std::u16string& text) {
     box.caption = text;
     box.caret = std::min(box.caret, static_cast<int>(text.size()));
+    box.selectionStart = box.caret;
+    box.selectionLength = 0;
+    ++revision_;
+}
+
+void Form::SetSelection(Item& box, int start, int length) {
+    const int size = static_cast<int>(box.caption.size());
+    box.selectionStart = std::clamp(start, 0, size);
+    box.selectionLength = std::clamp(length, 0, size - box.selectionStart);
     ++revision_;
 }
 

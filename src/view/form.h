@@ -53,9 +53,20 @@ public:
     void ClearEntries(Item& list);
     void SetSelected(Item& list, int entryIndex);  // -1: nothing selected
 
-    // Text boxes: the text is the caption; the caret stays within it.
+    // Text boxes: the text is the caption; the caret and the selection stay within it. A new text drops the
+    // selection.
     void SetText(Item& box, const std::u16string& text);
     void SetCaret(Item& box, int caret);
+    void SetSelection(Item& box, int start, int length);
+
+    // Gives the item the keyboard focus; the shell answers every request, however close together.
+    void SetFocus(const Item& item) {
+        focusItem_ = &item;
+        ++focusRequests_;
+        Touch();
+    }
+    const Item* FocusItem() const { return focusItem_; }
+    std::uint64_t FocusRequests() const { return focusRequests_; }
 
     // For changes to any other property of an item: marks the model as changed.
     void Touch() { ++revision_; }
@@ -89,6 +100,9 @@ public:
     int opacity = 255;  // 0..255
     // Drawn at its natural size at the surface's top left, under every item.
     int backgroundPictureId = 0;
+    // The window is cut to the outline of its background picture: every pixel of the colour of the picture's
+    // top-left pixel is left out.
+    bool shapedToBackground = false;
     std::uint32_t backColor = 0x000000;
     bool borderless = true;
     // The name of the form whose window owns this one: a tool window that stays above its owner and has no task-bar
@@ -121,6 +135,8 @@ private:
     int lowestZ_ = 0;
     std::uint64_t attentionRequests_ = 0;
     std::uint64_t raiseRequests_ = 0;
+    const Item* focusItem_ = nullptr;
+    std::uint64_t focusRequests_ = 0;
 };
 
 }  // namespace tandrel

@@ -51,14 +51,19 @@ struct Item {
     bool wordWrap = false;
     std::u16string tooltip;
     bool handCursor = false;
+    // Drawn by the window system's own control rather than the renderer: a text box a player types into (through
+    // the desktop's input method too), a list the player scrolls and picks from.
+    bool nativeControl = false;
 
     // List boxes.
     std::vector<std::u16string> entries;
     int selected = -1;
     int topIndex = 0;
 
-    // Text boxes: the text is the caption.
+    // Text boxes: the text is the caption; the selected characters, where there are any, start at selectionStart.
     int caret = 0;
+    int selectionStart = 0;
+    int selectionLength = 0;
     int maxLength = 0;  // 0: unlimited
 };
 

@@ -33,6 +33,8 @@ struct ItemEvent {
 
 struct KeyEvent {
     std::string form;
+    // The control that had the keyboard focus (the chat box, a list); empty for the form's own surface.
+    std::string name;
     int key = 0;  // Windows virtual-key code
     bool down = true;
     bool shift = false;

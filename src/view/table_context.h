@@ -5,6 +5,9 @@
 #pragma once
 
 #include "platform/ports/platform.h"
+#include <array>
+
+#include "state/chat_state.h"
 #include "state/choice_state.h"
 #include "state/deal_state.h"
 #include "state/launch_parameters.h"
@@ -50,6 +53,11 @@ struct TableContext {
     Timer& TimerKeepAlive;
     Timer& TimerDcard;
     Timer& TimerShuffle;
+    // The chat: the address and the send lock, whose timer is TimerChat, and the fade timers tmrFadeIn of the
+    // four speech bubbles, one per screen position.
+    ChatState& chat;
+    Timer& TimerChat;
+    std::array<Timer*, 4> tmrFadeIn;
 };
 
 }  // namespace tandrel

@@ -24,6 +24,8 @@ constexpr std::uint32_t kBrightGreen = 0x00FF00;
 constexpr std::uint32_t kBetYellow = 0x00FFFF;
 constexpr std::uint32_t kBannerRed = 0x0000C0;
 constexpr std::uint32_t kMessageGreen = 0x80FF80;
+constexpr std::uint32_t kHistoryGrey = 0xE0E0E0;
+constexpr std::uint32_t kPhraseCyan = 0xFFFFC0;
 constexpr int kReadyMarkPicture = 280;
 constexpr int kBankerMarkPicture = 278;
 
@@ -145,6 +147,8 @@ void CreateChatControls(Form& main) {
     chat.foreColor = kPaleCyan;
     chat.backColor = kBlack;
     chat.maxLength = kChatLength;
+    chat.backTransparent = false;
+    chat.nativeControl = true;
     for (int line = 0; line < kMessageLines; ++line) {
         Item& lines = main.Add("Sysmsg", ItemKind::List, line);
         lines.font = kWindowFont;
@@ -281,18 +285,45 @@ void CreateResultWindow(Form& result) {
     AddArray(result, "Image2", ItemKind::Picture, 2);
 }
 
+// Places in twips of the window, as both chat windows are designed.
+void PlaceInTwips(Item& item, int left, int top, int width, int height) {
+    item.left = left / static_cast<double>(kTwipsPerPixel);
+    item.top = top / static_cast<double>(kTwipsPerPixel);
+    item.width = width / static_cast<double>(kTwipsPerPixel);
+    item.height = height / static_cast<double>(kTwipsPerPixel);
+}
+
+// The label across the top of a chat window closes it.
+void AddClosingLabel(Form& window) {
+    Item& label = window.Add("Label1", ItemKind::Text);
+    PlaceInTwips(label, 120, 0, 4575, 255);
+    label.handCursor = true;
+}
+
 void CreateChatHistory(Form& talk) {
     talk.caption = u"聊天";
     talk.Place(0, 0, 4785, 2715);
-    talk.Add("Text1", ItemKind::List);
-    talk.Add("Label1", ItemKind::Text);
+    talk.backColor = kHistoryGrey;
+    Item& list = talk.Add("Text1", ItemKind::List);
+    PlaceInTwips(list, 120, 240, 4575, 2370);
+    list.nativeControl = true;
+    AddClosingLabel(talk);
 }
 
 void CreatePhraseWindow(Form& phrases) {
     phrases.Place(0, 0, 4785, 2700);
-    phrases.Add("List1", ItemKind::List);
-    phrases.Add("List2", ItemKind::List);
-    phrases.Add("Label1", ItemKind::Text);
+    phrases.backgroundPictureId = design::kPhraseWindow;
+    for (const char* name : {"List1", "List2"}) {
+        Item& list = phrases.Add(name, ItemKind::List);
+        PlaceInTwips(list, 120, 300, 4575, 2310);
+        list.backColor = kPhraseCyan;
+        list.backTransparent = false;
+        list.font = ItemFont{u"华文新魏", 14.25};
+        list.nativeControl = true;
+    }
+    Control(phrases, "List2").tooltip = u"双击后发送你想说的话";
+    Control(phrases, "List2").visible = false;
+    AddClosingLabel(phrases);
 }
 
 void CreateInformationCard(Form& card) {

@@ -2,6 +2,7 @@
 // the picture-id tables of the chosen scale, the layout factors and the two web panes.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/ports/web_pane.h"
@@ -29,6 +30,8 @@ struct TableView {
     // Browser panes are heavy: created only when a page is to be shown.
     std::unique_ptr<WebPane> WebBrowser1;
     std::unique_ptr<WebPane> WebBrowser2;
+    // The speech bubble windows, by screen position; each made at its position's first phrase and kept.
+    std::array<Form*, 4> speakBoxes{};
     // Set by the first pane's failed load and never cleared: the brand picture stays uncovered from then on.
     bool WebBrowser1Failed = false;
 };

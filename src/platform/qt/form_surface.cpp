@@ -41,8 +41,8 @@ int HeldButtons(Qt::MouseButtons buttons) {
 
 }  // namespace
 
-FormSurface::FormSurface(const Form& form, PictureSource& pictures, ItemEventSink& sink, QWidget* parent)
-    : QWidget(parent), form_(form), pictures_(pictures), sink_(sink) {
+FormSurface::FormSurface(Form& form, PictureSource& pictures, ItemEventSink& sink, QWidget* parent)
+    : QWidget(parent), form_(form), pictures_(pictures), sink_(sink), native_(form, sink, *this) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -51,6 +51,8 @@ void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintForm(painter, form_, pictures_, rect(), frame_.Looks());
 }
+
+void FormSurface::SyncNativeControls() { native_.Sync(SurfaceRectOf(form_, rect())); }
 
 QPointF FormSurface::OnSurface(QPointF windowPoint) const {
     return windowPoint - QPointF(SurfaceRectOf(form_, rect()).topLeft());

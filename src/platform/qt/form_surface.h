@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/qt/frame_buttons.h"
+#include "platform/qt/native_controls.h"
 #include "view/item_model.h"
 
 namespace tandrel {
@@ -18,7 +19,11 @@ class PictureSource;
 
 class FormSurface : public QWidget {
 public:
-    FormSurface(const Form& form, PictureSource& pictures, ItemEventSink& sink, QWidget* parent);
+    FormSurface(Form& form, PictureSource& pictures, ItemEventSink& sink, QWidget* parent);
+
+    // Brings the native controls up to the model; the items drawn by the renderer follow at the next paint.
+    void SyncNativeControls();
+    void FocusTextBox() { native_.FocusTextBox(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +68,7 @@ private:
     bool frameClickOnRelease_ = false;
     // Where the mouse holds the window while it drags it, when the window system does not move it.
     std::optional<QPoint> dragGrip_;
+    NativeControls native_;
 };
 
 }  // namespace tandrel

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "platform/qt/form_surface.h"
+#include "platform/qt/picture_outline.h"
+#include "platform/qt/picture_source.h"
 #include "platform/qt/urgency_hint.h"
 #include "platform/qt/virtual_keys.h"
 
@@ -17,18 +19,30 @@ Qt::WindowFlags FlagsOf(const Form& form) {
     // An owned window is a tool window: above its owner, without a task-bar entry of its own.
     Qt::WindowFlags flags = form.owner.empty() ? Qt::Window : Qt::Tool;
     if (form.borderless) flags |= Qt::FramelessWindowHint;
+    if (form.shapedToBackground) flags |= Qt::WindowDoesNotAcceptFocus;
     if (form.topmost) flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }
 
 }  // namespace
 
-FormWindow::FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention)
+FormWindow::FormWindow(Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention)
     : QWidget(nullptr, FlagsOf(form)),
       form_(form),
       sink_(sink),
       attention_(attention),
-      surface_(new FormSurface(form, pictures, sink, this)) {}
+      surface_(new FormSurface(form, pictures, sink, this)),
+      pictures_(pictures) {
+    // A window shaped to a picture (a speech bubble) only shows; it never takes the focus from the table.
+    if (form.shapedToBackground) setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+// Made once, the first time the window is synced: the outline of a picture does not change.
+void FormWindow::ApplyShape() {
+    if (shaped_ || !form_.shapedToBackground) return;
+    shaped_ = true;
+    if (const QImage* picture = pictures_.Find(form_.backgroundPictureId, 1)) setMask(OutlineOf(*picture));
+}
 
 void FormWindow::Sync(QWidget* owner) {
     Applied wanted{QRect(Pixels(form_.left), Pixels(form_.top), Pixels(form_.width), Pixels(form_.height)),
@@ -51,6 +65,8 @@ void FormWindow::Sync(QWidget* owner) {
         surface_->setGeometry(0, 0, wanted.geometry.width(), wanted.geometry.height());
     }
     if (first || applied_->caption != wanted.caption) setWindowTitle(wanted.caption);
+    ApplyShape();
+    surface_->SyncNativeControls();
     if (first || applied_->opacity != wanted.opacity) setWindowOpacity(wanted.opacity / 255.0);
     if (flagsChanged || applied_->visible != wanted.visible || applied_->minimized != wanted.minimized) {
         ApplyVisibility(wanted);
@@ -92,7 +108,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
     // The player came to the window: whatever called for attention has been answered.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) SetUrgencyHint(*this, false);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        SetUrgencyHint(*this, false);
+        surface_->FocusTextBox();
+    }
     QWidget::changeEvent(event);
     // Minimised or restored by anyone: the core decides what that means for the table.
     if (event->type() == QEvent::WindowStateChange) sink_.OnWindowState(form_.Name(), isMinimized());

@@ -20,7 +20,7 @@ class PictureSource;
 class FormWindow : public QWidget {
 public:
     // `attention` must outlive the window.
-    FormWindow(const Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention);
+    FormWindow(Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention);
 
     const Form& ModelForm() const { return form_; }
     FormSurface& Surface() { return *surface_; }
@@ -50,11 +50,14 @@ private:
 
     void SendKey(QKeyEvent& event, bool down);
     void ApplyVisibility(const Applied& wanted);
+    void ApplyShape();
 
     const Form& form_;
     ItemEventSink& sink_;
     const AttentionCall& attention_;
     FormSurface* surface_;
+    PictureSource& pictures_;
+    bool shaped_ = false;
     std::optional<Applied> applied_;
     std::uint64_t attentionAnswered_ = 0;
     std::uint64_t raisesAnswered_ = 0;

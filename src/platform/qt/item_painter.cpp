@@ -89,7 +89,7 @@ void PaintListLine(QPainter& painter, const Item& item, const QRect& line, int e
     } else {
         painter.setPen(TextColorOf(item));
     }
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, TextOf(item.entries[entry]));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, SingleLineOf(item.entries[entry]));
 }
 
 void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
@@ -125,6 +125,8 @@ void PaintTextBox(QPainter& painter, const Item& item, const QRect& rect) {
 }
 
 void PaintItem(QPainter& painter, const Item& item, PictureSource& pictures) {
+    // The window system draws its own controls.
+    if (item.nativeControl) return;
     QRect rect = PixelRectOf(item);
     painter.save();
     switch (item.kind) {
@@ -153,6 +155,14 @@ QFont QtFontOf(const ItemFont& font) {
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
     return result;
+}
+
+QString SingleLineOf(const std::u16string& text) {
+    std::u16string line = text;
+    for (char16_t& c : line) {
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) c = u'\uFFFD';
+    }
+    return QString::fromStdU16String(line);
 }
 
 QColor QtColorOf(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }

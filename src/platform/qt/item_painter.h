@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QPointF>
 #include <QRect>
+#include <QString>
 #include <cstdint>
+#include <string>
 
 #include "platform/qt/frame_buttons.h"
 #include "view/form.h"
@@ -21,6 +23,10 @@ class PictureSource;
 QFont QtFontOf(const ItemFont& font);
 // A colour written 0x00BBGGRR.
 QColor QtColorOf(std::uint32_t bgr);
+
+// A list entry as it is drawn: one line of plain text, each control character (line breaks included) shown as
+// U+FFFD, so that nothing a player sends reaches past its own line.
+QString SingleLineOf(const std::u16string& text);
 // An item's place in whole pixels; each edge is rounded, so items that meet in the model meet on screen.
 QRect PixelRectOf(const Item& item);
 

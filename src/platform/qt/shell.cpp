@@ -37,7 +37,8 @@ void Shell::Sync() {
     syncedRevision_ = model_.Revision();
     const auto& forms = model_.Forms();
     while (windows_.size() < forms.size()) {
-        windows_.push_back(std::make_unique<FormWindow>(forms[windows_.size()], pictures_, sink_, attention_));
+        Form& form = *model_.FindForm(forms[windows_.size()].Name());
+        windows_.push_back(std::make_unique<FormWindow>(form, pictures_, sink_, attention_));
     }
     for (auto& window : windows_) {
         const std::string& owner = window->ModelForm().owner;

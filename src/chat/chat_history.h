@@ -1,0 +1,24 @@
+// The chat history window Talk: its list of wrapped chat lines, where it opens over the table, and the Alt, C
+// in its list that closes it.
+#pragma once
+
+#include <string>
+
+namespace tandrel {
+
+struct TableContext;
+class Form;
+
+inline constexpr int kHistoryWrapWidth = 44;
+inline constexpr char16_t kTooFastLine[] = u"（发送消息太快！）";
+
+// Appends one line to the history list and scrolls so that the last line is the top line shown.
+void AddHistoryLine(TableContext& c, const std::u16string& line);
+// Puts a chat window topmost over the lower middle of the table.
+void PlaceChatWindow(TableContext& c, Form& window, float scale);
+// Hides the history when it shows, shows and places it otherwise.
+void ShowChatHistory(TableContext& c);
+// A key down in the history list: Alt and C, in either order with no other key between them, close the window.
+void HistoryKeyDown(TableContext& c, int key);
+
+}  // namespace tandrel

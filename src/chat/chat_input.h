@@ -1,0 +1,31 @@
+// The chat box at the foot of the table: the address a click on a face puts in front of the text, the Enter that
+// sends a typed line at most once per 800 ms, the send button, the Backspace that takes the whole address away,
+// and the rule that turns what was typed, or a phrase, into an outgoing chat line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tandrel {
+
+struct TableContext;
+
+// Enter's send lock: TimerChat runs for 800 ms after each Enter; this wires its tick.
+void InitChat(TableContext& c);
+
+// A click on the face at a screen position: addresses that player.
+void ChatFaceClick(TableContext& c, int position);
+// A key pressed in the chat box, before the box changes its text: Enter sends, Backspace may arm the erase of
+// the address. Every key first empties a history list of more than 100 lines.
+void ChatKeyPress(TableContext& c, int key);
+// The chat box's text changed (the model already holds the new text): an armed erase takes the address away.
+void ChatChange(TableContext& c);
+// The send button: sends the box's text like Enter, without the lock and also for a spectator.
+void ChatSendButton(TableContext& c);
+
+// Sets ChatOutText from `body` and gives the frame's addressee byte. `boxText` is what the chat box held when
+// sending began; a typed body loses the address from its front, a phrase (`phrase` true) is kept whole.
+std::uint8_t ComposeChatText(TableContext& c, std::u16string body, std::u16string_view boxText, bool phrase);
+
+}  // namespace tandrel

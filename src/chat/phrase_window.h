@@ -1,0 +1,16 @@
+// The phrase window huifu: two lists of ready-made phrases read once from the phrase file "chat.ini" beside the
+// program, one list shown at a time; a double click sends the selected phrase.
+#pragma once
+
+namespace tandrel {
+
+struct TableContext;
+
+// Reads both lists the first time they are needed; later calls do nothing. A missing file leaves them empty.
+void LoadPhrases(TableContext& c);
+// The phrase buttons: opens the window on list 1 or 2, switches lists, or hides the window when the list shows.
+void TogglePhraseList(TableContext& c, int list);
+// A double click on list 1 or 2: sends its selected phrase.
+void SendPhrase(TableContext& c, int list);
+
+}  // namespace tandrel
