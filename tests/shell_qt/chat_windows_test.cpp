@@ -155,6 +155,14 @@ TEST_F(ChatWindowsTest, AReceivedPhraseOpensAShapedBubbleWindowBesideTheSpeaker)
     EXPECT_TRUE(mask.contains(QPoint(100, 50))) << "the middle is bubble";
     const QImage image = Render("frmSpeakBox3", "chat-bubble.png");
     EXPECT_EQ(image.size(), QSize(208, 104));
+    // What the desktop shows of the window: only what its shape keeps.
+    QImage shaped = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < shaped.height(); ++y) {
+        for (int x = 0; x < shaped.width(); ++x) {
+            if (!mask.contains(QPoint(x, y))) shaped.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    shaped.save(QDir::current().filePath(QStringLiteral("chat-bubble-shaped.png")));
 }
 
 TEST_F(ChatWindowsTest, TheHistoryAndTheStripShowOtherPlayersTextAsPlainLines) {
