@@ -11,8 +11,8 @@ namespace {
 // Four names first: players who asked not to be named at the table. The longer insult comes before the word it
 // contains, so it goes whole.
 constexpr std::array<std::u16string_view, 15> kFilteredWords{
-    u"柯玉澜", u"Orlen Vasquo", u"韦斯朗", u"Tamsin Drok", u"法轮功", u"他妈的", u"她妈的", u"它妈的",
-    u"婊子养的", u"婊子", u"淫", u"色情", u"黄色", u"shit", u"fuck"};
+    u"柯玉澜",   u"Orlen Vasquo", u"韦斯朗", u"Tamsin Drok", u"法轮功", u"他妈的", u"她妈的", u"它妈的",
+    u"婊子养的", u"婊子",         u"淫",     u"色情",        u"黄色",   u"shit",   u"fuck"};
 
 void RemoveAll(std::u16string& text, std::u16string_view word) {
     std::u16string kept;

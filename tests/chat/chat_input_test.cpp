@@ -1,9 +1,10 @@
 // Typing and sending in the chat box: the address a face click puts in front, Backspace into it, the 800 ms lock
 // of Enter, the send button, and how the text of the outgoing line is made.
+#include "chat/chat_input.h"
+
 #include <gtest/gtest.h>
 
 #include "chat_fixture.h"
-#include "chat/chat_input.h"
 #include "table/action_buttons.h"
 #include "table/table_keys.h"
 
@@ -49,8 +50,8 @@ TEST_F(ChatInputTest, FaceClicksThatDoNotAddress) {
         bool live;
         bool named;
     };
-    for (const Case c : {Case{"own face", 0, true, true}, Case{"not live", 1, false, true},
-                         Case{"empty chair", 2, true, false}}) {
+    for (const Case c :
+         {Case{"own face", 0, true, true}, Case{"not live", 1, false, true}, Case{"empty chair", 2, true, false}}) {
         table.Table().SessionLive = c.live;
         const std::u16string name = table.Table().Players[c.position].NickName;
         if (!c.named) table.Table().Players[c.position].NickName.clear();

@@ -10,8 +10,7 @@
 namespace tandrel {
 namespace {
 
-constexpr char16_t kPhrases[] =
-    u"[Phrase1]\r\nnum=2\r\n1=你好\r\n2=快点\r\n[Phrase2]\r\nnum=1\r\n1=再见\r\n";
+constexpr char16_t kPhrases[] = u"[Phrase1]\r\nnum=2\r\n1=你好\r\n2=快点\r\n[Phrase2]\r\nnum=1\r\n1=再见\r\n";
 
 class ReceivedChatTest : public ChatFixture {
 protected:
@@ -67,7 +66,8 @@ TEST_F(ReceivedChatTest, ALongLineIsCutInTheStripAndWrappedWholeInTheHistory) {
     const std::u16string line(60, u'x');
     Receive(Relayed(1, line));
     EXPECT_EQ(Strip()[0], std::u16string(45, u'x'));
-    EXPECT_EQ(History().entries, (std::vector<std::u16string>{std::u16string(45, u'x'), u" " + std::u16string(15, u'x')}));
+    EXPECT_EQ(History().entries,
+              (std::vector<std::u16string>{std::u16string(45, u'x'), u" " + std::u16string(15, u'x')}));
 }
 
 TEST_F(ReceivedChatTest, ControlCharactersAndMarkupStayInTheirLineAsPlainText) {
@@ -102,7 +102,7 @@ TEST_F(ReceivedChatTest, APhraseShowsABubbleAtTheSpeakerAndPlaysTheVoiceOnTheSpe
     EXPECT_EQ(bubble->Find("labPhrase")->caption, u"快点");
     const auto loads = VoiceLoads();
     ASSERT_EQ(loads.size(), 1u);
-    EXPECT_EQ(loads[0].path, table.client->resourcePaths.VoiceFolder + "v0100100" "2.wav");
+    EXPECT_EQ(loads[0].path, table.client->resourcePaths.VoiceFolder + "v01001002.wav");
     EXPECT_EQ(History().entries.back(), u"右边说道： 快点");
 }
 

@@ -19,8 +19,8 @@ TEST(VoiceFileNameTest, KeepsOnlyLettersAndDigitsOfTheTags) {
         std::string name;
     };
     const Case cases[] = {
-        {u"00", u"00", 0, 0, 1, 1, "v0000000" "1.wav"},
-        {u"01", u"00", 1, 0, 2, 12, "v0100101" "12.wav"},
+        {u"00", u"00", 0, 0, 1, 1, "v00000001.wav"},
+        {u"01", u"00", 1, 0, 2, 12, "v010010112.wav"},
         {u"../../etc", u"/passwd", 1, 0, 1, 3, "vetcpasswd1003.wav"},
         {u"a\\b:c", u"Zz9", 0, 2, 1, 1, "vabcZz90201.wav"},
         {u"语音", u"", 0, 0, 1, 1, "v0001.wav"},

@@ -53,11 +53,11 @@ protected:
     void ClickItem(const std::string& form, const Item& item) {
         const QPointF at = QPointF(SurfaceRectOf(*table.client->model.FindForm(form), Surface(form).rect()).topLeft()) +
                            QPointF(item.left + item.width / 2, item.top + item.height / 2);
-        QMouseEvent press(QEvent::MouseButtonPress, at, Surface(form).mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, Surface(form).mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         Send(Surface(form), press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, Surface(form).mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Surface(form).mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         Send(Surface(form), release);
     }
     void DoubleClickRow(QListWidget& list, int row) {
@@ -67,8 +67,7 @@ protected:
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                                   QEvent::MouseButtonRelease}) {
             const bool down = type != QEvent::MouseButtonRelease;
-            QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
+            QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             Send(viewport, event);
         }
     }
@@ -179,8 +178,9 @@ TEST_F(ChatWindowsTest, TheHistoryAndTheStripShowOtherPlayersTextAsPlainLines) {
     const QImage main = Render("MainForm", "chat-strip.png");
     const Item& strip = table.Ctl("Sysmsg", 0);
     const QRect surface = SurfaceRectOf(Main(), Surface("MainForm").rect());
-    main.copy(PixelRectOf(strip).translated(surface.topLeft()).united(
-                  PixelRectOf(table.Ctl("Chat")).translated(surface.topLeft())))
+    main.copy(PixelRectOf(strip)
+                  .translated(surface.topLeft())
+                  .united(PixelRectOf(table.Ctl("Chat")).translated(surface.topLeft())))
         .save(QDir::current().filePath(QStringLiteral("chat-strip-detail.png")));
 }
 

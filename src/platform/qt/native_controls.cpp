@@ -12,12 +12,9 @@ namespace {
 
 QRect PlaceOf(const Item& item, const QRect& surface) { return PixelRectOf(item).translated(surface.topLeft()); }
 
-void Style(QWidget& widget, const Item& item) {
-    widget.setFont(QtFontOf(item.font));
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Text, QtColorOf(item.foreColor));
-    palette.setColor(QPalette::Base, QtColorOf(item.backColor));
-    widget.setPalette(palette);
+bool SameFont(const ItemFont& a, const ItemFont& b) {
+    return a.family == b.family && a.points == b.points && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
 }
 
 void SendKey(ItemEventSink& sink, const Form& form, const Item& item, const QKeyEvent& event) {
@@ -34,6 +31,19 @@ void SendKey(ItemEventSink& sink, const Form& form, const Item& item, const QKey
 }
 
 }  // namespace
+
+void AppliedLook::Apply(QWidget& widget, const Item& item) {
+    if (applied && SameFont(font, item.font) && foreColor == item.foreColor && backColor == item.backColor) return;
+    widget.setFont(QtFontOf(item.font));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Text, QtColorOf(item.foreColor));
+    palette.setColor(QPalette::Base, QtColorOf(item.backColor));
+    widget.setPalette(palette);
+    font = item.font;
+    foreColor = item.foreColor;
+    backColor = item.backColor;
+    applied = true;
+}
 
 NativeTextBox::NativeTextBox(Form& form, Item& item, ItemEventSink& sink, QWidget* parent)
     : QLineEdit(parent), form_(form), item_(item), sink_(sink) {
@@ -73,7 +83,7 @@ void NativeTextBox::Sync(const QRect& surface) {
     setVisible(item_.visible);
     setEnabled(item_.enabled);
     if (item_.maxLength > 0) setMaxLength(item_.maxLength);
-    Style(*this, item_);
+    look_.Apply(*this, item_);
     const QString wanted = QString::fromStdU16String(item_.caption);
     if (text() != wanted) {
         setText(wanted);
@@ -125,7 +135,7 @@ void NativeListBox::Sync(const QRect& surface) {
     setVisible(item_.visible);
     setEnabled(item_.enabled);
     setToolTip(QString::fromStdU16String(item_.tooltip));
-    Style(*this, item_);
+    look_.Apply(*this, item_);
     if (shown_ != item_.entries) {
         clear();
         for (const std::u16string& entry : item_.entries) addItem(SingleLineOf(entry));

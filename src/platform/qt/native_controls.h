@@ -5,14 +5,27 @@
 // (before the box acts on them) and its change, a list's selection, double click and keys.
 #pragma once
 
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRect>
+#include <cstdint>
 #include <vector>
 
 #include "view/item_model.h"
 
 namespace tandrel {
+
+// The look last given to a native control: a sync that finds it unchanged leaves the widget alone, since the
+// table changes its model many times a second while cards are dealt.
+struct AppliedLook {
+    ItemFont font;
+    std::uint32_t foreColor = 0;
+    std::uint32_t backColor = 0;
+    bool applied = false;
+
+    // Styles the widget when the item's look differs from the last one applied.
+    void Apply(QWidget& widget, const Item& item);
+};
 
 class NativeTextBox : public QLineEdit {
 public:
@@ -32,6 +45,7 @@ private:
     // True while the model's text is written into the box, so that writing it back is not taken for typing.
     bool syncing_ = false;
     std::uint64_t focusAnswered_ = 0;
+    AppliedLook look_;
 };
 
 class NativeListBox : public QListWidget {
@@ -50,6 +64,7 @@ private:
     std::vector<std::u16string> shown_;
     int shownTop_ = -1;
     bool syncing_ = false;
+    AppliedLook look_;
 };
 
 // Every native control of one form.
