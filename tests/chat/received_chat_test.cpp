@@ -103,6 +103,11 @@ TEST_F(ReceivedChatTest, APhraseShowsABubbleAtTheSpeakerAndPlaysTheVoiceOnTheSpe
     const auto loads = VoiceLoads();
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].path, table.client->resourcePaths.VoiceFolder + "v01001002.wav");
+    EXPECT_EQ(loads[0].channel, kEffectChannel + 1 + 3) << "the voice channel of the speaker's position";
+    const FakeSound::Channel& voice = table.fake.sound.ChannelState(kEffectChannel + 1 + 3);
+    EXPECT_TRUE(voice.playing);
+    EXPECT_FALSE(voice.looping);
+    EXPECT_EQ(voice.volume, -800);
     EXPECT_EQ(History().entries.back(), u"右边说道： 快点");
 }
 
@@ -124,6 +129,16 @@ TEST_F(ReceivedChatTest, WithoutTheFunctionSoundsAPhraseIsShownButNotSpoken) {
     Receive(Relayed(2, u"x", 2, 1));
     EXPECT_NE(table.client->view.speakBoxes[2], nullptr);
     EXPECT_TRUE(VoiceLoads().empty());
+}
+
+TEST_F(ReceivedChatTest, AVoiceThatCannotBeReadLeavesThePhraseSilentButShown) {
+    WritePhraseFile(kPhrases);
+    table.fake.sound.SetUnreadable(table.client->resourcePaths.VoiceFolder + "v0001.wav");
+    Receive(Relayed(1, u"左边说道： 你好", 1, 1));
+    EXPECT_NE(table.client->view.speakBoxes[1], nullptr);
+    EXPECT_FALSE(table.fake.sound.ChannelState(kEffectChannel + 1 + 1).playing);
+    EXPECT_EQ(History().entries.back(), u"左边说道： 你好");
+    EXPECT_TRUE(table.client->soundSwitches.FunctionSoundOn);
 }
 
 TEST_F(ReceivedChatTest, TwoPhrasesOfOnePlayerReuseTheWindow) {
