@@ -17,6 +17,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/item_painter.h"
 #include "platform/qt/shell.h"
+#include "state/timings.h"
 
 namespace tandrel {
 namespace {
@@ -162,6 +163,11 @@ TEST_F(ChatWindowsTest, AReceivedPhraseOpensAShapedBubbleWindowBesideTheSpeaker)
         }
     }
     shaped.save(QDir::current().filePath(QStringLiteral("chat-bubble-shaped.png")));
+
+    // The window's opacity follows the fade: 26 ticks in, the bubble stands at 208 of 255.
+    table.fake.time.Advance(26 * kBubbleFadeTickMs);
+    shell.Sync();
+    EXPECT_NEAR(bubble->windowOpacity(), 208 / 255.0, 0.01);
 }
 
 TEST_F(ChatWindowsTest, TheHistoryAndTheStripShowOtherPlayersTextAsPlainLines) {
