@@ -1,6 +1,7 @@
 #include "chat/received_chat.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "chat/chat_filter.h"
 #include "chat/chat_history.h"
