@@ -5,13 +5,6 @@
 
 namespace tandrel {
 
-namespace {
-
-constexpr int kAltKey = 18;
-constexpr int kCKey = 67;
-
-}  // namespace
-
 void AddHistoryLine(TableContext& c, const std::u16string& line) {
     Form& talk = c.view.ui.Talk.form;
     Item& list = c.view.ui.Talk.Text1;
@@ -20,16 +13,16 @@ void AddHistoryLine(TableContext& c, const std::u16string& line) {
     talk.Touch();
 }
 
-void PlaceChatWindow(TableContext& c, Form& window, float scale) {
+void PlaceChatWindow(TableContext& c, Form& window, float scale, double smallTableLeft) {
     const Form& main = c.view.MainForm;
     window.topmost = true;
-    const double tableLeft = main.left + main.surfaceLeft * kTwipsPerPixel;
-    const double tableTop = main.top + main.surfaceTop * kTwipsPerPixel;
+    const double tableLeft = main.SurfaceLeftTwips();
+    const double tableTop = main.SurfaceTopTwips();
     double top = tableTop + 0.66 * main.SurfacePixelHeight() * kTwipsPerPixel;
     double left = tableLeft + 0.3 * main.SurfacePixelWidth() * kTwipsPerPixel;
     if (scale < 1) {
         top = tableTop + 0.6 * main.height;
-        left = tableLeft + 0.22 * main.width;
+        left = tableLeft + smallTableLeft * main.width;
     }
     window.Place(static_cast<int>(left), static_cast<int>(top), window.width, window.height);
 }
@@ -44,20 +37,23 @@ void ShowChatHistory(TableContext& c) {
     PlaceChatWindow(c, talk, c.view.ScaleY);
 }
 
-void HistoryKeyDown(TableContext& c, int key) {
-    ActionButtonState& b = c.buttons;
+bool FollowAltCChord(ActionButtonState& chord, int key) {
     if (key == kAltKey) {
-        b.AltSeen = true;
-    } else if (key == kCKey) {
-        b.CSeen = true;
+        chord.AltSeen = true;
+    } else if (key == kChatHistoryKey) {
+        chord.CSeen = true;
     } else {
-        b.AltSeen = false;
-        b.CSeen = false;
+        chord.AltSeen = false;
+        chord.CSeen = false;
     }
-    if (!b.AltSeen || !b.CSeen) return;
-    b.AltSeen = false;
-    b.CSeen = false;
-    c.view.ui.Talk.form.Hide();
+    if (!chord.AltSeen || !chord.CSeen) return false;
+    chord.AltSeen = false;
+    chord.CSeen = false;
+    return true;
+}
+
+void HistoryKeyDown(TableContext& c, int key) {
+    if (FollowAltCChord(c.buttons, key)) c.view.ui.Talk.form.Hide();
 }
 
 }  // namespace tandrel

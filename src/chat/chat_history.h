@@ -7,17 +7,26 @@
 namespace tandrel {
 
 struct TableContext;
+struct ActionButtonState;
 class Form;
+
+inline constexpr int kAltKey = 18;
+inline constexpr int kChatHistoryKey = 67;  // C
+// Where the history and phrase windows open across a small table, as a share of the main window's width.
+inline constexpr double kChatWindowSmallTableLeft = 0.22;
 
 inline constexpr int kHistoryWrapWidth = 44;
 inline constexpr char16_t kTooFastLine[] = u"（发送消息太快！）";
 
 // Appends one line to the history list and scrolls so that the last line is the top line shown.
 void AddHistoryLine(TableContext& c, const std::u16string& line);
-// Puts a chat window topmost over the lower middle of the table.
-void PlaceChatWindow(TableContext& c, Form& window, float scale);
+// Puts a chat window topmost over the lower middle of the table; smallTableLeft places it across a small table.
+void PlaceChatWindow(TableContext& c, Form& window, float scale, double smallTableLeft = kChatWindowSmallTableLeft);
 // Hides the history when it shows, shows and places it otherwise.
 void ShowChatHistory(TableContext& c);
+// Alt and C, in either order with no other key between them: whether this key completes the pair (which then
+// starts over).
+bool FollowAltCChord(ActionButtonState& chord, int key);
 // A key down in the history list: Alt and C, in either order with no other key between them, close the window.
 void HistoryKeyDown(TableContext& c, int key);
 

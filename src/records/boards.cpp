@@ -70,8 +70,8 @@ void ShowPlayerInfo(TableContext& client, int position) {
 
     // The table picture's place and size in twips.
     const Form& main = client.view.MainForm;
-    const double tableLeft = main.left + main.surfaceLeft * kTwipsPerPixel;
-    const double tableTop = main.top + main.surfaceTop * kTwipsPerPixel;
+    const double tableLeft = main.SurfaceLeftTwips();
+    const double tableTop = main.SurfaceTopTwips();
     const double tableWidth = main.SurfacePixelWidth() * kTwipsPerPixel;
     const double tableHeight = main.SurfacePixelHeight() * kTwipsPerPixel;
     double left = tableLeft;

@@ -1,5 +1,6 @@
 #include "table/table_keys.h"
 
+#include "chat/chat_history.h"
 #include "sound/sound_settings.h"
 #include "view/dialogs.h"
 #include "view/table_controls.h"
@@ -8,39 +9,13 @@ namespace tandrel {
 
 namespace {
 
-// Below the table's middle, where the chat line is; the small table keeps it inside the screen.
+// Below the table's middle, where the chat line is; across a small table a little further right than the chat
+// spot opens it.
 void ShowChatHistoryAtTheChatLine(TableContext& c) {
-    const Form& main = c.view.MainForm;
     Form& talk = c.view.ui.Talk.form;
-    CentreOnMainWindow(main, talk);
-    const double tableLeft = main.left + main.surfaceLeft * kTwipsPerPixel;
-    const double tableTop = main.top + main.surfaceTop * kTwipsPerPixel;
-    double top = tableTop + 0.66 * main.SurfacePixelHeight() * kTwipsPerPixel;
-    double left = tableLeft + 0.3 * main.SurfacePixelWidth() * kTwipsPerPixel;
-    if (c.view.ScaleY < 1) {
-        top = tableTop + 0.6 * main.height;
-        left = tableLeft + 0.27 * main.width;
-    }
-    talk.Place(static_cast<int>(left), static_cast<int>(top), talk.width, talk.height);
-    talk.topmost = true;
+    CentreOnMainWindow(c.view.MainForm, talk);
+    PlaceChatWindow(c, talk, c.view.ScaleY, 0.27);
     talk.Show();
-}
-
-// Alt sets the first flag, C the second, any other key clears both; Esc never reaches here.
-void FollowChatHistoryChord(TableContext& c, int key) {
-    ActionButtonState& b = c.buttons;
-    if (key == kAltKey) {
-        b.AltSeen = true;
-    } else if (key == kChatHistoryKey) {
-        b.CSeen = true;
-    } else {
-        b.AltSeen = false;
-        b.CSeen = false;
-    }
-    if (!b.AltSeen || !b.CSeen) return;
-    b.AltSeen = false;
-    b.CSeen = false;
-    ShowChatHistoryAtTheChatLine(c);
 }
 
 }  // namespace
@@ -75,7 +50,7 @@ void TableKeyDown(TableContext& c, int key) {
         HideTable(c);
         if (c.Ended) return;
     }
-    FollowChatHistoryChord(c, key);
+    if (FollowAltCChord(c.buttons, key)) ShowChatHistoryAtTheChatLine(c);
 }
 
 }  // namespace tandrel

@@ -2,6 +2,7 @@
 // client answer for the player, and Alt then C opens the chat history.
 #pragma once
 
+#include "chat/chat_history.h"
 #include "view/table_context.h"
 
 namespace tandrel {
@@ -9,8 +10,6 @@ namespace tandrel {
 // Windows virtual-key codes.
 inline constexpr int kEscapeKey = 27;
 inline constexpr int kHideKey = 112;  // F1
-inline constexpr int kAltKey = 18;
-inline constexpr int kChatHistoryKey = 67;  // C
 
 // Shows the exit dialog, with its warning line only when the player would leave a round, or hides it.
 void ToggleExitDialog(TableContext& c);

@@ -124,6 +124,9 @@ public:
     // The surface's size in pixels, whether set or the whole window's.
     int SurfacePixelWidth() const;
     int SurfacePixelHeight() const;
+    // The surface's top left on the screen, in twips: the window's place plus the surface's offset inside it.
+    double SurfaceLeftTwips() const { return left + surfaceLeft * kTwipsPerPixel; }
+    double SurfaceTopTwips() const { return top + surfaceTop * kTwipsPerPixel; }
 
 private:
     std::string name_;
