@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t cut = 0;
     const auto cutFrames = [&](std::size_t frames) {
         for (std::size_t i = 0; i < frames && CutFrame(net); ++i, cut += kFrameSize) {
-            Check(std::equal(net.FrameIn.begin(), net.FrameIn.end(), stream.begin() + static_cast<std::ptrdiff_t>(cut)));
+            Check(
+                std::equal(net.FrameIn.begin(), net.FrameIn.end(), stream.begin() + static_cast<std::ptrdiff_t>(cut)));
         }
     };
     for (const auto& [piece, frames] : plan) {

@@ -42,7 +42,8 @@ std::vector<Frame> ServerFrames() {
     Frame login{};
     login[offset::kType] = msg::kLogin;
     const std::string account = "ann";
-    for (std::size_t i = 0; i < account.size(); ++i) login[offset::kPayload + i] = static_cast<std::uint8_t>(account[i]);
+    for (std::size_t i = 0; i < account.size(); ++i)
+        login[offset::kPayload + i] = static_cast<std::uint8_t>(account[i]);
     server.Connected(1);
     server.FrameArrived(1, login);
     constexpr std::int64_t kRunMs = 400000;
@@ -80,7 +81,8 @@ Bytes PhraseFile(GbkCodec& gbk) {
     Bytes file;
     for (int list = 1; list <= 2; ++list) {
         const auto phrases = tableserver::PhraseList(list);
-        const Bytes head = Text("[Phrase" + std::to_string(list) + "]\r\nnum=" + std::to_string(phrases.size()) + "\r\n");
+        const Bytes head =
+            Text("[Phrase" + std::to_string(list) + "]\r\nnum=" + std::to_string(phrases.size()) + "\r\n");
         file.insert(file.end(), head.begin(), head.end());
         for (std::size_t i = 0; i < phrases.size(); ++i) {
             const Bytes key = Text(std::to_string(i + 1) + "=");
@@ -124,20 +126,23 @@ int main(int argc, char** argv) {
         u"ann$k3y$127.0.0.1$8001$Room 1$0$$0$$$0$Wexo山庄$Cap$$$",
         u"ann$k3y$10.1.2.3$40000$Room 1$5$127.0.0.1$1080$user$secret$1$Wexo山庄$Cap$$$",
         u"ann$k3y$127.0.0.1$8001$Room 1$12345"};
-    for (std::size_t i = 0; i < lines.size(); ++i) Write(root / "launch_line" / ("line-" + std::to_string(i)), Utf16(lines[i]));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        Write(root / "launch_line" / ("line-" + std::to_string(i)), Utf16(lines[i]));
 
     // Piece size, bytes, pause: no authentication then the connect reply and a frame; or credentials first.
     Bytes plain = {1, 5, 0, 10, 9, 5, 0, 0, 1, 10, 9, 8, 7, 4, 56, 10};
     plain.insert(plain.end(), frames[0].begin(), frames[0].end());
     Write(root / "proxy_reply" / "no-authentication", plain);
-    Write(root / "proxy_reply" / "credentials", {1, 5, 2, 10, 1, 1, 0, 10, 9, 5, 0, 0, 3, 4, 'h', 'o', 's', 't', 0, 80, 0});
+    Write(root / "proxy_reply" / "credentials",
+          {1, 5, 2, 10, 1, 1, 0, 10, 9, 5, 0, 0, 3, 4, 'h', 'o', 's', 't', 0, 80, 0});
 
     const std::string record =
         "[juNum:1]\r\nname( 0 )=ann\r\nPicIndex( 0 )=2\r\nname( 1 )=Bo\r\nPicIndex( 1 )=12\r\ncount( 0 )=ann\r\n"
         "count( 4 )=+200\r\ncount( 5 )=-300\r\ncount( 8 )=7\r\n[juNum:2]\r\ncount( 4 )=\"-30\"\r\n; kept\r\n";
     Write(root / "record_file" / "two-rounds", Text(record));
     Write(root / "ini_reader" / "record", Text(record));
-    Write(root / "ini_reader" / "operator", Text("[Operator]\nWelcomeAddressA = www.example.com \nWelcomeAddressB='bbs'\n"));
+    Write(root / "ini_reader" / "operator",
+          Text("[Operator]\nWelcomeAddressA = www.example.com \nWelcomeAddressB='bbs'\n"));
     Write(root / "phrase_file" / "phrases", PhraseFile(gbk));
     Write(root / "ini_reader" / "phrases", PhraseFile(gbk));
 

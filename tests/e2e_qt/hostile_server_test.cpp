@@ -12,8 +12,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -178,16 +178,18 @@ TEST_F(HostileServer, RandomFramesPiecesAndAFloodLeaveTheProgramAliveBoundedAndS
         for (int i = 0; i < 8; ++i) {
             std::uint8_t type = kIncomingTypes[pickType(random)];
             // A deal holds the program in its handler for 6 s: a few are enough, or the backlog takes minutes.
-            if (type == 1 && random() % 8 != 0) type = kIncomingTypes[1 + pickType(random) % (std::size(kIncomingTypes) - 1)];
+            if (type == 1 && random() % 8 != 0)
+                type = kIncomingTypes[1 + pickType(random) % (std::size(kIncomingTypes) - 1)];
             const std::vector<std::uint8_t> frame = Bytes(RandomFrame(random, type));
             stream.insert(stream.end(), frame.begin(), frame.end());
         }
         std::size_t at = 0;
         while (at < stream.size()) {
             const std::size_t size = std::min(pieceSize(random), stream.size() - at);
-            ASSERT_TRUE(server.SendAll(std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(at),
-                                                                 stream.begin() + static_cast<std::ptrdiff_t>(at + size)),
-                                       120s))
+            ASSERT_TRUE(
+                server.SendAll(std::vector<std::uint8_t>(stream.begin() + static_cast<std::ptrdiff_t>(at),
+                                                         stream.begin() + static_cast<std::ptrdiff_t>(at + size)),
+                               120s))
                 << Diagnostics();
             at += size;
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs(random)));

@@ -1,6 +1,7 @@
 // The real program started the way the lobby starts it, for tests at a real table server: a private runtime folder
 // (window-message sockets, the single-instance lock), a private copy of the program tree, a private state folder
-// (XDG_STATE_HOME, where the record file lives), the lobby's window played by `winmsg listen`, and no screen and no message boxes.
+// (XDG_STATE_HOME, where the record file lives), the lobby's window played by `winmsg listen`, and no screen and no
+// message boxes.
 #pragma once
 
 #include <optional>

@@ -84,9 +84,18 @@ TEST(LaunchNumberTest, APortMayBeWrittenUpTo65535AndKeepsItsSixteenBits) {
         std::optional<std::int16_t> port;
     };
     const Case cases[] = {
-        {u"8001", 8001},     {u"32767", 32767},          {u"32768", -32768},       {u"40000", -25536},
-        {u"65535", -1},      {u"65534.5", -2},           {u"-25536", -25536},      {u"-32768", -32768},
-        {u"65535.5", std::nullopt}, {u"65536", std::nullopt}, {u"-32769", std::nullopt}, {u"x", std::nullopt},
+        {u"8001", 8001},
+        {u"32767", 32767},
+        {u"32768", -32768},
+        {u"40000", -25536},
+        {u"65535", -1},
+        {u"65534.5", -2},
+        {u"-25536", -25536},
+        {u"-32768", -32768},
+        {u"65535.5", std::nullopt},
+        {u"65536", std::nullopt},
+        {u"-32769", std::nullopt},
+        {u"x", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LaunchNumberToPort(c.text), c.port) << std::string(c.text.begin(), c.text.end());

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "net/intake.h"
-#include "table/resets.h"
 #include "net_fixture.h"
+#include "table/resets.h"
 #include "wire/frame.h"
 #include "wire/net_state.h"
 #include "wire/rings.h"

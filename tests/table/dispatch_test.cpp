@@ -86,8 +86,7 @@ TEST_P(HandlerErrorTest, AnErrorInAHandlerRestoresTheLobbyAndEnds) {
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FailingHandlers, HandlerErrorTest,
-                         ::testing::Values(RunsOutOfMemory, LooksForAMissingControl),
+INSTANTIATE_TEST_SUITE_P(FailingHandlers, HandlerErrorTest, ::testing::Values(RunsOutOfMemory, LooksForAMissingControl),
                          [](const ::testing::TestParamInfo<FrameHandler>& info) {
                              return info.param == RunsOutOfMemory ? "OutOfMemory" : "MissingControl";
                          });

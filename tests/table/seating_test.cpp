@@ -245,7 +245,7 @@ TEST(SeatingRulesTest, AnAvatarNumberThatIsNoNumberOrNoPictureShowsTheFirstFaceO
         std::u16string code;
         int index;
     };
-    const Case cases[] = {{u"ma", 0},  {u"m1x", 0}, {u"mx1", 0}, {u"m ", 0}, {u"m0", 0},
+    const Case cases[] = {{u"ma", 0},  {u"m1x", 0}, {u"mx1", 0},  {u"m ", 0}, {u"m0", 0},
                           {u"m00", 0}, {u"wa", 10}, {u"w0x", 10}, {u"x?", 0}};
     for (const Case& c : cases) EXPECT_EQ(AvatarIndex(c.code, 2), c.index) << c.code.size();
 }

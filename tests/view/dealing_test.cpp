@@ -253,9 +253,8 @@ TEST(CardFaceTest, AFaceNoDeckHoldsShowsTheBackAndLeavesTheTableInView) {
         int code;
         int picture;  // what the card shows afterwards; it showed the face of code 3 before
     };
-    const Case cases[] = {{0, 18},   {2, 18},   {34, 18},  {98, 18},  {130, 18}, {-1, 18},  {80, 18},
-                          {82, 18},  {100, 18}, {64, 18},  {3, 3},    {14, 14},  {16, 16},  {17, 17},
-                          {18, 18},  {63, 63},  {19, 19}};
+    const Case cases[] = {{0, 18},  {2, 18}, {34, 18}, {98, 18}, {130, 18}, {-1, 18}, {80, 18}, {82, 18}, {100, 18},
+                          {64, 18}, {3, 3},  {14, 14}, {16, 16}, {17, 17},  {18, 18}, {63, 63}, {19, 19}};
     for (const Case& c : cases) {
         DealTable t(1024, 768);
         Item& card = t.CardItem(1, 2);
