@@ -19,6 +19,7 @@ public:
     BenchDesktop(int width, int height) : screen_{width, height} {}
     ScreenSize ScreenPixels() const override { return screen_; }
     std::string ProgramFolder() const override { return "/nonexistent/tandrel-bench-program"; }
+    std::string StateFolder() const override { return "/proc/nonexistent/tandrel-bench-state"; }
     std::u16string LaunchString() const override { return u"a$k$10.0.0.5$8001$Room 1$3$$0$$$0$Lobby$Cap$$$"; }
     bool AcquireSingleInstance() override { return true; }
     void OpenWebAddress(const std::string&) override {}

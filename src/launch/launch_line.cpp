@@ -65,17 +65,15 @@ bool StoreInt16(std::u16string_view text, std::int16_t& value) {
     return true;
 }
 
-}  // namespace
-
-std::u16string_view TrimSpaces(std::u16string_view text) {
-    const std::size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+bool StorePort(std::u16string_view text, std::int16_t& value) {
+    const auto number = LaunchNumberToPort(text);
+    if (!number) return false;
+    value = *number;
+    return true;
 }
 
-bool IsLaunchNumber(std::u16string_view text) { return SplitNumber(text).has_value(); }
-
-std::optional<std::int16_t> LaunchNumberToInt16(std::u16string_view text) {
+// The number rounded to an integer of at most five digits; nothing when it is not a number or longer.
+std::optional<int> RoundedLaunchNumber(std::u16string_view text) {
     const auto number = SplitNumber(text);
     if (!number) return std::nullopt;
     const std::u16string_view whole = WithoutLeadingZeros(number->whole);
@@ -87,9 +85,29 @@ std::optional<std::int16_t> LaunchNumberToInt16(std::u16string_view text) {
         const bool aboveHalf = !AllZeros(number->fraction.substr(1));
         if (first > 5 || (first == 5 && (aboveHalf || value % 2 == 1))) ++value;
     }
-    if (number->negative) value = -value;
-    if (value < INT16_MIN || value > INT16_MAX) return std::nullopt;
-    return static_cast<std::int16_t>(value);
+    return number->negative ? -value : value;
+}
+
+}  // namespace
+
+std::u16string_view TrimSpaces(std::u16string_view text) {
+    const std::size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+bool IsLaunchNumber(std::u16string_view text) { return SplitNumber(text).has_value(); }
+
+std::optional<std::int16_t> LaunchNumberToInt16(std::u16string_view text) {
+    const auto value = RoundedLaunchNumber(text);
+    if (!value || *value < INT16_MIN || *value > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(*value);
+}
+
+std::optional<std::int16_t> LaunchNumberToPort(std::u16string_view text) {
+    const auto value = RoundedLaunchNumber(text);
+    if (!value || *value < INT16_MIN || *value > UINT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value));
 }
 
 bool LeadingValueIsOne(std::u16string_view text) {
@@ -138,7 +156,7 @@ LaunchLineResult ParseLaunchLine(std::u16string_view line, GbkCodec& gbk, Launch
                 params.ServerHost = text;
                 break;
             case 4:
-                stored = StoreInt16(text, params.ServerPort);
+                stored = StorePort(text, params.ServerPort);
                 break;
             case 5:
                 params.TableLocation = text;
@@ -152,7 +170,7 @@ LaunchLineResult ParseLaunchLine(std::u16string_view line, GbkCodec& gbk, Launch
                 params.ProxyHost = text;
                 break;
             case 8:
-                stored = StoreInt16(text, params.ProxyPort);
+                stored = StorePort(text, params.ProxyPort);
                 break;
             case 9:
                 stored = StoreCredential(text, params.ProxyUser, params.ProxyUserLength);

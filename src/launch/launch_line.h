@@ -2,8 +2,8 @@
 //
 // Numeric fields follow one rule: optional blanks, an optional sign, decimal digits with at most one decimal
 // point (at least one digit in all), optional blanks; nothing else (no exponent, no hexadecimal, no grouping).
-// The ports and the proxy type are rounded to the nearest integer, halves to the even one, and must then lie in
-// -32768..32767.
+// The ports and the proxy type are rounded to the nearest integer, halves to the even one. The proxy type must
+// then lie in -32768..32767; a port may also be written 32768..65535, the same 16 bits as its negative form.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +30,8 @@ std::u16string_view TrimSpaces(std::u16string_view text);
 bool IsLaunchNumber(std::u16string_view text);
 // The number rounded to 16 bits; nothing when it is not a number or out of range.
 std::optional<std::int16_t> LaunchNumberToInt16(std::u16string_view text);
+// A port: -32768..65535 rounded, kept as the 16 bits the login frame carries (65535 and -1 are one port).
+std::optional<std::int16_t> LaunchNumberToPort(std::u16string_view text);
 // True when the number the text starts with is 1: blanks are skipped, reading stops at the first character that
 // cannot continue a decimal number, and a text without a leading number counts as 0.
 bool LeadingValueIsOne(std::u16string_view text);

@@ -84,6 +84,7 @@ void ReturnToLobby(Client& c) {
 
     c.ports.socket.Close();
     t.LoginSent = false;
+    if (c.net.LoginFrame[offset::kType] == msg::kRelogin) c.net.LoginFrame = c.net.PlainLogin;
     Form& result = c.view.ui.suanfen.form;
     result.Hide();
     for (int step = 0; step < kCloseWaitSteps && c.ports.socket.State() == kSocketConnected; ++step) {

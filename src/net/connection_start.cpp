@@ -1,5 +1,6 @@
 #include "net/connection_start.h"
 
+#include <cstdint>
 #include <string>
 
 #include "net/net_context.h"
@@ -11,7 +12,7 @@ namespace tandrel {
 void StartConnection(NetContext& c) {
     if (c.launch.ProxyType == kDirectConnection) {
         Socket& socket = c.ports.socket;
-        socket.SetRemote(ToUtf8(c.launch.ServerHost), c.launch.ServerPort);
+        socket.SetRemote(ToUtf8(c.launch.ServerHost), static_cast<std::uint16_t>(c.launch.ServerPort));
         if (socket.State() != kSocketClosed) socket.Close();
         socket.Connect();
         c.TimerBong.SetEnabled(true);

@@ -8,7 +8,14 @@ namespace tandrel {
 
 struct NetContext;
 
-// An overflow abandons the table at once: the lobby is restored and the program ends.
+// Takes what the rings have room for; the rest waits in the socket until PullWaitingBytes, so a server that
+// sends faster than the pump hands frames on is slowed down by TCP instead of losing anything. The first frame
+// after a quiet spell is cut two ticks later; arrivals while frames wait leave the pump's rhythm alone.
 void TakeArrivedBytes(NetContext& context, std::size_t available);
+
+// Once the pump has cut a frame: the bytes held back (in the proxy intake after the handshake, then in the
+// socket) come into the receive ring, behind those already waiting. Marks data as arrived without restarting
+// the receive count, so a backlog goes on at one frame a tick.
+void PullWaitingBytes(NetContext& context);
 
 }  // namespace tandrel

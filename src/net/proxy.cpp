@@ -105,7 +105,14 @@ void WaitUntil(NetContext& c, Phase phase) {
 void Fail(NetContext& c, const char16_t* text) {
     // Before the box: a modal box lets events run, and a late reply must not be judged again.
     StopWaiting(c);
-    c.ports.messageBox.Show(text, std::u16string(kWarningTitle));
+    ProxyHandshake& h = c.proxy;
+    if (!h.BoxOpen) {
+        const std::uint32_t attempt = h.Attempt;
+        h.BoxOpen = true;
+        c.ports.messageBox.Show(text, std::u16string(kWarningTitle));
+        h.BoxOpen = false;
+        if (c.Ended || h.Attempt != attempt) return;
+    }
     c.ports.socket.Close();
 }
 
@@ -186,7 +193,6 @@ void Succeed(NetContext& c, std::uint32_t replyLength) {
     ShowSystemLine(c, 0, kProxyConnectedLine);
     c.ports.socket.Send(net.LoginFrame);
     c.TimerBong.SetEnabled(true);
-    if (!MoveProxyLeftoversToRecvRing(c.net, c.pump)) c.host.AbandonTable();
 }
 
 void JudgeConnectReply(NetContext& c) {
@@ -229,6 +235,7 @@ void InitProxy(NetContext& c) {
 }
 
 void StartProxy(NetContext& c) {
+    ++c.proxy.Attempt;
     c.net.GameDataMode = false;
     Socket& socket = c.ports.socket;
     socket.SetRemote(ToUtf8(c.launch.ProxyHost), static_cast<std::uint16_t>(c.launch.ProxyPort));

@@ -9,6 +9,9 @@
 // - A reply may arrive in pieces: it is gathered until complete (two bytes for the method choice and for the
 //   credential verdict, the whole connect reply with its bound address) before it is judged; a refusal is
 //   known from its first two bytes and judged at once. Bytes that follow the connect reply are game data.
+// - One failure box at a time: while a box is open, the retries of a reconnection go on, and their failures
+//   only close their own connections. Dismissing a box closes the connection it was about only if no newer
+//   handshake has started meanwhile (a re-login may have succeeded behind it).
 // - A user name or password longer than 255 bytes cannot be sent and fails like refused credentials.
 #pragma once
 
@@ -41,6 +44,9 @@ struct ProxyHandshake {
     enum class Phase { Idle, Connecting, Awaiting } phase = Phase::Idle;
     // Monotonic tick by which the connection or the awaited reply must be complete.
     std::int64_t DeadlineMs = 0;
+    // Counts the handshakes started, so that a box knows whether its connection is still the current one.
+    std::uint32_t Attempt = 0;
+    bool BoxOpen = false;
     // Watches the connection being made and the deadline while the handshake waits.
     std::unique_ptr<Timer> TimerProxy;
     // The longest request: version, two lengths and two credentials of 255 bytes.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "net/intake.h"
 #include "net/net_context.h"
 #include "net/proxy.h"
 #include "net/reconnection.h"
@@ -68,6 +69,8 @@ bool ReceiveStep(NetContext& c) {
             }
         }
         if (CutFrame(c.net)) {
+            // The cut made room for bytes the socket held back.
+            PullWaitingBytes(c);
             DispatchFrame(c, c.net.FrameIn);
             if (c.Ended) return false;
             if (c.table.RoundActive) p.SilenceCount = 0;

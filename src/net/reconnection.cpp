@@ -7,6 +7,7 @@
 #include "view/dialogs.h"
 #include "view/system_lines.h"
 #include "wire/outgoing.h"
+#include "wire/rings.h"
 
 namespace tandrel {
 
@@ -26,10 +27,12 @@ void ReconnectAttempt(NetContext& c) {
     ClearSystemLine(c, 0);
     ClearSystemLine(c, 1);
     ShowSystemLine(c, 0, kReconnectAttemptLine);
-    // The frame stays a re-login for the rest of the run, so the lobby's reconnect request sends one too.
+    // The frame stays a re-login until the table is left, so the lobby's reconnect request sends one too.
+    if (c.net.LoginFrame[offset::kType] != msg::kRelogin) c.net.PlainLogin = c.net.LoginFrame;
     MakeRelogin(c.net.LoginFrame, c.net.KeptPair, c.table.RoundTag);
     c.net.GameDataMode = true;
     c.ports.socket.Close();
+    DropPartialFrame(c.net);
     if (c.launch.ProxyType == kDirectConnection) {
         // The remote is still the game server's.
         c.ports.socket.Connect();

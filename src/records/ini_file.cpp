@@ -1,5 +1,7 @@
 #include "records/ini_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -209,7 +211,8 @@ std::size_t NewKeyIndex(const Lines& lines, SectionSpan span) {
     return after + 1;
 }
 
-// Writes the content beside the file and renames it over the original: the file is always either old or new.
+// Writes the content beside the file, flushes it to disk and renames it over the original: the file is always
+// either old or new.
 bool ReplaceFile(const std::string& path, const Bytes& content) {
     const fs::path target(path);
     std::random_device random;
@@ -229,7 +232,9 @@ bool ReplaceFile(const std::string& path, const Bytes& content) {
             }
             return false;
         }
-        const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), file) == content.size();
+        bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), file) == content.size();
+        // On disk before the rename: otherwise a crash soon after could leave the new name on an empty file.
+        written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
         const bool closed = std::fclose(file) == 0;
         std::error_code error;
         if (written && closed) {

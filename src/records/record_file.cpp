@@ -40,7 +40,7 @@ std::optional<double> ResultNumber(std::u16string_view text) {
 
 }  // namespace
 
-std::string RecordFilePath(const TableContext& client) { return client.ports.desktop.ProgramFolder() + "/info.qz"; }
+std::string RecordFilePath(const TableContext& client) { return client.ports.desktop.StateFolder() + "/info.qz"; }
 
 void DeleteRecordFile(const TableContext& client) {
     std::error_code ignored;
@@ -48,6 +48,12 @@ void DeleteRecordFile(const TableContext& client) {
 }
 
 void WriteRoundRecord(TableContext& client, int round) {
+    // Only the user reads the rounds. A folder that cannot be made leaves the round unwritten; the table goes on.
+    std::error_code ignored;
+    const std::filesystem::path folder = client.ports.desktop.StateFolder();
+    if (std::filesystem::create_directories(folder, ignored)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    }
     IniFile file(RecordFilePath(client), client.gbk);
     const std::u16string section = SectionOf(round);
     for (int i = 0; i < kPositions; ++i) {

@@ -1,7 +1,7 @@
-// The record file "info.qz" beside the program: the rounds played since the table was joined, one section
-// "juNum:<round>" per round with the roster and the result window's twelve captions. Nicknames and other server
-// texts go into the file as they are; the profile-file class writes control characters as blanks, so a name
-// with a line break stays inside its value and cannot add or change a section or key.
+// The record file "info.qz" in the user's state folder (made at the first round written): the rounds played since the
+// table was joined, one section "juNum:<round>" per round with the roster and the result window's twelve captions.
+// Nicknames and other server texts go into the file as they are; the profile-file class writes control characters as
+// blanks, so a name with a line break stays inside its value and cannot add or change a section or key.
 #pragma once
 
 #include <string>

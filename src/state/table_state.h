@@ -37,10 +37,10 @@ struct PlayerInfo {
     double Credit = 0;
     double Coins = 0;
     std::u16string LevelTitle;
-    std::int32_t Logins = 0;
-    std::int32_t Disconnects = 0;
-    std::int32_t Wins = 0;
-    std::int32_t Losses = 0;
+    std::uint32_t Logins = 0;
+    std::uint32_t Disconnects = 0;
+    std::uint32_t Wins = 0;
+    std::uint32_t Losses = 0;
     std::u16string Title;
     std::u16string VoiceTagA;
     std::u16string VoiceTagB;

@@ -90,7 +90,7 @@ void ClearHands(TableContext& c) {
 
 void ClearHandsAndRings(TableContext& c) {
     ClearCardSlots(c.table, kClearedCardsWithRings);
-    ResetRings(c.net);
+    DropQueuedFrames(c.net);
     c.table.RoundActive = false;
 }
 

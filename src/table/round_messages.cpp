@@ -125,14 +125,14 @@ void StartRound(TableContext& c, const Frame& frame) {
         c.host.MinimiseLobby();
         if (c.Ended) return;
     }
-    t.RoundTag = static_cast<std::uint32_t>(ReadLE32(frame, banker_call::kRoundTagAt));
+    t.RoundTag = ReadLE32(frame, banker_call::kRoundTagAt);
     t.RoundStarted = true;
     if (c.TimerShuffle.Enabled() || ui.LblShuffle.visible) HideSeatChangeBanner(c);
 }
 
 void StoreCards(SeatRecord& seat, const Frame& frame) {
     for (int i = 0; i < kHandCards; ++i) {
-        seat.Cards[i].Code = ReadLE32(frame, card_codes::At(static_cast<std::size_t>(i)));
+        seat.Cards[i].Code = static_cast<std::int32_t>(ReadLE32(frame, card_codes::At(static_cast<std::size_t>(i))));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "table/countdowns.h"
@@ -71,11 +72,11 @@ FrameName ReadName(const Frame& frame, std::size_t at) {
 }
 
 // The leave message's first byte counts even when it is 0, and byte 8 says the server sent it one above the
-// character code.
-FrameName ReadLeavingName(const Frame& frame) {
+// character code. A 0 sent one above is no character at all: the name cannot be read.
+std::optional<FrameName> ReadLeavingName(const Frame& frame) {
     std::uint8_t first = frame[player_left::kAccountAt];
     if (frame[player_left::kNameOneAboveAt] == kFlagYes) {
-        if (first == 0) throw HandlingError("leaving name starts below character code 0");
+        if (first == 0) return std::nullopt;
         --first;
     }
     FrameName name;
@@ -307,7 +308,10 @@ void PlayerReady(TableContext& c, const Frame& frame) {
 
 void PlayerLeft(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
-    const FrameName name = ReadLeavingName(frame);
+    // A leave that names no one cannot be told apart from damage: it is dropped as a whole.
+    const std::optional<FrameName> leaving = ReadLeavingName(frame);
+    if (!leaving) return;
+    const FrameName& name = *leaving;
     StopSeatChangeBanner(c);
     if (t.Seats[0].AccountName == name.View()) {
         c.host.EndProgram();
@@ -370,15 +374,19 @@ int AvatarIndex(std::u16string_view code, int readyEntry) {
     if (code.size() == 2 || code.size() == 3) {
         int number = 0;
         for (char16_t digit : code.substr(1)) {
-            if (digit < u'0' || digit > u'9') throw HandlingError("avatar number is not a number");
+            // A number that is no number shows the first face of its set, as a number too large does.
+            if (digit < u'0' || digit > u'9') {
+                number = 1;
+                break;
+            }
             number = number * 10 + (digit - u'0');
         }
         index = number - 1;
     }
     if (index >= seat_info::kAvatarsPerSet) index = 0;
     if (!code.empty() && code.front() == kWomanAvatar) index += seat_info::kAvatarsPerSet;
-    if (index < 0) throw HandlingError("avatar number 0 has no picture");
-    return index;
+    // "m0" has no picture of its own.
+    return index < 0 ? 0 : index;
 }
 
 }  // namespace tandrel

@@ -17,9 +17,8 @@ void PlayerReady(TableContext& client, const Frame& frame);
 void PlayerLeft(TableContext& client, const Frame& frame);
 void SeatStatus(TableContext& client, const Frame& frame);
 
-// Fills one profile from a seat-information frame, field by field in frame order; a counter whose top byte is
-// 0x80 or more throws HandlingError with the fields before it already filled. Fields the frame does not carry keep
-// their values.
+// Fills one profile from a seat-information frame, field by field in frame order; the counters are unsigned.
+// Fields the frame does not carry keep their values.
 void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame);
 
 // The entry of the ready-mark picture list for a player holding `coins`: 0 below 20000, 1 below 60000, else 2.
@@ -27,7 +26,8 @@ int ReadyMarkEntry(double coins);
 
 // The entry of the avatar picture list (0..9 men, 10..19 women) for an avatar code: "m3" is 2, "w3" is 12, and a
 // number of 10 or more gives the first picture of its set. A code that is not 2 or 3 characters long takes
-// `readyEntry` as its number. Throws HandlingError when the number is not digits or gives no picture ("m0").
+// `readyEntry` as its number. A number that is not digits, or one that gives no picture ("m0"), shows the first
+// picture of its set.
 int AvatarIndex(std::u16string_view code, int readyEntry);
 
 }  // namespace tandrel

@@ -138,14 +138,6 @@ void StepLeft(TableContext& c, int start, int i, Item& card) {
     }
 }
 
-// A face the guard refuses: a suit nibble of 0..2 in rows no deck uses, or beyond the two decks' codes.
-bool ImpossibleFace(int code) {
-    if (code < 0 || code > 127) return true;
-    const int row = code / 16;
-    const bool emptyRow = row == 0 || row == 2 || row == 3 || row == 4 || row == 6 || row == 7;
-    return code % 16 < 3 && emptyRow;
-}
-
 void PlaceCardAtDeck(TableContext& c, Item& card, bool visible) {
     Form& f = c.view.MainForm;
     f.SetVisible(card, visible);
@@ -232,17 +224,13 @@ void CardLanded(TableContext& c) {
 }
 
 void SetCardFace(TableContext& c, int position, std::int16_t item, int faceCode) {
-    if (ImpossibleFace(faceCode)) {
-        c.view.MainForm.minimized = true;
-        c.view.MainForm.Touch();
-        c.host.RestoreLobby();
-        return;
-    }
     if (item < 0 || position < 0 || position >= kPositions) return;
-    // Faces past the two decks' codes have no picture: the card keeps the one it shows.
+    // A code the decks have no face for shows the card's back: the round goes on with the table in view.
     const auto& ids = c.view.pictureIds.CardPicId;
-    if (static_cast<std::size_t>(faceCode) >= ids.size()) return;
-    SetPictureFromResource(c.view.MainForm, CardItem(c, position, item), ids[faceCode], "GIF");
+    const bool drawable = faceCode >= 0 && static_cast<std::size_t>(faceCode) < ids.size() &&
+                          ids[static_cast<std::size_t>(faceCode)] != 0;
+    SetPictureFromResource(c.view.MainForm, CardItem(c, position, item),
+                           drawable ? ids[static_cast<std::size_t>(faceCode)] : kCardBackPicture, "GIF");
 }
 
 void RevealHand(TableContext& c, int position) {
@@ -255,7 +243,6 @@ void RevealHand(TableContext& c, int position) {
     for (int j = 0; j < kHandItems; ++j) {
         const auto item = static_cast<std::int16_t>(rightToLeft ? kHandItems - 1 - j : j);
         SetCardFace(c, position, item, FaceCode(seat.Cards[j].Code));
-        if (c.Ended) return;
         Item& card = CardItem(c, position, item);
         f.SetVisible(card, true);
         f.BringToFront(card);

@@ -32,8 +32,7 @@ void DealTick(TableContext& client, int start);
 // clickable.
 void DealTimerTick(TableContext& client);
 void CardLanded(TableContext& client);
-// Shows face `faceCode` on card item `item` of `position`. A face no deck holds minimises the table and gives
-// the lobby back instead; check client.Ended afterwards.
+// Shows face `faceCode` on card item `item` of `position`; a face no deck holds shows the card's back.
 void SetCardFace(TableContext& client, int position, std::int16_t item, int faceCode);
 // Turns the five cards of a position face up, card 0 leftmost, and records which item shows which card.
 void RevealHand(TableContext& client, int position);

@@ -1,5 +1,7 @@
 #include "wire/frame_fields.h"
 
+#include <limits>
+
 #include "text/gbk.h"
 
 namespace tandrel {
@@ -12,11 +14,9 @@ std::uint8_t ByteAt(const Frame& frame, std::size_t at) { return at < frame.size
 
 }  // namespace
 
-std::int32_t ReadLE32(const Frame& frame, std::size_t at) {
-    // The lower three bytes never exceed 2^24 - 1, so the sum overflows exactly when the top byte does.
-    if (frame[at + 3] >= kFirstHighByte) throw HandlingError("32-bit field overflows");
-    return static_cast<std::int32_t>(frame[at]) + 256 * static_cast<std::int32_t>(frame[at + 1]) +
-           65536 * static_cast<std::int32_t>(frame[at + 2]) + 16777216 * static_cast<std::int32_t>(frame[at + 3]);
+std::uint32_t ReadLE32(const Frame& frame, std::size_t at) {
+    return static_cast<std::uint32_t>(frame[at]) | static_cast<std::uint32_t>(frame[at + 1]) << 8 |
+           static_cast<std::uint32_t>(frame[at + 2]) << 16 | static_cast<std::uint32_t>(frame[at + 3]) << 24;
 }
 
 double ReadLE64(const Frame& frame, std::size_t at) {
@@ -26,12 +26,8 @@ double ReadLE64(const Frame& frame, std::size_t at) {
 }
 
 std::int32_t ReadLE64As32(const Frame& frame, std::size_t at) {
-    double value = 0;
-    for (std::size_t i = 8; i-- > 0;) {
-        value = value * 256 + frame[at + i];
-        if (value >= kLimit32) throw HandlingError("64-bit field overflows its 32-bit target");
-    }
-    return static_cast<std::int32_t>(value);
+    const double value = ReadLE64(frame, at);
+    return value >= kLimit32 ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
 }
 
 void ReadByteText(GbkCodec&, const Frame& frame, std::size_t at, std::size_t length, std::u16string& text) {

@@ -1,11 +1,9 @@
-// Reading the fields of incoming frames. Numbers are little-endian; texts are GBK in three layouts. A number
-// that overflows its 32-bit combination is a handling error, thrown as HandlingError and answered by the
-// dispatcher.
+// Reading the fields of incoming frames. Numbers are little-endian; texts are GBK in three layouts. No value a
+// server sends makes a reader fail: a number that does not fit its target is read unsigned or clamped.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "wire/frame.h"
@@ -14,15 +12,11 @@ namespace tandrel {
 
 class GbkCodec;
 
-struct HandlingError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// b0 + 256 b1 + 65536 b2 + 16777216 b3 in 32-bit signed arithmetic: a top byte of 0x80 or more overflows.
-std::int32_t ReadLE32(const Frame& frame, std::size_t at);
+// b0 + 256 b1 + 65536 b2 + 16777216 b3, unsigned: a top byte of 0x80 or more is simply a large value.
+std::uint32_t ReadLE32(const Frame& frame, std::size_t at);
 // Combined from the most significant byte down in double precision.
 double ReadLE64(const Frame& frame, std::size_t at);
-// The same, for a 32-bit target: every intermediate value must stay below 2^31.
+// The same, for a signed 32-bit target: a value of 2^31 or more is clamped to 2^31 - 1.
 std::int32_t ReadLE64As32(const Frame& frame, std::size_t at);
 
 // The text readers write into `text`, replacing what it held; reusing one string keeps a handler from

@@ -25,6 +25,9 @@ struct NetState {
     Frame FrameIn{};
     Frame SendBuffer{};
     Frame LoginFrame{};
+    // The login as it was before a re-login wrote over it; the frame goes back to it when the table is left, so
+    // the next visit logs in afresh instead of re-logging into a session the server has closed.
+    Frame PlainLogin{};
 
     std::array<std::uint8_t, kProxyBufSize> ProxyBuf{};
     std::uint32_t ProxyRead = 0;

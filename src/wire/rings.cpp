@@ -47,18 +47,19 @@ void EncodeChatText(GbkCodec& gbk, std::u16string_view text, Frame& frame) {
 
 }  // namespace
 
-// Reads every waiting byte straight into `ring` at `write`, in as many contiguous pieces as the wrap needs.
-// False as soon as `write` catches up with `read`: the ring has overflowed.
-bool ReadIntoRing(Socket& socket, std::span<std::uint8_t> ring, std::uint32_t read, std::uint32_t& write) {
+// Reads straight into `ring` at `write`, in as many contiguous pieces as the wrap needs, and stops one byte short
+// of `read`: a ring whose write position caught up with its read position would read as empty.
+std::size_t ReadIntoRing(Socket& socket, std::span<std::uint8_t> ring, std::uint32_t read, std::uint32_t& write) {
     const auto size = static_cast<std::uint32_t>(ring.size());
+    std::size_t total = 0;
     for (;;) {
-        // Bytes that fit before `write` reaches `read`; the last of them overflows.
-        const std::uint32_t room = size - FillLevel(read, write, size);
+        const std::uint32_t room = size - 1 - FillLevel(read, write, size);
         const std::uint32_t piece = std::min(room, size - write);
+        if (piece == 0) return total;
         const std::size_t got = std::min<std::size_t>(socket.Read(ring.subspan(write, piece)), piece);
-        if (got == 0) return true;
+        if (got == 0) return total;
         write = static_cast<std::uint32_t>((write + got) % size);
-        if (write == read) return false;
+        total += got;
     }
 }
 
@@ -83,16 +84,15 @@ void QueueFrame(Outbox& out, Frame& frame) {
     out.pump.SendTick = 0;
 }
 
-bool MoveProxyLeftoversToRecvRing(NetState& net, PumpState& pump) {
-    if (net.ProxyRead == net.ProxyWrite) return true;
-    while (net.ProxyRead != net.ProxyWrite) {
+std::size_t MoveProxyLeftoversToRecvRing(NetState& net) {
+    std::size_t moved = 0;
+    while (net.ProxyRead != net.ProxyWrite && FillLevel(net.RecvRead, net.RecvWrite) < kRingSize - 1) {
         net.RecvRing[net.RecvWrite] = net.ProxyBuf[net.ProxyRead];
         net.ProxyRead = (net.ProxyRead + 1) % kProxyBufSize;
         net.RecvWrite = (net.RecvWrite + 1) % kRingSize;
-        if (net.RecvWrite == net.RecvRead) return false;
+        ++moved;
     }
-    NoteArrival(pump);
-    return true;
+    return moved;
 }
 
 bool CutFrame(NetState& net) {
@@ -110,8 +110,17 @@ bool TakeSendFrame(NetState& net) {
 void ResetRings(NetState& net) {
     net.RecvRead = 0;
     net.RecvWrite = 0;
+    DropQueuedFrames(net);
+}
+
+void DropQueuedFrames(NetState& net) {
     net.SendRead = 0;
     net.SendWrite = 0;
+}
+
+void DropPartialFrame(NetState& net) {
+    const std::uint32_t partial = FillLevel(net.RecvRead, net.RecvWrite) % kFrameSize;
+    net.RecvWrite = (net.RecvWrite + kRingSize - partial) % kRingSize;
 }
 
 }  // namespace tandrel

@@ -1,6 +1,6 @@
 // The real program at the real table server with three bots, and nobody at the keyboard: every answer the client
 // gives comes from one of its turn countdowns. Two whole rounds settle, the server sees each answer in time, and the
-// record file beside the program holds both rounds.
+// record file in the state folder holds both rounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kProgramName[] = "tandrel";
-constexpr char kRecordFile[] = "info.qz";
 
 }  // namespace
 
@@ -46,7 +45,7 @@ std::string PlaceProgramCopy(const std::string& folder) {
     if (error && !fs::copy_file(built / "qorv" / kProgramName, program, error)) return {};
     for (const fs::directory_entry& entry : fs::directory_iterator(built / "qorv", error)) {
         const fs::path name = entry.path().filename();
-        if (name == kProgramName || name == kRecordFile) continue;
+        if (name == kProgramName) continue;
         fs::create_symlink(entry.path(), programFolder / name, error);
     }
     fs::create_directory_symlink(built / "common", fs::path(folder) / "common", error);

@@ -1,6 +1,6 @@
 // Where the end-to-end tests find the runnable tree, and the private folders that keep parallel runs apart:
-// a runtime folder (window-message sockets, single-instance lock) and a copy of the program tree, because the
-// program keeps its record file beside itself.
+// a runtime folder (window-message sockets, single-instance lock) and a copy of the program tree, so that each run
+// has the program's folder to itself.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The program as `cmake --install` lays it out under a prefix: everything it needs is where it looks, the desktop
 // entry passes desktop-file-validate, and the installed client, started through the command in bin/ with the whole
-// prefix read-only, plays a round at the reference table server among bots.
+// prefix read-only, plays a round at the reference table server among bots and keeps its record in the user's state
+// folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,8 +145,10 @@ TEST_F(InstalledClient, PlaysARoundFromAReadOnlyPrefix) {
     ASSERT_GT(server.Port(), 0) << server.Diagnostics();
     TempFolder runtime("tandrel-installed-runtime");
     TempFolder home("tandrel-installed-home");
+    TempFolder state("tandrel-installed-state");
     const std::vector<std::string> environment = {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + home.Path(),
-                                                  "TANDREL_HEADLESS=1", "QT_QPA_PLATFORM=offscreen"};
+                                                  "XDG_STATE_HOME=" + state.Path(), "TANDREL_HEADLESS=1",
+                                                  "QT_QPA_PLATFORM=offscreen"};
     ChildProcess lobby(Dist() + "/tools/winmsg", {"listen", kLobbyTitle}, environment);
     setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
     ASSERT_TRUE(WaitUntil([] { return winmsg::WindowExists(kLobbyTitle); }, 5s)) << lobby.Errors();
@@ -172,8 +175,11 @@ TEST_F(InstalledClient, PlaysARoundFromAReadOnlyPrefix) {
     EXPECT_EQ(Sparse(answers), UnattendedAnswers(round, seat, KeptPair(log), false));
     EXPECT_TRUE(client.WaitForExit(0ms) < 0) << "the program stays at the table\n" << diagnostics();
 
-    // The program wrote nothing under its prefix.
+    // The program wrote nothing under its prefix; the round is in the state folder, which it made.
     EXPECT_EQ(Listing(prefix.Path()), installed);
+    const fs::path record = fs::path(state.Path()) / "tandrel" / "info.qz";
+    EXPECT_TRUE(WaitUntil([&] { return fs::is_regular_file(record); }, 10s)) << diagnostics();
+    EXPECT_EQ((fs::status(record.parent_path()).permissions() & fs::perms::all), fs::perms::owner_all);
 }
 
 }  // namespace

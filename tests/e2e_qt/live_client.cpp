@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kKey[] = "k3y";
-constexpr char kRecordFile[] = "/qorv/info.qz";
+constexpr char kRecordFile[] = "/tandrel/info.qz";
 // Name and picture of four seats, then twelve result captions.
 constexpr std::size_t kRoundKeys = 20;
 
@@ -73,7 +73,7 @@ std::string Describe(const RecordSection& section) {
 }
 
 std::vector<RecordSection> LiveClient::Record() const {
-    std::ifstream file(tree_.Path() + kRecordFile, std::ios::binary);
+    std::ifstream file(state_.Path() + kRecordFile, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<RecordSection> sections;
     std::size_t start = 0;
@@ -115,7 +115,7 @@ std::string LiveClient::Diagnostics() {
 }
 
 std::vector<std::string> LiveClient::Environment() const {
-    return {"XDG_RUNTIME_DIR=" + runtime_.Path(), "HOME=" + tree_.Path()};
+    return {"XDG_RUNTIME_DIR=" + runtime_.Path(), "HOME=" + tree_.Path(), "XDG_STATE_HOME=" + state_.Path()};
 }
 
 }  // namespace tandrel::e2e

@@ -1,6 +1,7 @@
 // The real program started the way the lobby starts it, for tests at a real table server: a private runtime folder
-// (window-message sockets, the single-instance lock), a private copy of the program tree (the record file lives
-// beside the program), the lobby's window played by `winmsg listen`, and no screen and no message boxes.
+// (window-message sockets, the single-instance lock), a private copy of the program tree, a private state folder
+// (XDG_STATE_HOME, where the record file lives), the lobby's window played by `winmsg listen`, and no screen and no
+// message boxes.
 #pragma once
 
 #include <optional>
@@ -39,7 +40,7 @@ public:
     bool Prepare();
     // On the offscreen platform, or on the X server `display` names (":N").
     bool Start(const std::string& launchLine, const std::string& display = {});
-    // The sections of the record file beside the program, in file order.
+    // The sections of the record file in the state folder, in file order.
     std::vector<RecordSection> Record() const;
     // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the
     // file key by key, so a section can be seen before it is whole.
@@ -61,6 +62,7 @@ private:
 
     TempFolder runtime_{"tandrel-live"};
     TempFolder tree_{"tandrel-live-tree"};
+    TempFolder state_{"tandrel-live-state"};
     std::string program_;
     std::string problem_;
     std::optional<ChildProcess> lobby_;

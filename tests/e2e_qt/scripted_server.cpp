@@ -3,10 +3,12 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tandrel::e2e {
 
@@ -54,6 +56,34 @@ void ScriptedServer::Poll() {
         arrivals_.push_back(now);
         partial_.erase(partial_.begin(), partial_.begin() + 272);
     }
+}
+
+std::size_t ScriptedServer::SendSome(std::span<const std::uint8_t> bytes) {
+    if (!Accept() || bytes.empty()) return 0;
+    const ssize_t n = send(clientFd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+bool ScriptedServer::SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!bytes.empty()) {
+        if (!Accept()) return false;
+        const ssize_t n = send(clientFd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        if (n > 0) {
+            bytes = bytes.subspan(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        Poll();
+        pollfd writable{clientFd_, POLLOUT, 0};
+        poll(&writable, 1, 20);
+    }
+    return true;
+}
+
+void ScriptedServer::LimitSendBuffer(int bytes) {
+    if (Accept()) setsockopt(clientFd_, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
 }
 
 bool ScriptedServer::Send(const WireFrame& frame) {

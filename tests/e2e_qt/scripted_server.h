@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tandrel::e2e {
@@ -34,6 +35,13 @@ public:
     }
     std::size_t PendingBytes() const { return partial_.size(); }
     bool Send(const WireFrame& frame);
+    // Writes what the socket takes now without waiting; how many bytes that was.
+    std::size_t SendSome(std::span<const std::uint8_t> bytes);
+    // Writes every byte, waiting while the client holds the rest back, and collecting what it writes meanwhile;
+    // false when the time ran out or the connection failed.
+    bool SendAll(std::span<const std::uint8_t> bytes, std::chrono::milliseconds timeout);
+    // Caps the kernel's buffer for what we send to the client (once it is accepted).
+    void LimitSendBuffer(int bytes);
 
 private:
     int listenFd_ = -1;

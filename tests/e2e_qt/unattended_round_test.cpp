@@ -1,9 +1,10 @@
 // The real program plays one round against a scripted game server with nobody at the table: every turn countdown
-// answers for the player when it runs out, and the settled round lands in the record file beside the program.
+// answers for the player when it runs out, and the settled round lands in the record file in the state folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -116,7 +117,7 @@ protected:
     }
 
     std::vector<std::string> Environment() const {
-        return {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + tree.Path()};
+        return {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + tree.Path(), "XDG_STATE_HOME=" + state.Path()};
     }
 
     std::string Diagnostics() { return client->Errors() + lobby->Output(); }
@@ -126,6 +127,7 @@ protected:
     static constexpr char kLobbyTitle[] = "Wexo山庄";
     TempFolder runtime{"tandrel-e2e"};
     TempFolder tree{"tandrel-e2e-tree"};
+    TempFolder state{"tandrel-e2e-state"};
     ScriptedServer server;
     std::string program;
     std::optional<ChildProcess> lobby;
@@ -204,7 +206,8 @@ TEST_F(UnattendedRound, TurnCountdownsAnswerForThePlayerAndTheRoundIsRecorded) {
         {"count( 0 )", nick},   {"count( 1 )", "Bo"},   {"count( 2 )", "Cy"},    {"count( 3 )", "Di"},
         {"count( 4 )", "+200"}, {"count( 5 )", "-300"}, {"count( 6 )", "+1300"}, {"count( 7 )", "-1000"},
         {"count( 8 )", "7"},    {"count( 9 )", "0"},    {"count( 10 )", "0"},    {"count( 11 )", "0"}};
-    EXPECT_EQ(Section(tree.Path() + "/qorv/info.qz", "juNum:1"), record);
+    EXPECT_EQ(Section(state.Path() + "/tandrel/info.qz", "juNum:1"), record);
+    EXPECT_FALSE(std::filesystem::exists(tree.Path() + "/qorv/info.qz")) << "nothing is written beside the program";
 }
 
 }  // namespace

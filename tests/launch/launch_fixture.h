@@ -58,7 +58,7 @@ inline std::vector<InvalidCase> InvalidCases() {
     return {
         {"server port not a number", LineWith(4, u"80a1"), false},
         {"server port empty", LineWith(4, u""), false},
-        {"server port above range", LineWith(4, u"32768"), false},
+        {"server port above range", LineWith(4, u"65536"), false},
         {"proxy type empty", LineWith(6, u""), false},
         {"proxy type below range", LineWith(6, u"-32769"), false},
         {"proxy port not a number", LineWith(8, u"port"), false},

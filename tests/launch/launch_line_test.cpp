@@ -78,6 +78,41 @@ protected:
     LaunchLineResult Parse(std::u16string_view line) { return ParseLaunchLine(line, gbk, params); }
 };
 
+TEST(LaunchNumberTest, APortMayBeWrittenUpTo65535AndKeepsItsSixteenBits) {
+    struct Case {
+        std::u16string_view text;
+        std::optional<std::int16_t> port;
+    };
+    const Case cases[] = {
+        {u"8001", 8001},
+        {u"32767", 32767},
+        {u"32768", -32768},
+        {u"40000", -25536},
+        {u"65535", -1},
+        {u"65534.5", -2},
+        {u"-25536", -25536},
+        {u"-32768", -32768},
+        {u"65535.5", std::nullopt},
+        {u"65536", std::nullopt},
+        {u"-32769", std::nullopt},
+        {u"x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LaunchNumberToPort(c.text), c.port) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST_F(ParseTest, APortAbove32767IsTheSamePortAsItsNegativeForm) {
+    ASSERT_EQ(Parse(Terminated({u"n", u"k", u"10.0.0.5", u"40000", u"R", u"5", u"10.0.0.6", u"65535", u"", u"", u"0",
+                                u"Lobby", u"", u"", u""})),
+              LaunchLineResult::Ok);
+    EXPECT_EQ(params.ServerPort, -25536);
+    EXPECT_EQ(static_cast<std::uint16_t>(params.ServerPort), 40000);
+    EXPECT_EQ(static_cast<std::uint16_t>(params.ProxyPort), 65535);
+    // The proxy type keeps the sixteen-bit signed range.
+    EXPECT_EQ(Parse(Terminated({u"n", u"k", u"h", u"1", u"R", u"40000"})), LaunchLineResult::Invalid);
+}
+
 TEST_F(ParseTest, StoresEveryFieldOfAFullLine) {
     ASSERT_EQ(Parse(u"  " +
                     Terminated({u"name", u"key", u"10.0.0.5", u"8001", u"Room 1", u"5", u"192.168.1.9", u"1080.6",

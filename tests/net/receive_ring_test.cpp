@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "net/intake.h"
 #include "net_fixture.h"
+#include "table/resets.h"
 #include "wire/frame.h"
 #include "wire/net_state.h"
 #include "wire/rings.h"
@@ -81,8 +83,8 @@ TEST_F(ReceiveRingTest, ArrivalMarksDataAndRestartsTheReceiveCount) {
     EXPECT_EQ(client->net.RecvWrite, 10u);
 }
 
-// The ring holds at most 34815 unread bytes, wherever the positions stand; the byte after that ends the program.
-TEST_F(ReceiveRingTest, FillingTheRingToTheReadPositionAbandonsTheTable) {
+// The ring holds at most 34815 unread bytes, wherever the positions stand; what comes after waits in the socket.
+TEST_F(ReceiveRingTest, AFullRingLeavesTheRestInTheSocketUntilAFrameIsCut) {
     struct Case {
         const char* what;
         std::size_t framesCutFirst;
@@ -98,8 +100,6 @@ TEST_F(ReceiveRingTest, FillingTheRingToTheReadPositionAbandonsTheTable) {
         FakePlatform platform;
         auto fresh = std::make_unique<Client>(platform.Ports());
         fresh->net.GameDataMode = true;
-        fresh->launch.LobbyTitle = u"Lobby";
-        platform.lobby.AddWindow(u"Lobby");
         platform.socket.Connect();
         ASSERT_TRUE(platform.socket.AcceptConnection());
         if (c.framesCutFirst > 0) {
@@ -109,30 +109,20 @@ TEST_F(ReceiveRingTest, FillingTheRingToTheReadPositionAbandonsTheTable) {
         if (c.bytesBefore > 0) {
             ASSERT_TRUE(platform.socket.Deliver(Bytes(c.bytesBefore, 5)));
         }
-        fresh->pump.DataArrived = false;
-
         ASSERT_TRUE(platform.socket.Deliver(Bytes(kRingSize - 1 - c.bytesBefore, 6)));
         EXPECT_EQ(FillLevel(fresh->net.RecvRead, fresh->net.RecvWrite), kRingSize - 1);
+
+        ASSERT_TRUE(platform.socket.Deliver(Bytes(300, 7)));
+        EXPECT_EQ(FillLevel(fresh->net.RecvRead, fresh->net.RecvWrite), kRingSize - 1);
+        EXPECT_EQ(platform.socket.Available(), 300u);
+        EXPECT_FALSE(fresh->Ended);
+
+        ASSERT_TRUE(CutFrame(fresh->net));
+        PullWaitingBytes(fresh->context);
+        EXPECT_EQ(platform.socket.Available(), 28u);
+        EXPECT_EQ(FillLevel(fresh->net.RecvRead, fresh->net.RecvWrite), kRingSize - 1);
         EXPECT_FALSE(platform.desktop.ProgramEnded());
-        fresh->pump.DataArrived = false;
-
-        platform.socket.Deliver(Bytes(1, 7));
-        EXPECT_TRUE(platform.desktop.ProgramEnded());
-        EXPECT_TRUE(fresh->Ended);
-        EXPECT_FALSE(fresh->pump.DataArrived) << "the intake stops at the overflow";
-        const auto& records = platform.lobby.Records();
-        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const FakeLobbyLink::Record& r) {
-            return r.mode == FakeLobbyLink::Mode::Send && r.title == u"Lobby" && r.message.message == kWmSysCommand &&
-                   r.message.first == kScRestore;
-        })) << "the lobby is restored before the end";
     }
-}
-
-TEST_F(ReceiveRingTest, OverflowInOnePieceEndsEvenWithoutALobby) {
-    fake.socket.Deliver(Bytes(kRingSize + 500, 1));
-    EXPECT_TRUE(fake.desktop.ProgramEnded());
-    EXPECT_TRUE(client->Ended);
-    EXPECT_FALSE(client->pump.DataArrived);
 }
 
 TEST_F(ReceiveRingTest, DuringTheProxyHandshakeBytesGoToTheProxyIntake) {
@@ -144,11 +134,12 @@ TEST_F(ReceiveRingTest, DuringTheProxyHandshakeBytesGoToTheProxyIntake) {
     EXPECT_FALSE(client->pump.DataArrived);
 }
 
-TEST_F(ReceiveRingTest, ProxyIntakeOverflowEndsTheProgram) {
+TEST_F(ReceiveRingTest, AFullProxyIntakeLeavesTheRestInTheSocket) {
     client->net.GameDataMode = false;
     fake.socket.Deliver(Bytes(kProxyBufSize, 5));
-    EXPECT_TRUE(fake.desktop.ProgramEnded());
-    EXPECT_TRUE(client->Ended);
+    EXPECT_EQ(fake.socket.Available(), 1u);
+    EXPECT_FALSE(fake.desktop.ProgramEnded());
+    EXPECT_FALSE(client->Ended);
 }
 
 TEST_F(ReceiveRingTest, ResetDropsUnreadBytesAndKeepsTheContents) {
@@ -163,6 +154,27 @@ TEST_F(ReceiveRingTest, ResetDropsUnreadBytesAndKeepsTheContents) {
 
     ASSERT_TRUE(fake.socket.Deliver(StreamOf(1, 9)));
     EXPECT_EQ(CutAll(), NumberedFrames(1, 9));
+}
+
+// The countdown's expiry and the continue button reset the table while the server may be mid-frame.
+TEST_F(ReceiveRingTest, TheTableResetKeepsWaitingFramesAndAFrameHalfReceived) {
+    const Bytes stream = StreamOf(3);
+    const auto split = static_cast<std::ptrdiff_t>(2 * kFrameSize + 100);
+    ASSERT_TRUE(fake.socket.Deliver(Bytes(stream.begin(), stream.begin() + split)));
+    ClearHandsAndRings(client->context);
+    ASSERT_TRUE(fake.socket.Deliver(Bytes(stream.begin() + split, stream.end())));
+    ASSERT_TRUE(fake.socket.Deliver(StreamOf(1, 3)));
+    EXPECT_EQ(CutAll(), NumberedFrames(4));
+}
+
+TEST_F(ReceiveRingTest, ANewConnectionDropsTheUnfinishedFrameOfTheOldOneAsAWhole) {
+    const Bytes stream = StreamOf(2);
+    ASSERT_TRUE(fake.socket.Deliver(Bytes(stream.begin(), stream.begin() + kFrameSize + 100)));
+    DropPartialFrame(client->net);
+    ASSERT_TRUE(fake.socket.Deliver(StreamOf(2, 5)));
+    std::vector<Frame> expected = NumberedFrames(1);
+    for (const Frame& frame : NumberedFrames(2, 5)) expected.push_back(frame);
+    EXPECT_EQ(CutAll(), expected);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "launch/client.h"
+#include "launch/leaving.h"
+#include "launch/window_procedure.h"
 #include "platform/fake/fake_platform.h"
 #include "view/table_controls.h"
 #include "wire/frame.h"
@@ -118,6 +120,24 @@ TEST_F(ReconnectionTest, ServerBackAfterSevenSecondsAttemptsAtThreeAndSixThenUnl
     RunTo(30000);
     EXPECT_EQ(Attempts(), 2);
     EXPECT_EQ(fake.socket.State(), kSocketConnected);
+}
+
+TEST_F(ReconnectionTest, AfterLeavingTheTableTheLobbysReconnectSendsAPlainLoginAgain) {
+    const Frame login = client->net.LoginFrame;
+    LoseConnection();
+    RunTo(3200);
+    ASSERT_TRUE(fake.socket.AcceptConnection());
+    RunTo(3500);
+    ASSERT_EQ(fake.socket.Writes().size(), 1u);
+    EXPECT_EQ(fake.socket.Writes()[0][offset::kType], msg::kRelogin);
+
+    ReturnToLobby(*client);
+    fake.socket.ClearWrites();
+    WindowProcedure(*client, {lobbymsg::kEndSession, 0, 0});
+    ASSERT_TRUE(fake.socket.AcceptConnection());
+    RunTo(4000);
+    ASSERT_EQ(fake.socket.Writes().size(), 1u);
+    EXPECT_EQ(fake.socket.Writes()[0], Bytes(login.begin(), login.end()));
 }
 
 struct TagCase {
@@ -285,6 +305,43 @@ TEST_F(ReconnectionTest, ThroughAProxyEachAttemptRunsTheHandshakeAndSendsTheRelo
     RunTo(6200);
     EXPECT_FALSE(client->reconnect.Loaded);
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
+}
+
+// The proxy refuses two attempts while the first failure's box stays open, then lets the third through: one box
+// only, and dismissing it leaves the re-login that succeeded behind it connected.
+TEST_F(ReconnectionTest, AnUnreachableProxyShowsOneBoxAtATimeAndItsDismissalKeepsANewerConnection) {
+    client->launch.ProxyType = 5;
+    client->launch.ProxyHost = u"10.9.8.7";
+    client->launch.ProxyPort = 1080;
+    fake.socket.SetOnSend([&](const Bytes& write) {
+        if (write == Bytes{5, 2, 0, 2}) fake.socket.DeliverAfter(10, {5, 0});
+        if (write.size() == 10 && write[0] == 5) fake.socket.DeliverAfter(10, {5, 0, 0, 1, 10, 9, 8, 7, 4, 56});
+    });
+    bool scripted = false;
+    fake.messageBox.SetWhileOpen([&] {
+        if (scripted) return;
+        scripted = true;
+        for (std::int64_t at : {6200, 9200}) {
+            RunTo(at);
+            fake.socket.RefuseConnection();
+        }
+        RunTo(12200);
+        ASSERT_TRUE(fake.socket.AcceptConnection());
+        RunTo(12500);
+    });
+    LoseConnection();
+    RunTo(3200);
+    ASSERT_EQ(Attempts(), 1);
+    ASSERT_TRUE(fake.socket.RefuseConnection());
+
+    EXPECT_EQ(Attempts(), 4) << "attempts went on while the box was open";
+    EXPECT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
+    EXPECT_EQ(fake.socket.State(), kSocketConnected);
+    ASSERT_FALSE(fake.socket.Writes().empty());
+    EXPECT_EQ(fake.socket.Writes().back(), ExpectedRelogin({192, 87, 52, 18}));
+    RunTo(16000);
+    EXPECT_EQ(fake.socket.State(), kSocketConnected);
+    EXPECT_FALSE(client->reconnect.Loaded);
 }
 
 }  // namespace

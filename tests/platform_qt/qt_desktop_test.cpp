@@ -62,6 +62,25 @@ TEST(QtDesktopTest, ProgramFolderIsTheExecutablesFolderWithoutTrailingSeparator)
     EXPECT_EQ(QtDesktop(std::u16string()).ProgramFolder(), executable.parent_path().string());
 }
 
+TEST(QtDesktopTest, StateFolderFollowsXdgStateHomeOrTheHomeFolder) {
+    struct Case {
+        const char* stateHome;
+        const char* home;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/var/state/ann", "/home/ann", "/var/state/ann/tandrel"},
+        {nullptr, "/home/ann", "/home/ann/.local/state/tandrel"},
+        {"", "/home/ann", "/home/ann/.local/state/tandrel"},
+        {"relative/state", "/home/ann", "/home/ann/.local/state/tandrel"},
+    };
+    for (const Case& c : cases) {
+        const ScopedEnvironment state("XDG_STATE_HOME", c.stateHome);
+        const ScopedEnvironment home("HOME", c.home);
+        EXPECT_EQ(QtDesktop(std::u16string()).StateFolder(), c.folder) << (c.stateHome ? c.stateHome : "unset");
+    }
+}
+
 TEST(QtDesktopTest, LockFileLivesInTheRuntimeFolderOrInTmp) {
     {
         const ScopedEnvironment runtime("XDG_RUNTIME_DIR", "/run/user/1234");

@@ -140,9 +140,9 @@ TEST_F(PlayerCardTest, TheRowsShowTheProfile) {
     player.Logins = 7;
     player.Disconnects = 0;
     player.Wins = 31;
-    player.Losses = -2;
+    player.Losses = 4294967294u;  // read unsigned from a counter whose top byte is set
     ShowPlayerInfo(client->context, 2);
-    const std::vector<std::u16string> rows{u"小红", u"女", u"广州", u"1500", u"12.5", u"7", u"0", u"31", u"-2"};
+    const std::vector<std::u16string> rows{u"小红", u"女", u"广州", u"1500", u"12.5", u"7", u"0", u"31", u"4294967294"};
     for (int row = 0; row < 9; ++row) {
         EXPECT_EQ(Control(Card(), "Inf", row).caption, rows[row]) << row;
         EXPECT_TRUE(Control(Card(), "Inf", row).visible) << row;

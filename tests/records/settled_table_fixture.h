@@ -49,7 +49,7 @@ inline Frame ResultFrame(std::uint8_t coinUnit, const std::array<ResultEntryByte
 class SettledTableFixture : public TableFixture {
 protected:
     SettledTableFixture() : folder(MakeFolder()) {
-        fake.desktop.SetProgramFolder(folder.string());
+        fake.desktop.SetStateFolder(folder.string());
         client->table.Seats[0].SeatBit = kOwnSeatBit;
         // The large table inside its skin: window at (100, 60) pixels, table picture 8 pixels in, 20 down.
         Main().Place(1500, 900, 15600, 11940);

@@ -11,6 +11,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/qt/item_painter.h"
 #include "platform/qt/shell.h"
+#include "view/dealing.h"
 #include "view/system_lines.h"
 #include "view/table_controls.h"
 
@@ -112,6 +113,35 @@ TEST(TableRenderTest, SmallTableFillsTheScreen) {
     EXPECT_FALSE(Uniform(image, QRect(506, 546, 210, 48)));  // the button rows
     EXPECT_FALSE(Uniform(image, QRect(246, 574, 190, 20)));  // chat text
     ExpectMessageLinesShowWhole(image, table.client->view.MainForm, {0, 0});
+}
+
+// A hand with a card code the decks have no face for: the card shows its back among the faces, and the table stays
+// in view.
+TEST(TableRenderTest, AnUndrawableCardShowsItsBackAmongTheFaces) {
+    SeatedTable table(1280, 1024);
+    Form& main = table.client->view.MainForm;
+    main.minimized = false;
+    const std::int32_t own[5] = {0x0101, 0x0201, 0x0A02, 0x0D08, 0x1101};
+    const std::int32_t left[5] = {0x0301, 0x0000, 0x0501, 0x0D08, 0x0C04};
+    for (int j = 0; j < 5; ++j) {
+        table.client->table.Seats[0].Cards[j].Code = own[j];
+        table.client->table.Seats[1].Cards[j].Code = left[j];
+    }
+    table.client->table.BankerPos = 0;
+    table.client->deal.DealStep = 1;
+    StartDeal(table.client->context);
+    RevealHand(table.client->context, 1);
+    EXPECT_FALSE(main.minimized);
+    EXPECT_FALSE(table.fake.lobby.RestoreSent());
+    const Item& back = Control(main, "cardImage1", 1);
+    EXPECT_EQ(back.pictureId, 18);
+    EXPECT_TRUE(back.visible);
+
+    Shell shell(table.client->model, *table.client);
+    const QString path = RenderPath("table-undrawable-card.png");
+    ASSERT_TRUE(shell.RenderFormToPng("MainForm", path)) << path.toStdString();
+    const QImage image(path);
+    EXPECT_FALSE(Uniform(image, PixelRectOf(back).translated(8, 20)));
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(ContinueCountdownTest, CountsDownAndRedBelowSix) {
 TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
     TableState& t = client->table;
     t.TableCleared = false;
-    client->net.RecvWrite = kFrameSize;  // a frame of the last round still waiting
+    client->net.RecvWrite = kFrameSize + 100;  // a frame still to be handled and part of the next
     StartContinueCountdown(client->context, 0);
     ContinueCountdownStep(client->context);
 
@@ -212,7 +212,7 @@ TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
     EXPECT_FALSE(t.ContinueCountdownOn);
     EXPECT_TRUE(Ctl("Cash_other1").caption.empty());
     EXPECT_EQ(t.Seats[1].Cards[0].ImageSlot, -1);
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
+    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), kFrameSize + 100) << "nothing received is cut";
 
     Frame expected = ReadyFrame(4);
     expected[offset::kKeptPair] = 0x12;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "chat/received_chat.h"
@@ -10,7 +11,6 @@
 #include "table/seating.h"
 #include "table/settlement.h"
 #include "table_fixture.h"
-#include "wire/frame_fields.h"
 
 namespace tandrel {
 namespace {
@@ -72,26 +72,23 @@ TEST(DispatchCatalogueTest, EachIncomingTypeHasItsHandler) {
     EXPECT_EQ(routed, static_cast<int>(std::size(cases)));
 }
 
-// The round handlers that read numbers come later; these stand in for a handler that fails halfway.
-void ReadsAnOverflowingCard(TableContext&, const Frame& frame) { ReadLE32(frame, 16); }
+// These stand in for a handler that fails halfway.
+void RunsOutOfMemory(TableContext&, const Frame&) { throw std::bad_alloc(); }
 void LooksForAMissingControl(TableContext& client, const Frame&) { Control(client.view.MainForm, "NoSuchControl"); }
 void MarksTheTable(TableContext& client, const Frame&) { client.table.GamesPlayed = 7; }
 
 class HandlerErrorTest : public TableFixture, public ::testing::WithParamInterface<FrameHandler> {};
 
 TEST_P(HandlerErrorTest, AnErrorInAHandlerRestoresTheLobbyAndEnds) {
-    Frame frame = FrameOfType(1);
-    frame[19] = 0x80;  // top byte of the first card code
-    RunHandler(client->context, frame, GetParam());
+    RunHandler(client->context, FrameOfType(1), GetParam());
     EXPECT_TRUE(LobbyRestored());
     EXPECT_TRUE(client->Ended);
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FailingHandlers, HandlerErrorTest,
-                         ::testing::Values(ReadsAnOverflowingCard, LooksForAMissingControl),
+INSTANTIATE_TEST_SUITE_P(FailingHandlers, HandlerErrorTest, ::testing::Values(RunsOutOfMemory, LooksForAMissingControl),
                          [](const ::testing::TestParamInfo<FrameHandler>& info) {
-                             return info.param == ReadsAnOverflowingCard ? "OverflowingCard" : "MissingControl";
+                             return info.param == RunsOutOfMemory ? "OutOfMemory" : "MissingControl";
                          });
 
 TEST_F(DispatchTest, AHandlerThatSucceedsLeavesTheProgramRunning) {

@@ -161,18 +161,18 @@ TEST_F(HandResetTest, ClearHandsEmptiesTheFirstSixEntries) {
     EXPECT_FALSE(client->table.RoundActive);
 }
 
-TEST_F(HandResetTest, ClearHandsAndRingsEmptiesThirteenEntriesAndDropsWaitingFrames) {
-    client->net.RecvWrite = kFrameSize;  // one whole frame waits in each ring
+TEST_F(HandResetTest, ClearHandsAndRingsEmptiesThirteenEntriesAndDropsUnsentFramesOnly) {
+    client->net.RecvWrite = kFrameSize + 5;  // one whole frame and part of the next wait to be handled
     client->net.SendWrite = kFrameSize;
     ClearHandsAndRings(client->context);
     EXPECT_EQ(FirstKeptEntry(), 13);
     EXPECT_FALSE(client->table.RoundActive);
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
+    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), kFrameSize + 5);
     EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), 0u);
-    EXPECT_FALSE(CutFrame(client->net));
+    EXPECT_TRUE(CutFrame(client->net));
 }
 
-TEST(ClearHandsAndRingsPumpTest, AFrameWaitingInTheReceiveRingIsNeverDispatched) {
+TEST(ClearHandsAndRingsPumpTest, AFrameWaitingInTheReceiveRingIsStillDispatched) {
     for (bool clear : {false, true}) {
         FakePlatform fake;
         auto client = std::make_unique<Client>(fake.Ports());
@@ -185,7 +185,7 @@ TEST(ClearHandsAndRingsPumpTest, AFrameWaitingInTheReceiveRingIsNeverDispatched)
         fake.socket.Deliver(FakeSocket::Bytes(answer.begin(), answer.end()));
         if (clear) ClearHandsAndRings(client->context);
         fake.time.Advance(500);
-        EXPECT_EQ(client->table.SessionLive, !clear) << (clear ? "cleared" : "not cleared");
+        EXPECT_TRUE(client->table.SessionLive) << (clear ? "cleared" : "not cleared");
     }
 }
 

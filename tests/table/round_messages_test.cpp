@@ -281,31 +281,23 @@ TEST(BettingOpenTest, LimitsBelowOneBecomeOne) {
     EXPECT_EQ(r.Ctl("Lab_max").caption, u"1");
 }
 
-TEST(BettingOpenTest, ALimitOf2To31OrMoreIsAHandlingErrorThatEndsTheTable) {
+TEST(BettingOpenTest, ALimitOf2To31OrMoreIsClampedTo2To31Less1) {
     constexpr std::uint64_t kTooLarge = std::uint64_t{1} << 31;
     struct Case {
         std::uint64_t maxBet;
         std::uint64_t minBet;
-        bool fails;
     };
-    const Case cases[] = {{kTooLarge, 5, true},
-                          {5, kTooLarge, true},
-                          {std::numeric_limits<std::uint64_t>::max(), 5, true},
-                          {std::uint64_t{1} << 40, 5, true},
-                          {kTooLarge - 1, kTooLarge - 1, false}};
+    const Case cases[] = {{kTooLarge, 5},
+                          {5, kTooLarge},
+                          {std::numeric_limits<std::uint64_t>::max(), 5},
+                          {std::uint64_t{1} << 40, 5},
+                          {kTooLarge - 1, kTooLarge - 1}};
     for (const Case& c : cases) {
         RoundTable r;
-        const Frame frame = BettingOpenFrame(c.maxBet, c.minBet, false);
-        if (c.fails) {
-            EXPECT_THROW(BettingOpen(r.client->context, frame), HandlingError) << c.maxBet << " " << c.minBet;
-            DispatchFrame(r.client->context, frame);
-            EXPECT_TRUE(r.fake.desktop.ProgramEnded());
-            EXPECT_TRUE(r.fake.lobby.RestoreSent());
-        } else {
-            BettingOpen(r.client->context, frame);
-            EXPECT_EQ(r.Table().MaxBet, 2147483647);
-            EXPECT_EQ(r.Ctl("Lab_max").caption, u"2147483647");
-        }
+        DispatchFrame(r.client->context, BettingOpenFrame(c.maxBet, c.minBet, false));
+        EXPECT_FALSE(r.fake.desktop.ProgramEnded()) << c.maxBet << " " << c.minBet;
+        EXPECT_EQ(r.Table().MaxBet, c.maxBet == 5 ? 5 : 2147483647) << c.maxBet;
+        EXPECT_EQ(r.Table().MinBet, c.minBet == 5 ? 5 : 2147483647) << c.minBet;
     }
 }
 
@@ -402,12 +394,12 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
     }
 }
 
-TEST(DealHandTest, ACardCodeWithItsTopByteSetIsAHandlingError) {
+TEST(DealHandTest, ACardCodeWithItsTopByteSetKeepsItsBits) {
     RoundTable r;
     const Frame frame = DealFrame({0x0101, 0x0201, static_cast<std::int32_t>(0x80000301u), 0x0D08, 0x1101});
-    EXPECT_THROW(DealHand(r.client->context, frame), HandlingError);
-    DispatchFrame(r.client->context, frame);
-    EXPECT_TRUE(r.fake.desktop.ProgramEnded());
+    DealHand(r.client->context, frame);
+    EXPECT_FALSE(r.fake.desktop.ProgramEnded());
+    EXPECT_EQ(static_cast<std::uint32_t>(r.Table().Seats[0].Cards[2].Code), 0x80000301u);
 }
 
 // Frames that arrive during the deal wait until the deal handler has returned: the deal's wait runs inside the
@@ -535,11 +527,22 @@ TEST(HandShownTest, ATypeAbove13GroupsNothingButIsKept) {
     for (int j = 0; j < 5; ++j) ExpectAt(r.Ctl("cardImage3", t.Seats[3].Cards[j].ImageSlot), lefts[j], 312);
 }
 
-TEST(HandShownTest, ACardCodeWithItsTopByteSetIsAHandlingError) {
+TEST(HandShownTest, ACardCodeWithItsTopByteSetIsShownWithoutEndingTheTable) {
     RoundTable r;
     const Frame frame = HandShownFrame(RoundTable::SeatOf(2), 3,
                                        {0x0101, 0x0201, 0x0301, 0x0D08, static_cast<std::int32_t>(0xFF001101u)});
-    EXPECT_THROW(HandShown(r.client->context, frame), HandlingError);
+    DispatchFrame(r.client->context, frame);
+    EXPECT_FALSE(r.fake.desktop.ProgramEnded());
+    EXPECT_FALSE(r.fake.lobby.RestoreSent());
+}
+
+TEST(BankerCallTest, ARoundTagOf2To31OrMoreIsKeptUnsigned) {
+    for (std::uint32_t tag : {0x80000000u, 0xC0573412u, 0xFFFFFFFFu}) {
+        RoundTable r;
+        DispatchFrame(r.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0, tag));
+        EXPECT_FALSE(r.fake.desktop.ProgramEnded()) << tag;
+        EXPECT_EQ(r.Table().RoundTag, tag);
+    }
 }
 
 }  // namespace

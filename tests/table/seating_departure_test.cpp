@@ -72,13 +72,16 @@ TEST_F(SeatingLeaveTest, ASixteenByteNameWithoutAZeroLeaves) {
     EXPECT_TRUE(ChairEmpty(2));
 }
 
-TEST_F(SeatingLeaveTest, AFirstByteOfZeroSentOneAboveAbandonsTheTable) {
+TEST_F(SeatingLeaveTest, AFirstByteOfZeroSentOneAboveNamesNoOneAndIsDropped) {
+    const int seated = client->table.SeatedCount;
     Frame frame = LeaveFrame("");
     PutAscii(frame, 17, "lice");
     frame[8] = 1;
     DispatchFrame(client->context, frame);
-    EXPECT_TRUE(client->Ended);
-    EXPECT_TRUE(LobbyRestored());
+    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(LobbyRestored());
+    EXPECT_EQ(client->table.SeatedCount, seated);
+    EXPECT_FALSE(ChairEmpty(1));
 }
 
 TEST_F(SeatingLeaveTest, TheOwnNameEndsTheProgramAtOnce) {

@@ -107,10 +107,10 @@ TEST_F(SeatInfoTest, DecodesTheWholeProfileAndShowsItOnThePlatesAndTheBoard) {
     EXPECT_EQ(p.Credit, 99);
     EXPECT_EQ(p.Coins, 123456);
     EXPECT_EQ(p.LevelTitle, u"第一级");
-    EXPECT_EQ(p.Logins, 7);
-    EXPECT_EQ(p.Disconnects, 2);
-    EXPECT_EQ(p.Wins, 300);
-    EXPECT_EQ(p.Losses, 0x7FFFFFFF);
+    EXPECT_EQ(p.Logins, 7u);
+    EXPECT_EQ(p.Disconnects, 2u);
+    EXPECT_EQ(p.Wins, 300u);
+    EXPECT_EQ(p.Losses, 0x7FFFFFFFu);
     EXPECT_EQ(p.Title, u"会员");
     EXPECT_EQ(p.VoiceTagA, u"va");
     EXPECT_EQ(p.VoiceTagB, u"vbvbvbvb");
@@ -240,31 +240,46 @@ TEST(SeatingRulesTest, AvatarIndexOfACode) {
     for (const Case& c : cases) EXPECT_EQ(AvatarIndex(c.code, c.readyEntry), c.index) << c.code.size();
 }
 
-TEST(SeatingRulesTest, AnAvatarNumberThatIsNoNumberOrNoPictureIsAHandlingError) {
-    for (std::u16string code : {u"ma", u"m1x", u"mx1", u"m ", u"m0", u"m00"}) {
-        EXPECT_THROW(AvatarIndex(code, 0), HandlingError) << code.size();
-    }
+TEST(SeatingRulesTest, AnAvatarNumberThatIsNoNumberOrNoPictureShowsTheFirstFaceOfItsSet) {
+    struct Case {
+        std::u16string code;
+        int index;
+    };
+    const Case cases[] = {{u"ma", 0},  {u"m1x", 0}, {u"mx1", 0},  {u"m ", 0}, {u"m0", 0},
+                          {u"m00", 0}, {u"wa", 10}, {u"w0x", 10}, {u"x?", 0}};
+    for (const Case& c : cases) EXPECT_EQ(AvatarIndex(c.code, 2), c.index) << c.code.size();
 }
 
-TEST_F(SeatInfoTest, AMalformedProfileAbandonsTheTable) {
+TEST_F(SeatInfoTest, AMalformedProfileStillSeatsThePlayerWithADefaultFaceAndUnsignedCounters) {
     struct Case {
         const char* what;
         std::size_t at;
         std::uint8_t byte;
     };
-    // An avatar code with a letter for its number; a counter whose top byte overflows.
+    // An avatar code with a letter for its number; counters whose top byte is set.
     const Case cases[] = {{"avatar", 49, 'q'}, {"logins", 155, 0x80}, {"losses", 167, 0xFF}};
     for (const Case& c : cases) {
         FakePlatform platform;
         auto fresh = std::make_unique<Client>(platform.Ports());
         fresh->launch.LobbyTitle = kLobbyTitle;
         platform.lobby.AddWindow(kLobbyTitle);
-        Frame frame = SeatInfoFrame({.seat = 1});
+        Frame frame = SeatInfoFrame({.seat = 1, .account = "alice", .avatar = "m3"});
         frame[c.at] = c.byte;
         DispatchFrame(fresh->context, frame);
-        EXPECT_TRUE(fresh->Ended) << c.what;
-        EXPECT_TRUE(platform.lobby.RestoreSent()) << c.what;
+        EXPECT_FALSE(fresh->Ended) << c.what;
+        EXPECT_FALSE(platform.lobby.RestoreSent()) << c.what;
+        EXPECT_EQ(fresh->table.Seats[1].AccountName, u"alice") << c.what;
     }
+    FakePlatform platform;
+    auto fresh = std::make_unique<Client>(platform.Ports());
+    Frame frame = SeatInfoFrame({.seat = 1, .account = "alice", .avatar = "w3"});
+    PutLE32(frame, 152, 0x80000000u);
+    PutLE32(frame, 164, 0xFFFFFFFFu);
+    frame[50] = 'q';
+    DispatchFrame(fresh->context, frame);
+    EXPECT_EQ(fresh->table.Players[1].Logins, 0x80000000u);
+    EXPECT_EQ(fresh->table.Players[1].Losses, 0xFFFFFFFFu);
+    EXPECT_EQ(fresh->table.RoundRoster[1].AvatarIndex, u"10");
 }
 
 TEST_F(SeatInfoTest, TheFourthArrivalResetsTheTableAndBringsItUpEvenWhenHidden) {

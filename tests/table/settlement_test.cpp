@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "records/settled_table_fixture.h"
 #include "rules/level_titles.h"
@@ -220,11 +222,27 @@ TEST_F(SettlementTest, AStepThatFailsIsSkippedAndTheRestOfTheSettlementRuns) {
     EXPECT_TRUE(std::filesystem::exists(RecordPath()));
 }
 
-TEST_F(SettlementTest, AMissingRecordFolderLeavesTheRestOfTheSettlementInPlace) {
-    fake.desktop.SetProgramFolder((folder / "gone").string());
+TEST_F(SettlementTest, TheRecordGoesToTheStateFolderMadeForTheUserAndNotBesideTheProgram) {
+    const std::filesystem::path program = folder / "program";
+    std::filesystem::create_directories(program);
+    fake.desktop.SetProgramFolder(program.string());
+    const std::filesystem::path state = folder / "state" / "tandrel";
+    fake.desktop.SetStateFolder(state.string());
+    Settle(FourEntryResult());
+    EXPECT_TRUE(std::filesystem::exists(state / "info.qz"));
+    EXPECT_EQ(std::filesystem::status(state).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(program));
+    // No temporary file is left beside the record.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(state), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(SettlementTest, AStateFolderThatCannotBeMadeLeavesTheRestOfTheSettlementInPlace) {
+    std::ofstream(folder / "file") << "in the way";
+    fake.desktop.SetStateFolder((folder / "file" / "tandrel").string());
     Settle(FourEntryResult());
     EXPECT_FALSE(client->Ended);
-    EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "file" / "tandrel"));
     EXPECT_EQ(Sf(4).caption, u"+250");
     EXPECT_EQ(Grade(0).entries, std::vector<std::u16string>{u"250"});
     EXPECT_DOUBLE_EQ(client->table.Players[0].Coins, 1250);

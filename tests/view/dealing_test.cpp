@@ -248,38 +248,22 @@ TEST(DealTest, PrepareDealPutsTheDeckAndEveryHandFaceDownAtTheDeckPoint) {
     }
 }
 
-TEST(CardFaceTest, AFaceNoDeckHoldsMinimisesTheTableAndGivesTheLobbyBackInsteadOfDrawing) {
+TEST(CardFaceTest, AFaceNoDeckHoldsShowsTheBackAndLeavesTheTableInView) {
     struct Case {
         int code;
-        bool impossible;
-        int picture;  // what the card shows afterwards; it showed the back before
+        int picture;  // what the card shows afterwards; it showed the face of code 3 before
     };
-    const Case cases[] = {{0, true, 18},
-                          {2, true, 18},
-                          {34, true, 18},
-                          {98, true, 18},
-                          {130, true, 18},
-                          {-1, true, 18},
-                          {3, false, 3},
-                          {14, false, 14},
-                          {16, false, 16},
-                          {17, false, 17},
-                          {18, false, 18},
-                          {63, false, 63},
-                          {19, false, 19},
-                          // Past the decks' codes the guard lets these by, and there is no picture for them.
-                          {80, false, 18},
-                          {82, false, 18},
-                          {100, false, 18}};
+    const Case cases[] = {{0, 18},  {2, 18}, {34, 18}, {98, 18}, {130, 18}, {-1, 18}, {80, 18}, {82, 18}, {100, 18},
+                          {64, 18}, {3, 3},  {14, 14}, {16, 16}, {17, 17},  {18, 18}, {63, 63}, {19, 19}};
     for (const Case& c : cases) {
         DealTable t(1024, 768);
         Item& card = t.CardItem(1, 2);
-        t.Main().SetPicture(card, 18);
+        t.Main().SetPicture(card, 3);
         t.Main().minimized = false;
         SetCardFace(t.client->context, 1, 2, c.code);
         EXPECT_EQ(card.pictureId, c.picture) << c.code;
-        EXPECT_EQ(t.Main().minimized, c.impossible) << c.code;
-        EXPECT_EQ(t.fake.lobby.RestoreSent(), c.impossible) << c.code;
+        EXPECT_FALSE(t.Main().minimized) << c.code;
+        EXPECT_FALSE(t.fake.lobby.RestoreSent()) << c.code;
         EXPECT_FALSE(t.fake.desktop.ProgramEnded()) << c.code;
     }
 }
@@ -337,13 +321,14 @@ TEST(RevealTest, TheOwnRevealKeepsTheBottomBarTextsOnTopAndWaitsBetweenFaces) {
     for (int i = 0; i < 5; ++i) EXPECT_LT(t.CardItem(0, i).z, location) << i;
 }
 
-TEST(RevealTest, AnImpossibleFaceIsSkippedAndTheOtherCardsStillTurnUp) {
+TEST(RevealTest, AnUndrawableCardShowsItsBackAndTheOtherCardsStillTurnUp) {
     DealTable t(1024, 768);
     t.SetHand(3, {0x0301, 0x0000, 0x0501, 0x0601, 0x0701});
     PrepareDeal(t.client->context);
+    t.Main().minimized = false;
     RevealHand(t.client->context, 3);
-    EXPECT_TRUE(t.Main().minimized);
-    EXPECT_TRUE(t.fake.lobby.RestoreSent());
+    EXPECT_FALSE(t.Main().minimized);
+    EXPECT_FALSE(t.fake.lobby.RestoreSent());
     const int expected[5] = {3, 18, 5, 6, 7};
     for (int j = 0; j < 5; ++j) EXPECT_EQ(t.CardItem(3, j).pictureId, expected[j]) << j;
 }

@@ -45,12 +45,15 @@ TEST(FrameNumbersTest, LE32CombinesLeastSignificantFirst) {
     }
 }
 
-TEST(FrameNumbersTest, LE32WithATopByteOf0x80OrMoreIsAHandlingError) {
-    for (std::uint8_t top : {0x80, 0x81, 0xFF}) {
-        EXPECT_THROW(ReadLE32(FrameWith(16, {0, 0, 0, top}), 16), HandlingError) << int{top};
+TEST(FrameNumbersTest, LE32WithATopByteOf0x80OrMoreIsReadUnsigned) {
+    const NumberCase cases[] = {
+        {"2^31", {0, 0, 0, 0x80}, 2147483648.0},
+        {"a round tag above 2^31", {0x01, 0, 0, 0x81}, 2164260865.0},
+        {"all ones", {0xFF, 0xFF, 0xFF, 0xFF}, 4294967295.0},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(ReadLE32(FrameWith(16, c.bytes), 16), c.value) << c.what;
     }
-    // The low bytes cannot overflow on their own.
-    EXPECT_NO_THROW(ReadLE32(FrameWith(16, {0xFF, 0xFF, 0xFF, 0x00}), 16));
 }
 
 TEST(FrameNumbersTest, LE64SumsFromTheMostSignificantByteInDoublePrecision) {
@@ -65,7 +68,7 @@ TEST(FrameNumbersTest, LE64SumsFromTheMostSignificantByteInDoublePrecision) {
     }
 }
 
-TEST(FrameNumbersTest, LE64IntoA32BitTargetFailsOnceAnyIntermediateReaches2To31) {
+TEST(FrameNumbersTest, LE64IntoA32BitTargetIsClampedAt2To31Less1) {
     EXPECT_EQ(ReadLE64As32(FrameWith(16, {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}), 16), 2147483647);
     EXPECT_EQ(ReadLE64As32(FrameWith(16, {0xE8, 0x03, 0, 0, 0, 0, 0, 0}), 16), 1000);
     const Bytes overflowing[] = {
@@ -74,7 +77,7 @@ TEST(FrameNumbersTest, LE64IntoA32BitTargetFailsOnceAnyIntermediateReaches2To31)
         {0, 0, 0, 0, 0, 0, 0, 0x80},  // the first intermediate is small, a later one is not
     };
     for (const Bytes& bytes : overflowing) {
-        EXPECT_THROW(ReadLE64As32(FrameWith(16, bytes), 16), HandlingError);
+        EXPECT_EQ(ReadLE64As32(FrameWith(16, bytes), 16), 2147483647);
     }
 }
 

@@ -14,6 +14,7 @@ class FakeDesktop final : public Desktop {
   public:
     ScreenSize ScreenPixels() const override { return screen_; }
     std::string ProgramFolder() const override { return programFolder_; }
+    std::string StateFolder() const override { return stateFolder_; }
     std::u16string LaunchString() const override { return launchString_; }
     bool AcquireSingleInstance() override {
         ++acquireCalls_;
@@ -28,6 +29,8 @@ class FakeDesktop final : public Desktop {
     void SetScreenPixels(int width, int height) { screen_ = {width, height}; }
     // The default folder does not exist, so nothing is read or written unless a test points it somewhere.
     void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+    // The default state folder lies under one that does not exist and cannot be made.
+    void SetStateFolder(std::string folder) { stateFolder_ = std::move(folder); }
     void SetLaunchString(std::u16string launch) { launchString_ = std::move(launch); }
     void SetHeldByAnotherCopy(bool held) { heldByAnotherCopy_ = held; }
 
@@ -41,6 +44,7 @@ class FakeDesktop final : public Desktop {
   private:
     ScreenSize screen_{1024, 768};
     std::string programFolder_ = "/nonexistent/tandrel-fake-program";
+    std::string stateFolder_ = "/proc/nonexistent/tandrel-fake-state";
     std::u16string launchString_;
     bool heldByAnotherCopy_ = false;
     int acquireCalls_ = 0;

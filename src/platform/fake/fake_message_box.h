@@ -1,7 +1,10 @@
-// A message box that returns at once, as if OK were pressed, and remembers what it showed.
+// A message box that returns at once, as if OK were pressed, and remembers what it showed. A test may give it
+// something to run while it is open (a real box runs other events until it is dismissed).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ports/message_box.h"
@@ -16,12 +19,18 @@ class FakeMessageBox final : public MessageBox {
         bool operator==(const Shown&) const = default;
     };
 
-    void Show(const std::u16string& text, const std::u16string& title) override { shown_.push_back({text, title}); }
+    void Show(const std::u16string& text, const std::u16string& title) override {
+        shown_.push_back({text, title});
+        // A copy, because what runs may replace it.
+        if (auto whileOpen = whileOpen_) whileOpen();
+    }
 
     const std::vector<Shown>& ShownBoxes() const { return shown_; }
+    void SetWhileOpen(std::function<void()> whileOpen) { whileOpen_ = std::move(whileOpen); }
 
   private:
     std::vector<Shown> shown_;
+    std::function<void()> whileOpen_;
 };
 
 }  // namespace tandrel

@@ -92,6 +92,7 @@ class QuietDesktop final : public Desktop {
 public:
     ScreenSize ScreenPixels() const override { return {1024, 768}; }
     std::string ProgramFolder() const override { return "/nonexistent/tandrel-quiet-program"; }
+    std::string StateFolder() const override { return "/proc/nonexistent/tandrel-quiet-state"; }
     std::u16string LaunchString() const override { return {}; }
     bool AcquireSingleInstance() override { return true; }
     void OpenWebAddress(const std::string&) override {}

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_desktop.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -63,6 +64,18 @@ ScreenSize QtDesktop::ScreenPixels() const {
 }
 
 std::string QtDesktop::ProgramFolder() const { return QCoreApplication::applicationDirPath().toStdString(); }
+
+// The XDG base directories: a relative or empty XDG_STATE_HOME is to be ignored.
+std::string QtDesktop::StateFolder() const {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') return std::string(state) + "/tandrel";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* user = getpwuid(getuid());
+        home = user != nullptr ? user->pw_dir : "";
+    }
+    return std::string(home) + "/.local/state/tandrel";
+}
 
 std::u16string QtDesktop::LaunchString() const { return launchString_; }
 

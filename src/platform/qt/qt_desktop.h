@@ -27,6 +27,7 @@ public:
 
     ScreenSize ScreenPixels() const override;
     std::string ProgramFolder() const override;
+    std::string StateFolder() const override;
     std::u16string LaunchString() const override;
     // The lock is an flock on the lock file, held while this object lives and dropped by the system when the
     // process dies, however it dies. When the file cannot be opened or locked at all, nobody can be shown to

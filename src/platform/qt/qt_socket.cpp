@@ -2,7 +2,16 @@
 
 namespace tandrel {
 
+namespace {
+
+// What Qt may hold for the core beyond what the core has read. The core reads only as much as its rings have room
+// for; a bounded buffer lets the rest wait in the kernel, whose full window stops the sender.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
+
+}  // namespace
+
 QtSocket::QtSocket() {
+    socket_.setReadBufferSize(kReadBufferBytes);
     QObject::connect(&socket_, &QTcpSocket::connected, &socket_, [this] {
         if (events_ != nullptr) {
             events_->OnConnected();
