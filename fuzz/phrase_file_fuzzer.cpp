@@ -1,29 +1,25 @@
-// The phrase file beside the program, read the way the phrase lists read it: the count of each list, then each
-// phrase by its number.
+// The phrase file beside the program, read by the phrase lists themselves: the count of each list, then each
+// phrase by its number; a phrase of each list is then sent as a seated player would.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
-#include "records/ini_file.h"
+#include "chat/phrase_window.h"
+#include "seated_table.h"
 #include "temp_folder.h"
-#include "text/gbk.h"
+#include "view/table_controls.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tandrel;
-    static GbkCodec gbk;
     static fuzz::TempFolder folder;
-    const IniFile file(folder.Write("chat.ini", {data, size}), gbk);
-    for (const char16_t* section : {u"Phrase1", u"Phrase2"}) {
-        const std::u16string count = file.GetIniKey(section, u"num");
-        int phrases = 0;
-        for (char16_t c : count) {
-            if (c < u'0' || c > u'9' || phrases > 100) break;
-            phrases = phrases * 10 + (c - u'0');
-        }
-        for (int i = 1; i <= phrases && i <= 100; ++i) {
-            const std::string number = std::to_string(i);
-            file.GetIniKey(section, std::u16string(number.begin(), number.end()));
-        }
+    folder.Write("chat.ini", {data, size});
+    fuzz::SeatedTable table;
+    table.fake.desktop.SetProgramFolder(folder.Path().string());
+    TableContext& c = table.client->context;
+    for (const int list : {1, 2}) {
+        TogglePhraseList(c, list);
+        Item& phrases = list == 1 ? c.view.ui.huifu.List1 : c.view.ui.huifu.List2;
+        if (!phrases.entries.empty()) phrases.selected = static_cast<int>(phrases.entries.size()) - 1;
+        SendPhrase(c, list);
     }
     return 0;
 }
