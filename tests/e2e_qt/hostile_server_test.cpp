@@ -20,9 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "e2e_environment.h"
-#include "platform/qt/winmsg_transport.h"
+#include "live_client.h"
 #include "round_frames.h"
 #include "scripted_server.h"
 
@@ -90,33 +89,13 @@ class HostileServer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(server.Port(), 0);
-        program = PlaceProgramCopy(tree.Path());
-        ASSERT_FALSE(program.empty());
-        lobby.emplace(Dist() + "/tools/winmsg", std::vector<std::string>{"listen", kLobbyTitle}, Environment());
-        ASSERT_TRUE(lobby->Started());
-        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-        ASSERT_TRUE(WaitUntil([&] { return winmsg::WindowExists(kLobbyTitle); }, 5s));
-        const std::string launch =
-            "ann$k3y$127.0.0.1$" + std::to_string(server.Port()) + "$Room 1$0$$0$$$0$" + kLobbyTitle + "$Cap$$$";
-        std::vector<std::string> environment = Environment();
-        environment.push_back("TANDREL_HEADLESS=1");
-        environment.push_back("QT_QPA_PLATFORM=offscreen");
-        // Under the address sanitizer freed memory is held back for a while; keep that small, so that growth
-        // means memory in use.
-        if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
-            environment.push_back(std::string("ASAN_OPTIONS=") + asan + ":quarantine_size_mb=16");
-        }
-        client.emplace(program, std::vector<std::string>{launch}, environment);
-        ASSERT_TRUE(client->Started());
+        ASSERT_TRUE(live.Prepare()) << live.Diagnostics();
+        ASSERT_TRUE(live.Start(LaunchLine("ann", server.Port()))) << live.Diagnostics();
     }
 
-    std::vector<std::string> Environment() const {
-        return {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + tree.Path(), "XDG_STATE_HOME=" + state.Path()};
-    }
+    std::string Diagnostics() { return live.Diagnostics(); }
 
-    std::string Diagnostics() { return client->Errors() + lobby->Output(); }
-
-    bool Alive() { return client->WaitForExit(0ms) < 0; }
+    bool Alive() { return live.Running(); }
 
     void SendWhole(const WireFrame& frame) { ASSERT_TRUE(server.SendAll(Bytes(frame), 120s)) << Diagnostics(); }
 
@@ -147,14 +126,8 @@ protected:
         return found;
     }
 
-    static constexpr char kLobbyTitle[] = "Wexo山庄";
-    TempFolder runtime{"tandrel-hostile"};
-    TempFolder tree{"tandrel-hostile-tree"};
-    TempFolder state{"tandrel-hostile-state"};
     ScriptedServer server;
-    std::string program;
-    std::optional<ChildProcess> lobby;
-    std::optional<ChildProcess> client;
+    LiveClient live;
 };
 
 TEST_F(HostileServer, RandomFramesPiecesAndAFloodLeaveTheProgramAliveBoundedAndStillPlaying) {
@@ -164,7 +137,7 @@ TEST_F(HostileServer, RandomFramesPiecesAndAFloodLeaveTheProgramAliveBoundedAndS
     SendWhole(LoginAccepted(10));
     SeatFour();
     std::this_thread::sleep_for(1s);
-    const long baselineKb = MemoryKb(client->Pid(), "VmRSS");
+    const long baselineKb = MemoryKb(live.Pid(), "VmRSS");
     ASSERT_GT(baselineKb, 0);
 
     // Frames of every incoming type with random bytes, cut into random pieces.
@@ -221,7 +194,7 @@ TEST_F(HostileServer, RandomFramesPiecesAndAFloodLeaveTheProgramAliveBoundedAndS
     ASSERT_TRUE(server.SendAll(pending, 120s)) << Diagnostics();
     RecordProperty("flood_bytes", std::to_string(flooded));
     ASSERT_TRUE(Alive()) << Diagnostics();
-    const long peakKb = MemoryKb(client->Pid(), "VmHWM");
+    const long peakKb = MemoryKb(live.Pid(), "VmHWM");
     EXPECT_LT(peakKb - baselineKb, kGrowthLimitKb) << "baseline " << baselineKb << " kB, peak " << peakKb << " kB";
 
     // The table is seated again and a round begins: asked to call the banker, the absent player declines when the
@@ -241,7 +214,7 @@ TEST_F(HostileServer, RandomFramesPiecesAndAFloodLeaveTheProgramAliveBoundedAndS
         afterDecline, wire::kBet, [](const WireFrame& f) { return f[6] == kOwnSeat && f[36] == 100; }, 60s);
     ASSERT_TRUE(bet) << Diagnostics();
     EXPECT_TRUE(Alive()) << Diagnostics();
-    EXPECT_LT(MemoryKb(client->Pid(), "VmHWM") - baselineKb, kGrowthLimitKb);
+    EXPECT_LT(MemoryKb(live.Pid(), "VmHWM") - baselineKb, kGrowthLimitKb);
 }
 
 // A server that writes a thousand frames at once: the program takes them as its rings make room and hands them on
