@@ -79,6 +79,12 @@ std::set<std::string> PrivateDisplay::TopLevelWindows() {
     return windows;
 }
 
+bool PrivateDisplay::Click(QPoint at) {
+    return Run("xdotool", {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}).has_value();
+}
+
+bool PrivateDisplay::PressKey(const std::string& key) { return Run("xdotool", {"key", key}).has_value(); }
+
 bool PrivateDisplay::RightClick(QPoint at) {
     return Run("xdotool", {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "3"}).has_value();
 }

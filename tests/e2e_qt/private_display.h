@@ -30,7 +30,10 @@ public:
     std::optional<QPoint> WindowOrigin(const std::string& title);
     // The ids of the windows directly on the root window: a new window of any program shows up here.
     std::set<std::string> TopLevelWindows();
+    bool Click(QPoint at);
     bool RightClick(QPoint at);
+    // Presses and releases one key (an X key name such as "Escape") in the window that has the keyboard.
+    bool PressKey(const std::string& key);
 
 private:
     // What an X tool wrote on its standard output, when it ended well.

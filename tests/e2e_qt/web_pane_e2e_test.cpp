@@ -1,7 +1,7 @@
 // The real program on a private X server, seated by a scripted game server whose login answer names a page served
 // by the test: the page, one colour, fills the pane over the brand corner of the table; a right-click on it opens
-// no menu; the program still ends cleanly with the engine running; and a page that cannot be loaded leaves the
-// brand picture where the pane would be.
+// no menu; a click on it keeps the table's keys working; the program still ends cleanly with the engine running;
+// and a page that cannot be loaded leaves the brand picture where the pane would be.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -161,7 +161,7 @@ protected:
     std::optional<ChildProcess> client;
 };
 
-TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerARightClickOnItOpensNoMenuAndTheProgramEndsCleanly) {
+TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerAClickOnItOpensNoMenuNorTakesTheKeysAndTheProgramEndsCleanly) {
     const std::optional<QPoint> origin = SitDownWithPage(pages.Url("/house-rules.html"));
     ASSERT_TRUE(origin.has_value()) << Diagnostics();
     const QRect pane = kPaneOnWindow.translated(*origin);
@@ -187,6 +187,14 @@ TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerARightClickOnItOpensNoMenuAndThePro
     const QImage after = display.Screenshot();
     ASSERT_TRUE(after.save(RenderPath("web-pane-e2e-right-click.png")));
     EXPECT_EQ(Region(after, menuRoom), Region(shot, menuRoom)) << "something was drawn over the table";
+
+    // A click on the page leaves the keyboard with the table: Esc still opens the exit dialog, a window of its own.
+    const std::set<std::string> beforeEscape = display.TopLevelWindows();
+    ASSERT_TRUE(display.Click(pane.center()));
+    ASSERT_TRUE(display.PressKey("Escape"));
+    EXPECT_TRUE(WaitUntil([&] { return display.TopLevelWindows() != beforeEscape; }, 5s))
+        << "Esc after a click on the page opened no exit dialog";
+    ASSERT_TRUE(display.Screenshot().save(RenderPath("web-pane-e2e-escape.png")));
 
     // The server says the player left: the program ends at once, the engine's threads and helpers still running.
     WireFrame left{};

@@ -23,7 +23,8 @@ public:
 
     // Brings the native controls up to the model; the items drawn by the renderer follow at the next paint.
     void SyncNativeControls();
-    void FocusTextBox() { native_.FocusTextBox(); }
+    // Whether a text box shows to take the keyboard.
+    bool FocusTextBox() { return native_.FocusTextBox(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

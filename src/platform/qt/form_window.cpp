@@ -96,6 +96,10 @@ void FormWindow::ApplyVisibility(const Applied& wanted) {
     }
 }
 
+void FormWindow::TakeKeyboard() {
+    if (!surface_->FocusTextBox()) setFocus(Qt::OtherFocusReason);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) { SendKey(*event, true); }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event) { SendKey(*event, false); }

@@ -24,6 +24,9 @@ public:
 
     const Form& ModelForm() const { return form_; }
     FormSurface& Surface() { return *surface_; }
+    // Gives the keyboard to the window's text box where one shows, to the window itself otherwise, so that the keys
+    // reach the core.
+    void TakeKeyboard();
 
     // Applies what changed in the form since the last call and repaints the surface. `owner` is the window of the
     // form's owner, null for a window of its own; it owns this window in Qt's sense too, so it must outlive it.

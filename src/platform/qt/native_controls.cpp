@@ -159,13 +159,14 @@ NativeControls::NativeControls(Form& form, ItemEventSink& sink, QWidget& surface
     }
 }
 
-void NativeControls::FocusTextBox() {
+bool NativeControls::FocusTextBox() {
     for (NativeTextBox* box : boxes_) {
         if (box->isVisible()) {
             box->setFocus(Qt::ActiveWindowFocusReason);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void NativeControls::Sync(const QRect& surface) {

@@ -74,7 +74,8 @@ public:
     // `surface` is where the form's surface lies in the widget.
     void Sync(const QRect& surface);
     // The window came to the front: the player's keys go to its text box, as typing is what a player does there.
-    void FocusTextBox();
+    // Whether a text box showed to take them.
+    bool FocusTextBox();
 
 private:
     std::vector<NativeTextBox*> boxes_;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_web_pane.h"
 
+#include <QApplication>
 #include <QString>
 #include <QTimer>
 
@@ -25,6 +26,18 @@ QtWebPane::QtWebPane(FormWindow* window, PageViewModule& module) : window_(windo
     widget_ = view_->Widget();
     widget_->hide();
     view_->SetOnLoadFinished([this](bool loaded, const QUrl& url) { LoadFinished(loaded, url); });
+    // The page is there to be looked at: a click on it must not take the keyboard from the table, whose keys the
+    // player expects to keep working. Handed back once Qt has finished moving the focus.
+    QObject::connect(qApp, &QApplication::focusChanged, &reports_, [this](QWidget*, QWidget* now) {
+        if (!HoldsKeyboard(now)) return;
+        QTimer::singleShot(0, &reports_, [this] {
+            if (window_ != nullptr && HoldsKeyboard(QApplication::focusWidget())) window_->TakeKeyboard();
+        });
+    });
+}
+
+bool QtWebPane::HoldsKeyboard(const QWidget* focus) const {
+    return widget_ != nullptr && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
 }
 
 QtWebPane::~QtWebPane() { delete widget_.data(); }

@@ -42,6 +42,8 @@ public:
 private:
     void LoadFinished(bool loaded, const QUrl& url);
     void ApplyPlace();
+    // Whether this widget with the keyboard is the view or lies inside it.
+    bool HoldsKeyboard(const QWidget* focus) const;
 
     QPointer<FormWindow> window_;
     // The window owns the view too and may delete it first; view_ is good only while widget_ is.
