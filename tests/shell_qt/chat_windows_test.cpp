@@ -45,10 +45,11 @@ protected:
         QCoreApplication::processEvents();
         shell.Sync();
     }
-    void KeyInto(QWidget& widget, Qt::Key key, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    void KeyInto(QWidget& widget, Qt::Key key, const QString& text = {},
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         Send(widget, press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         Send(widget, release);
     }
     void ClickItem(const std::string& form, const Item& item) {
@@ -196,6 +197,22 @@ TEST_F(ChatWindowsTest, AltAndCInTheHistoryListCloseTheHistory) {
     KeyInto(history, Qt::Key_Alt);
     KeyInto(history, Qt::Key_C, QStringLiteral("c"));
     EXPECT_FALSE(table.client->view.ui.Talk.form.visible);
+}
+
+// Alt held with C is the table's key for the history, not a letter: the box keeps what the player typed.
+TEST_F(ChatWindowsTest, AltWithCInTheChatBoxOpensTheHistoryAndTypesNothing) {
+    QLineEdit& box = ChatBox();
+    box.setFocus();
+    KeyInto(box, Qt::Key_A, QStringLiteral("a"));
+    KeyInto(box, Qt::Key_Alt, {}, Qt::AltModifier);
+    KeyInto(box, Qt::Key_C, QStringLiteral("c"), Qt::AltModifier);
+    EXPECT_TRUE(table.client->view.ui.Talk.form.visible);
+    EXPECT_EQ(box.text(), QStringLiteral("a"));
+    EXPECT_EQ(Box().caption, u"a");
+
+    // AltGr, which types the letters of some keyboards, reaches Qt as Control with Alt: still text.
+    KeyInto(box, Qt::Key_Q, QStringLiteral("@"), Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("a@"));
 }
 
 TEST(PlainLineTest, ControlCharactersNeverBreakALine) {

@@ -72,7 +72,10 @@ void NativeTextBox::TakeCaret() {
 void NativeTextBox::keyPressEvent(QKeyEvent* event) {
     // The core sees the key before the box acts on it: a Backspace is judged by the caret it was pressed at.
     SendKey(sink_, form_, item_, *event);
-    QLineEdit::keyPressEvent(event);
+    // A key with Alt held is one of the table's keys (Alt with C opens the history), never a letter; AltGr, which
+    // types letters on some keyboards, comes as Control with Alt and is typed.
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if (!held.testFlag(Qt::AltModifier) || held.testFlag(Qt::ControlModifier)) QLineEdit::keyPressEvent(event);
     // The core had the key as the box's, table keys included: the window must not hand it on a second time.
     event->accept();
 }
