@@ -84,7 +84,12 @@ void RouteHistoryBoard(Client& client, const ItemEvent& event) {
         if (event.action == MouseAction::Click) CloseHistoryBoard(client.context);
         return;
     }
-    if ((event.name != "Num" && event.name != "Grade") || event.button != 1) return;
+    if (event.name != "Num" && event.name != "Grade") return;
+    if (event.action == MouseAction::Scroll) {
+        HistoryListsScroll(client.context, event.entry);
+        return;
+    }
+    if (event.button != 1) return;
     const int list = event.name == "Num" ? kRoundNumberList : event.index;
     const int row = Control(*client.view.model.FindForm(event.form), event.name, event.index).selected;
     if (event.action == MouseAction::Click) HistoryRowClick(client.context, list, row);

@@ -33,6 +33,12 @@ void ToggleHistoryBoard(TableContext& client) {
         return;
     }
     Form& board = LoadHistoryBoard(client);
+    // Opened on the newest rounds: each list's last row at the top, which shows the last page.
+    HistoryBoardControls& hero = client.view.ui.Hero;
+    for (int list = kRoundNumberList; list < kBoardLists; ++list) {
+        Item& rows = BoardList(hero, list);
+        board.SetTopIndex(rows, static_cast<int>(rows.entries.size()) - 1);
+    }
     board.minimized = false;
     CentreOnMainWindow(client.view.MainForm, board);
     board.Show();
@@ -54,6 +60,11 @@ void HistoryRowClick(TableContext& client, int list, int row) {
         follower.topIndex = std::clamp(clicked.topIndex, 0, std::max(0, rows - 1));
     }
     board.Touch();
+}
+
+void HistoryListsScroll(TableContext& client, int top) {
+    HistoryBoardControls& hero = client.view.ui.Hero;
+    for (int list = kRoundNumberList; list < kBoardLists; ++list) hero.form.SetTopIndex(BoardList(hero, list), top);
 }
 
 void HistoryRowDoubleClick(TableContext& client, int row) {

@@ -16,6 +16,9 @@ void CloseHistoryBoard(TableContext& client);
 // A click on row `row` of Num (kRoundNumberList) or of Grade(list): every list of the board selects that row and
 // scrolls to the clicked list's top row, so one row reads across the board.
 void HistoryRowClick(TableContext& client, int list, int row);
+// The player scrolled one list of the board to have row `top` at the top: all of them follow, so the board still
+// reads across.
+void HistoryListsScroll(TableContext& client, int top);
 // A double click on row `row` of any list of the board shows that round's result window again, where it stands.
 void HistoryRowDoubleClick(TableContext& client, int row);
 // The mouse over the face at screen position `position`: the card of that player, unless a card is up already or

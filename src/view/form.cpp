@@ -138,6 +138,11 @@ void Form::SetSelected(Item& list, int entryIndex) {
     ++revision_;
 }
 
+void Form::SetTopIndex(Item& list, int entryIndex) {
+    list.topIndex = std::clamp(entryIndex, 0, std::max(0, static_cast<int>(list.entries.size()) - 1));
+    ++revision_;
+}
+
 void Form::SetText(Item& box, const std::u16string& text) {
     box.caption = text;
     box.caret = std::min(box.caret, static_cast<int>(text.size()));

@@ -52,6 +52,9 @@ public:
     void RemoveEntry(Item& list, int entryIndex);
     void ClearEntries(Item& list);
     void SetSelected(Item& list, int entryIndex);  // -1: nothing selected
+    // The entry shown at the top, kept among the entries. A list drawn by the shell never scrolls so far that room
+    // is left empty below its last entry, so the last entry at the top shows the last page.
+    void SetTopIndex(Item& list, int entryIndex);
 
     // Text boxes: the text is the caption; the caret and the selection stay within it. A new text drops the
     // selection.

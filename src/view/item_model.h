@@ -14,7 +14,8 @@
 
 namespace tandrel {
 
-enum class MouseAction { Down, Up, Click, DoubleClick, Move, Leave };
+// Scroll: the player scrolled a list the shell draws (its wheel or its scroll bar).
+enum class MouseAction { Down, Up, Click, DoubleClick, Move, Leave, Scroll };
 
 // A mouse event on one item, in pixels of the item's form surface. An event on no item reaches the form itself
 // and has an empty name.
@@ -27,7 +28,8 @@ struct ItemEvent {
     double x = 0;
     double y = 0;
     // For a press (Down, DoubleClick) on a list box: the entry drawn under the mouse, -1 where none is. Only the
-    // shell knows the line height of the list's font, so it finds the entry and the core selects it.
+    // shell knows the line height of the list's font, so it finds the entry and the core selects it. For Scroll: the
+    // entry the player scrolled to the top.
     int entry = -1;
 };
 

@@ -77,6 +77,27 @@ TEST_F(BoardsTest, ADoubleClickedRowShowsThatRoundsResultWindowWhereItStands) {
     EXPECT_EQ(Mark(0).pictureId, LossPicture());
 }
 
+// The board opens on its newest rounds, the last row of every list at the top (the list shows its last page), and
+// a scroll of one list moves all of them, so the round numbers stay beside their results.
+TEST_F(BoardsTest, TheBoardOpensOnItsNewestRoundsAndScrollsAllItsListsAlike) {
+    const auto expectTop = [&](int top) {
+        for (int list = kRoundNumberList; list < kPositions; ++list) EXPECT_EQ(List(list).topIndex, top) << list;
+    };
+    ToggleHistoryBoard(client->context);
+    expectTop(0);
+    CloseHistoryBoard(client->context);
+
+    FillBoard(30);
+    ToggleHistoryBoard(client->context);
+    expectTop(29);
+    HistoryListsScroll(client->context, 7);
+    expectTop(7);
+    HistoryListsScroll(client->context, 30);
+    expectTop(29);
+    HistoryListsScroll(client->context, -2);
+    expectTop(0);
+}
+
 TEST_F(BoardsTest, TheBoardButtonOpensTheBoardCentredOnTheTableAndClosesIt) {
     Board().minimized = true;
     ToggleHistoryBoard(client->context);

@@ -1,5 +1,6 @@
 // The mouse on the rows of list boxes: a press reports the entry drawn under it, so the core selects that row
-// before the list's click or double click acts on it, as with a list box of the window system.
+// before the list's click or double click acts on it, as with a list box of the window system; a list with more
+// rows than it shows scrolls with the wheel and its scroll bar.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -7,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <string>
 #include <vector>
 
@@ -33,10 +35,16 @@ void SendMouse(QWidget& surface, QEvent::Type type, QPointF at, Qt::MouseButton 
 
 int LineHeight(const Item& list) { return QFontMetrics(QtFontOf(list.font)).height(); }
 
-// Across the right end of a line of the list, clear of its left-aligned text: `line` counts from the top line
-// shown, and fractions of a line reach into it. Lines begin inside the list's frame, two pixels down.
+// Towards the right end of a line of the list, clear of its text and of a scroll bar: `line` counts from the top
+// line shown, and fractions of a line reach into it. Lines begin inside the list's frame, two pixels down.
 QPointF OnLine(const Item& list, double line) {
-    return {list.left + list.width - 8, list.top + 2 + line * LineHeight(list)};
+    return {list.left + list.width - 24, list.top + 2 + line * LineHeight(list)};
+}
+
+void TurnWheel(QWidget& surface, QPointF at, int angle) {
+    QWheelEvent event(at, surface.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&surface, &event);
 }
 
 // The history board over a client, on screen through the shell.
@@ -67,6 +75,11 @@ protected:
         SendMouse(Surface(), QEvent::MouseButtonRelease, at);
     }
 
+    void ExpectTopAcrossBoard(int top) {
+        for (int list = kRoundNumberList; list < kPositions; ++list) {
+            EXPECT_EQ(List(list).topIndex, top) << "list " << list;
+        }
+    }
     void ExpectRowAcrossBoard(int row, int top) {
         for (int list = kRoundNumberList; list < kPositions; ++list) {
             EXPECT_EQ(List(list).selected, row) << "list " << list;
@@ -93,7 +106,7 @@ TEST_F(BoardRowClickTest, APressOnTheThirdLineOfAGradeListSelectsThatRowAcrossTh
 }
 
 TEST_F(BoardRowClickTest, TheRowUnderTheMouseCountsFromTheTopLineShown) {
-    FillBoard(12);
+    FillBoard(40);
     const struct {
         int list;
         int top;
@@ -106,6 +119,52 @@ TEST_F(BoardRowClickTest, TheRowUnderTheMouseCountsFromTheTopLineShown) {
         ClickAt(OnLine(List(c.list), c.line));
         ExpectRowAcrossBoard(c.row, c.top);
     }
+}
+
+// Sixty rounds do not fit: the board opens on the newest, and the wheel and the scroll bar of any list move all
+// of them alike, so a row still reads across the board.
+TEST_F(BoardRowClickTest, ABoardOfManyRoundsOpensOnTheNewestAndScrollsAllItsListsAlike) {
+    constexpr int kRounds = 60;
+    FillBoard(kRounds);
+    CloseHistoryBoard(client->context);
+    ToggleHistoryBoard(client->context);
+    shell.Sync();
+    const ListRows rows = ListRowsOf(Grade(1));
+    ASSERT_LT(2 * rows.shown + 3, kRounds);
+    const int lastPage = kRounds - rows.shown;
+    EXPECT_EQ(rows.first, lastPage);
+    for (int list = kRoundNumberList; list < kPositions; ++list) {
+        EXPECT_EQ(ListEntryAt(List(list), OnLine(List(list), rows.shown - 0.5)), kRounds - 1) << "list " << list;
+    }
+    const QImage opened = shell.RenderForm("Hero");
+    ASSERT_TRUE(opened.save(QStringLiteral("history-board-many-rounds.png")));
+    EXPECT_EQ(opened.pixelColor(rows.thumb.center()), QColor(160, 160, 160)) << "the thumb at the bar's foot";
+    EXPECT_EQ(rows.thumb.bottom(), rows.bar.bottom());
+
+    TurnWheel(Surface(), OnLine(Grade(1), 1), 120);
+    shell.Sync();
+    ExpectTopAcrossBoard(lastPage - 3);
+
+    // A press on the bar above the thumb pages up; it selects no row.
+    ClickAt(QPointF(rows.bar.center().x(), rows.bar.top() + 2));
+    shell.Sync();
+    ExpectRowAcrossBoard(-1, lastPage - 3 - rows.shown);
+
+    // The thumb dragged to the bar's top shows the first rounds.
+    const ListRows paged = ListRowsOf(Rounds());
+    const QPointF grip = paged.thumb.center();
+    SendMouse(Surface(), QEvent::MouseButtonPress, grip);
+    SendMouse(Surface(), QEvent::MouseMove, grip - QPointF(0, paged.bar.height()));
+    SendMouse(Surface(), QEvent::MouseButtonRelease, grip - QPointF(0, paged.bar.height()));
+    shell.Sync();
+    ExpectRowAcrossBoard(-1, 0);
+
+    // Scrolled, a click on a row still picks the row drawn under the mouse.
+    TurnWheel(Surface(), OnLine(Rounds(), 1), -240);
+    shell.Sync();
+    ClickAt(OnLine(Grade(3), 2.5));
+    ExpectRowAcrossBoard(8, 6);
+    ASSERT_TRUE(shell.RenderForm("Hero").save(QStringLiteral("history-board-scrolled.png")));
 }
 
 TEST_F(BoardRowClickTest, APressBelowTheLastRowOrOnTheFrameSelectsNothing) {

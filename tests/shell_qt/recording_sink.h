@@ -9,7 +9,7 @@
 namespace tandrel {
 
 class RecordingSink : public ItemEventSink {
-  public:
+public:
     void OnItemEvent(const ItemEvent& event) override { events.push_back(event); }
     void OnKey(const KeyEvent& event) override { keys.push_back(event); }
     void OnTextChanged(const std::string& form, const std::string& name) override {
@@ -18,7 +18,7 @@ class RecordingSink : public ItemEventSink {
 
     // The events as "name:action" lines, in order; the form itself shows as "-".
     std::vector<std::string> Lines() const {
-        static const char* const kActions[] = {"Down", "Up", "Click", "DoubleClick", "Move", "Leave"};
+        static const char* const kActions[] = {"Down", "Up", "Click", "DoubleClick", "Move", "Leave", "Scroll"};
         std::vector<std::string> lines;
         for (const ItemEvent& event : events) {
             lines.push_back((event.name.empty() ? "-" : event.name) + ":" + kActions[static_cast<int>(event.action)]);

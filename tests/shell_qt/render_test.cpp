@@ -233,7 +233,7 @@ TEST_F(RenderTest, WordWrapBreaksLongTextOntoMoreLines) {
     EXPECT_GT(CountPixelsOtherThan(wrapped, secondLine, kBack), 0);
 }
 
-TEST_F(RenderTest, ListBoxShowsEntriesFromTheTopIndexAndTheSelection) {
+TEST_F(RenderTest, ListBoxShowsEntriesFromTheTopIndexTheSelectionAndAScrollBarWhenTheyDoNotFit) {
     form.SetVisible(red, false);
     form.SetVisible(blue, false);
     Item& list = form.Add("list", ItemKind::List);
@@ -247,9 +247,16 @@ TEST_F(RenderTest, ListBoxShowsEntriesFromTheTopIndexAndTheSelection) {
     EXPECT_EQ(selection, QColor(0, 120, 215));
     EXPECT_GT(CountPixelsOtherThan(image, QRect(2, 2, 30, lineHeight), QColor(Qt::white)), 0);
 
-    list.topIndex = 1;
-    form.Touch();
-    EXPECT_EQ(Render().pixelColor(90, 2 + lineHeight / 2), QColor(0, 120, 215));
+    // Three entries fit: no scroll bar, and the list does not scroll past them.
+    EXPECT_PIXEL(image, 90, 75, QColor(Qt::white));
+    form.SetTopIndex(list, 1);
+    EXPECT_EQ(Render().pixelColor(60, 2 + lineHeight / 2), QColor(Qt::white));
+
+    // Ten do not: the top entry is the selected one, and a scroll bar stands at the right edge.
+    for (const char16_t* entry : {u"丁", u"戊", u"己", u"庚", u"辛", u"壬", u"癸"}) form.AddEntry(list, entry);
+    image = Render();
+    EXPECT_EQ(image.pixelColor(60, 2 + lineHeight / 2), QColor(0, 120, 215));
+    EXPECT_EQ(image.pixelColor(90, 75), QColor(230, 230, 230)) << "the bar's track below its thumb";
 }
 
 TEST_F(RenderTest, ListsAndTextBoxesAreDrawnAboveEveryPicture) {

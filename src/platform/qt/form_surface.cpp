@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/item_painter.h"
@@ -20,6 +22,8 @@ constexpr int kExitButtonIndex = 8;
 constexpr char kDragStrip[] = "LbMove";
 constexpr char16_t kMinimiseTip[] = u"最小化";
 constexpr char16_t kCloseTip[] = u"关闭";
+// One notch of the wheel (120) scrolls a list three lines, as the desktop does by default.
+constexpr int kWheelPerLine = 40;
 
 int ButtonCode(Qt::MouseButton button) {
     switch (button) {
@@ -93,10 +97,12 @@ void FormSurface::Press(QMouseEvent& event, MouseAction action, bool clickOnRele
     int button = ButtonCode(event.button());
     if (button == 0) return;
     QPointF position = OnSurface(event.position());
+    const Item* item = ItemAt(position);
+    const bool onList = item != nullptr && item->kind == ItemKind::List;
+    if (onList && button == 1 && PressScrollBar(*item, position)) return;
     pressing_ = true;
-    pressed_ = ItemAt(position);
+    pressed_ = item;
     clickOnRelease_ = clickOnRelease;
-    const bool onList = pressed_ != nullptr && pressed_->kind == ItemKind::List;
     Send(pressed_, action, button, position, onList ? ListEntryAt(*pressed_, position) : -1);
 }
 
@@ -109,6 +115,10 @@ void FormSurface::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void FormSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (thumbHeld_ != nullptr && event->button() == Qt::LeftButton) {
+        thumbHeld_ = nullptr;
+        return;
+    }
     if (ReleaseFrame(*event)) return;
     int button = ButtonCode(event->button());
     if (!pressing_ || button == 0) return;
@@ -126,13 +136,49 @@ void FormSurface::mouseMoveEvent(QMouseEvent* event) {
         window()->move(event->globalPosition().toPoint() - *dragGrip_);
         return;
     }
-    MoveOnFrame(FrameAt(event->position()));
     QPointF position = OnSurface(event->position());
+    if (thumbHeld_ != nullptr) {
+        ScrollList(*thumbHeld_, ListTopForThumb(ListRowsOf(*thumbHeld_), position.y() - thumbGrip_));
+        return;
+    }
+    MoveOnFrame(FrameAt(event->position()));
     const Item* item = ItemAt(position);
     HoverOver(item, position);
     // As in the window system, the item a button went down on keeps the mouse until the button comes up: a fast
     // drag of the bet knob that leaves the knob still moves it.
     Send(pressing_ ? pressed_ : item, MouseAction::Move, HeldButtons(event->buttons()), position);
+}
+
+void FormSurface::wheelEvent(QWheelEvent* event) {
+    const Item* item = ItemAt(OnSurface(event->position()));
+    if (item == nullptr || item->kind != ItemKind::List || item->nativeControl) {
+        event->ignore();
+        return;
+    }
+    const ListRows rows = ListRowsOf(*item);
+    if (rows.bar.isEmpty()) return;
+    wheelRest_ += event->angleDelta().y();
+    const int lines = wheelRest_ / kWheelPerLine;
+    wheelRest_ %= kWheelPerLine;
+    ScrollList(*item, std::clamp(rows.first - lines, 0, rows.count - rows.shown));
+}
+
+bool FormSurface::PressScrollBar(const Item& list, QPointF surfacePoint) {
+    const ListRows rows = ListRowsOf(list);
+    if (!rows.bar.contains(surfacePoint.toPoint())) return false;
+    if (surfacePoint.y() < rows.thumb.top()) {
+        ScrollList(list, std::max(0, rows.first - rows.shown));
+    } else if (surfacePoint.y() > rows.thumb.bottom()) {
+        ScrollList(list, std::min(rows.count - rows.shown, rows.first + rows.shown));
+    } else {
+        thumbHeld_ = &list;
+        thumbGrip_ = surfacePoint.y() - rows.thumb.top();
+    }
+    return true;
+}
+
+void FormSurface::ScrollList(const Item& list, int top) {
+    if (top != ListRowsOf(list).first) Send(&list, MouseAction::Scroll, 0, QPointF(list.left, list.top), top);
 }
 
 void FormSurface::leaveEvent(QEvent*) { HoverOver(nullptr, OnSurface(mapFromGlobal(QCursor::pos()))); }

@@ -33,6 +33,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -45,6 +46,11 @@ private:
     void Send(const std::string& name, int index, MouseAction action, int button, QPointF position, int entry = -1);
     void Press(QMouseEvent& event, MouseAction action, bool clickOnRelease);
     void HoverOver(const Item* item, QPointF position);
+    // A left press on the scroll bar of a list the renderer draws pages the list or takes its thumb; it is no
+    // press on the list. Answers whether the press was there.
+    bool PressScrollBar(const Item& list, QPointF surfacePoint);
+    // Tells the core that the player scrolled `list` to `top`, unless it shows that entry at the top already.
+    void ScrollList(const Item& list, int top);
 
     FramePart FrameAt(QPointF windowPoint) const;
     // Each answers whether the event belonged to the frame.
@@ -63,6 +69,11 @@ private:
     // The release after a double-click ends the gesture without a second click.
     bool clickOnRelease_ = false;
     const Item* hovered_ = nullptr;
+    // The list whose scroll bar thumb the mouse holds, and where on the thumb it holds it.
+    const Item* thumbHeld_ = nullptr;
+    double thumbGrip_ = 0;
+    // What is left of the wheel's turns after whole steps of a line.
+    int wheelRest_ = 0;
 
     FrameButtons frame_;
     FramePart framePressed_ = FramePart::None;

@@ -17,7 +17,11 @@ namespace {
 const QColor kDisabledText(128, 128, 128);
 const QColor kControlFrame(128, 128, 128);
 const QColor kSelectionBack(0, 120, 215);
+const QColor kScrollTrack(230, 230, 230);
+const QColor kScrollThumb(160, 160, 160);
 constexpr int kControlMargin = 2;
+constexpr int kScrollBarWidth = 16;
+constexpr int kSmallestThumb = 12;
 
 QString FamilyOf(const std::u16string& name) {
     if (name == u"宋体") return QStringLiteral("AR PL UMing CN");
@@ -93,27 +97,24 @@ void PaintListLine(QPainter& painter, const Item& item, const QRect& line, int e
 }
 
 void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
-    const QFont font = QtFontOf(item.font);
-    const int first = std::max(0, item.topIndex);
-    const int count = static_cast<int>(item.entries.size());
-    if (IsOneLineStrip(rect, font)) {
+    const ListRows rows = ListRowsOf(item);
+    painter.setFont(QtFontOf(item.font));
+    if (IsOneLineStrip(rect, painter.font())) {
         painter.fillRect(rect, QtColorOf(item.backColor));
         painter.setClipRect(rect, Qt::IntersectClip);
-        painter.setFont(font);
-        if (first < count) {
-            PaintListLine(painter, item, rect.adjusted(kControlMargin, 0, -kControlMargin, 0), first);
-        }
+        if (rows.first < rows.count) PaintListLine(painter, item, rows.lines, rows.first);
         return;
     }
     PaintControlFrame(painter, item, rect);
-    const QRect inner = InsideFrame(rect);
-    painter.setClipRect(inner, Qt::IntersectClip);
-    painter.setFont(font);
-    const int lineHeight = LineHeightOf(font);
-    int y = inner.top();
-    for (int i = first; i < count && y <= inner.bottom(); ++i) {
-        PaintListLine(painter, item, QRect(inner.left(), y, inner.width(), lineHeight), i);
-        y += lineHeight;
+    if (!rows.bar.isEmpty()) {
+        painter.fillRect(rows.bar, kScrollTrack);
+        painter.fillRect(rows.thumb, kScrollThumb);
+    }
+    painter.setClipRect(rows.lines, Qt::IntersectClip);
+    int y = rows.lines.top();
+    for (int i = rows.first; i < rows.count && y <= rows.lines.bottom(); ++i) {
+        PaintListLine(painter, item, QRect(rows.lines.left(), y, rows.lines.width(), rows.lineHeight), i);
+        y += rows.lineHeight;
     }
 }
 
@@ -175,17 +176,46 @@ QRect PixelRectOf(const Item& item) {
     return QRect(left, top, right - left, bottom - top);
 }
 
-int ListEntryAt(const Item& list, QPointF point) {
+ListRows ListRowsOf(const Item& list) {
     const QFont font = QtFontOf(list.font);
     const QRect rect = PixelRectOf(list);
-    if (IsOneLineStrip(rect, font)) return -1;
-    const QRect inner = InsideFrame(rect);
-    const double x = point.x() - inner.left();
-    const double y = point.y() - inner.top();
-    if (x < 0 || y < 0 || x >= inner.width() || y >= inner.height()) return -1;
-    const int line = static_cast<int>(std::floor(y / LineHeightOf(font)));
-    const int entry = std::max(0, list.topIndex) + line;
-    return entry < static_cast<int>(list.entries.size()) ? entry : -1;
+    ListRows rows;
+    rows.lineHeight = LineHeightOf(font);
+    rows.count = static_cast<int>(list.entries.size());
+    if (IsOneLineStrip(rect, font)) {
+        rows.lines = rect.adjusted(kControlMargin, 0, -kControlMargin, 0);
+        rows.first = std::max(0, list.topIndex);
+        return rows;
+    }
+    rows.lines = InsideFrame(rect);
+    rows.shown = std::max(1, rows.lines.height() / rows.lineHeight);
+    const int lastTop = std::max(0, rows.count - rows.shown);
+    rows.first = std::clamp(list.topIndex, 0, lastTop);
+    if (lastTop == 0) return rows;
+    rows.bar = QRect(rows.lines.right() + 1 - kScrollBarWidth, rows.lines.top(), kScrollBarWidth, rows.lines.height());
+    rows.lines.setRight(rows.bar.left() - 1);
+    const int thumbHeight = std::max(kSmallestThumb, rows.bar.height() * rows.shown / rows.count);
+    const int thumbTop = rows.bar.top() + (rows.bar.height() - thumbHeight) * rows.first / lastTop;
+    rows.thumb = QRect(rows.bar.left() + 1, thumbTop, kScrollBarWidth - 2, thumbHeight);
+    return rows;
+}
+
+int ListTopForThumb(const ListRows& rows, double thumbTop) {
+    const int lastTop = std::max(0, rows.count - rows.shown);
+    const int travel = rows.bar.height() - rows.thumb.height();
+    if (travel <= 0) return rows.first;
+    const double share = (thumbTop - rows.bar.top()) / travel;
+    return std::clamp(static_cast<int>(std::lround(share * lastTop)), 0, lastTop);
+}
+
+int ListEntryAt(const Item& list, QPointF point) {
+    if (IsOneLineStrip(PixelRectOf(list), QtFontOf(list.font))) return -1;
+    const ListRows rows = ListRowsOf(list);
+    const double x = point.x() - rows.lines.left();
+    const double y = point.y() - rows.lines.top();
+    if (x < 0 || y < 0 || x >= rows.lines.width() || y >= rows.lines.height()) return -1;
+    const int entry = rows.first + static_cast<int>(std::floor(y / rows.lineHeight));
+    return entry < rows.count ? entry : -1;
 }
 
 QRect SurfaceRectOf(const Form& form, const QRect& window) {
