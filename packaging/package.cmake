@@ -1,6 +1,6 @@
 # `cpack -G DEB` makes a Debian package of what `cmake --install` installs, under /usr. Its dependencies are the
-# shared libraries' packages, which dpkg-shlibdeps finds, and what the program loads or draws with at run time
-# without linking it: the GStreamer plugins that play its sounds and the fonts of its texts.
+# shared libraries' packages, which dpkg-shlibdeps finds (Qt's sound output among them, which speaks to PulseAudio
+# itself), and what the program draws with at run time without linking it: the fonts of its texts.
 set(TANDREL_PACKAGE_MAINTAINER "The Tandrel developers <maintainers@tandrel.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 
@@ -24,6 +24,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TANDREL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-arphic-ukai, fonts-arphic-uming, fonts-noto-cjk")
+    "fonts-arphic-ukai, fonts-arphic-uming, fonts-noto-cjk")
 
 include(CPack)

@@ -4,6 +4,7 @@
 // message boxes.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,10 +46,14 @@ public:
     // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the
     // file key by key, so a section can be seen before it is whole.
     bool RecordHoldsRounds(std::size_t rounds) const;
+    // The folder of the program's copy, where an installed program would stand.
+    std::string ProgramFolder() const { return tree_.Path() + "/qorv"; }
     // The process id of the program; 0 before it started.
     int Pid() const { return client_ ? client_->Pid() : 0; }
     // True while the program runs.
     bool Running();
+    // The program's exit status once it ended within `timeout`; negative while it still runs.
+    int WaitForExit(std::chrono::milliseconds timeout) { return client_ ? client_->WaitForExit(timeout) : -1; }
     // What the program wrote on its standard error.
     std::string Errors();
     // Everything a failure message needs: what went wrong in Prepare, the program's and the lobby's output, and

@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
 #include "e2e_environment.h"
-#include "platform/qt/winmsg_transport.h"
+#include "live_client.h"
 #include "round_frames.h"
 #include "scripted_server.h"
 
@@ -74,64 +70,20 @@ WireFrame Expected(std::uint8_t type, std::uint8_t param11 = 0) {
     return frame;
 }
 
-// The keys and values of one section of an INI file, in file order.
-std::vector<std::pair<std::string, std::string>> Section(const std::string& path, const std::string& name) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::vector<std::pair<std::string, std::string>> keys;
-    bool inside = false;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        start = end + 1;
-        if (line.starts_with('[')) {
-            inside = line == "[" + name + "]";
-        } else if (inside && line.find('=') != std::string::npos) {
-            const std::size_t equals = line.find('=');
-            keys.emplace_back(line.substr(0, equals), line.substr(equals + 1));
-        }
-    }
-    return keys;
-}
-
 class UnattendedRound : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(server.Port(), 0);
-        program = PlaceProgramCopy(tree.Path());
-        ASSERT_FALSE(program.empty());
-        lobby.emplace(Dist() + "/tools/winmsg", std::vector<std::string>{"listen", kLobbyTitle}, Environment());
-        ASSERT_TRUE(lobby->Started());
-        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-        ASSERT_TRUE(WaitUntil([&] { return winmsg::WindowExists(kLobbyTitle); }, 5s));
-        const std::string launch =
-            "ann$k3y$127.0.0.1$" + std::to_string(server.Port()) + "$Room 1$0$$0$$$0$" + kLobbyTitle + "$Cap$$$";
-        std::vector<std::string> environment = Environment();
-        environment.push_back("TANDREL_HEADLESS=1");
-        environment.push_back("QT_QPA_PLATFORM=offscreen");
-        client.emplace(program, std::vector<std::string>{launch}, environment);
-        ASSERT_TRUE(client->Started());
+        ASSERT_TRUE(client.Prepare()) << client.Diagnostics();
+        ASSERT_TRUE(client.Start(LaunchLine("ann", server.Port()))) << client.Diagnostics();
     }
 
-    std::vector<std::string> Environment() const {
-        return {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + tree.Path(), "XDG_STATE_HOME=" + state.Path()};
-    }
-
-    std::string Diagnostics() { return client->Errors() + lobby->Output(); }
+    std::string Diagnostics() { return client.Diagnostics(); }
 
     void Send(const WireFrame& frame) { ASSERT_TRUE(server.Send(frame)); }
 
-    static constexpr char kLobbyTitle[] = "Wexo山庄";
-    TempFolder runtime{"tandrel-e2e"};
-    TempFolder tree{"tandrel-e2e-tree"};
-    TempFolder state{"tandrel-e2e-state"};
     ScriptedServer server;
-    std::string program;
-    std::optional<ChildProcess> lobby;
-    std::optional<ChildProcess> client;
+    LiveClient client;
 };
 
 TEST_F(UnattendedRound, TurnCountdownsAnswerForThePlayerAndTheRoundIsRecorded) {
@@ -206,8 +158,12 @@ TEST_F(UnattendedRound, TurnCountdownsAnswerForThePlayerAndTheRoundIsRecorded) {
         {"count( 0 )", nick},   {"count( 1 )", "Bo"},   {"count( 2 )", "Cy"},    {"count( 3 )", "Di"},
         {"count( 4 )", "+200"}, {"count( 5 )", "-300"}, {"count( 6 )", "+1300"}, {"count( 7 )", "-1000"},
         {"count( 8 )", "7"},    {"count( 9 )", "0"},    {"count( 10 )", "0"},    {"count( 11 )", "0"}};
-    EXPECT_EQ(Section(state.Path() + "/tandrel/info.qz", "juNum:1"), record);
-    EXPECT_FALSE(std::filesystem::exists(tree.Path() + "/qorv/info.qz")) << "nothing is written beside the program";
+    const std::vector<RecordSection> sections = client.Record();
+    ASSERT_EQ(sections.size(), 1u) << Diagnostics();
+    EXPECT_EQ(sections[0].name, "juNum:1");
+    EXPECT_EQ(sections[0].keys, record);
+    EXPECT_FALSE(std::filesystem::exists(client.ProgramFolder() + "/info.qz"))
+        << "nothing is written beside the program";
 }
 
 }  // namespace

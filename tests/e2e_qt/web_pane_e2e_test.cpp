@@ -18,9 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "e2e_environment.h"
-#include "platform/qt/winmsg_transport.h"
+#include "live_client.h"
 #include "private_display.h"
 #include "round_frames.h"
 #include "scripted_server.h"
@@ -31,7 +30,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char kLobbyTitle[] = "Wexo山庄";
 // The X window's name is the program's caption.
 constexpr char kWindowTitle[] = "qorv";
 constexpr std::uint8_t kOwnSeat = 2;
@@ -106,25 +104,14 @@ protected:
         if (display.Name().empty()) GTEST_SKIP() << "needs Xvfb, import (ImageMagick), xwininfo and xdotool";
         ASSERT_GT(game.Port(), 0);
         ASSERT_GT(pages.Port(), 0);
-        program = PlaceProgramCopy(tree.Path());
-        ASSERT_FALSE(program.empty());
-        lobby.emplace(Dist() + "/tools/winmsg", std::vector<std::string>{"listen", kLobbyTitle}, RuntimeVariable());
-        ASSERT_TRUE(lobby->Started());
-        setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-        ASSERT_TRUE(WaitUntil([] { return winmsg::WindowExists(kLobbyTitle); }, 5s));
+        ASSERT_TRUE(client.Prepare()) << client.Diagnostics();
     }
-
-    std::vector<std::string> RuntimeVariable() const { return {"XDG_RUNTIME_DIR=" + runtime.Path()}; }
 
     // Starts the program, answers its login naming `page` and seats four players, which brings its window up.
     // The window's top-left corner on the screen.
     std::optional<QPoint> SitDownWithPage(const std::string& page) {
-        const std::string launch =
-            "ann$k3y$127.0.0.1$" + std::to_string(game.Port()) + "$Room 1$0$$0$$$0$" + kLobbyTitle + "$Cap$$$";
-        client.emplace(program, std::vector<std::string>{launch},
-                       std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime.Path(), "TANDREL_HEADLESS=1",
-                                                "QT_QPA_PLATFORM=xcb", display.Variable()});
-        if (!client->Started() || !WaitUntil([&] { return game.Accept() && !game.Frames().empty(); }, 30s)) {
+        if (!client.Start(LaunchLine("ann", game.Port()), display.Name()) ||
+            !WaitUntil([&] { return game.Accept() && !game.Frames().empty(); }, 30s)) {
             return std::nullopt;
         }
         game.Send(LoginAnswerNaming(page));
@@ -149,16 +136,12 @@ protected:
         return shot;
     }
 
-    std::string Diagnostics() { return client ? client->Errors() : std::string("the program did not start"); }
+    std::string Diagnostics() { return client.Diagnostics(); }
 
     PrivateDisplay display{kScreenWidth, kScreenHeight};
     ScriptedServer game;
     WebPageServer pages{kPage};
-    TempFolder runtime{"tandrel-web-e2e"};
-    TempFolder tree{"tandrel-web-e2e-tree"};
-    std::string program;
-    std::optional<ChildProcess> lobby;
-    std::optional<ChildProcess> client;
+    LiveClient client;
 };
 
 TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerAClickOnItOpensNoMenuNorTakesTheKeysAndTheProgramEndsCleanly) {
@@ -201,7 +184,7 @@ TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerAClickOnItOpensNoMenuNorTakesTheKey
     left[3] = kPlayerLeft;
     std::copy_n("ann", 3, left.begin() + 16);
     ASSERT_TRUE(game.Send(left));
-    EXPECT_EQ(client->WaitForExit(30s), 0) << Diagnostics();
+    EXPECT_EQ(client.WaitForExit(30s), 0) << Diagnostics();
 }
 
 // The page's server keeps the program waiting a while and then hangs up: the pane shows while it waits, and the
