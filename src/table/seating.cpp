@@ -300,9 +300,10 @@ void PlayerReady(TableContext& c, const Frame& frame) {
     for (int q = 1; q < kPositions; ++q) {
         if (!ui.ok[q].visible) return;
     }
-    // Everybody else is ready: the table is cleared now, and the own press of continue only sends ready.
+    // Everybody else is ready: the table is cleared now, and the own press of continue only sends ready. The button
+    // is not locked here: a player who has not pressed it yet would press it in vain and wait for the server (or a
+    // countdown) to start the round; once pressed, it locks itself.
     SetPictureFromResource(f, ui.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kContinuePicture], kGif);
-    c.table.ContinueLocked = true;
     ClearTableForNextRound(c);
 }
 

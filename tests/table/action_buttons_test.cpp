@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
+#include "table/seating.h"
 #include "wire/outgoing.h"
 
 namespace tandrel {
@@ -54,6 +55,22 @@ TEST_F(ActionButtonsTest, ContinueMarksTheOwnSeatReadyOnceAndLocksItself) {
     EXPECT_TRUE(Ctl("ok", 0).visible);
     EXPECT_FALSE(Window("suanfen").visible);
     EXPECT_FALSE(Window("Hero").visible);
+}
+
+// The three others were ready first (as bots are when the player sits down): the table is cleared, and the own
+// press of continue still says ready, once.
+TEST_F(ActionButtonsTest, ContinueSaysReadyAfterTheThreeOthersWereReadyFirst) {
+    Table().TableCleared = false;
+    for (int q = 1; q < kPositions; ++q) Main().SetVisible(Ctl("ok", q), true);
+    Frame marksNobody{};
+    marksNobody[offset::kType] = 23;
+    PlayerReady(client->context, marksNobody);
+    ASSERT_TRUE(Table().TableCleared);
+    AnNiuClick(client->context, kContinue);
+    AnNiuClick(client->context, kContinue);
+    EXPECT_EQ(ReadyFrames(), 1);
+    EXPECT_TRUE(Ctl("ok", 0).visible);
+    EXPECT_TRUE(Table().ContinueLocked);
 }
 
 TEST_F(ActionButtonsTest, ContinueResetsAnUnclearedTableAndSendsReadyOnlyOutsideARound) {

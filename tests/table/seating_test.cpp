@@ -354,7 +354,7 @@ TEST_F(SeatingReadyTest, WhenTheThreeOthersAreReadyTheTableIsClearedForTheNextRo
 
     PlayerReady(client->context, ReadyMarkFrame("carol"));
     EXPECT_TRUE(t.TableCleared);
-    EXPECT_TRUE(t.ContinueLocked);
+    EXPECT_FALSE(t.ContinueLocked) << "the own press of continue is still to come";
     EXPECT_FALSE(Ctl("Time_Img").visible);
     EXPECT_EQ(Ctl("AnNiu", 2).pictureId, client->view.pictureIds.ButtonPicId[6]);
 
