@@ -316,6 +316,8 @@ void DealHand(TableContext& c, const Frame& frame) {
 void HandShown(TableContext& c, const Frame& frame) {
     TableState& t = c.table;
     const int p = PositionOf(c, frame);
+    FinishDeal(c);
+    if (c.Ended) return;
     if (t.CaptureCardHomes) CaptureCardHomes(c);
     StoreCards(t.Seats[p], frame);
     const std::int16_t handType = frame[hand_shown::kHandTypeAt];

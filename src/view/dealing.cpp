@@ -36,6 +36,7 @@ constexpr double kFirstCardShift = 50;
 constexpr double kFirstCardShiftBack = 40;
 constexpr double kOverlap = 20;
 constexpr double kCentring = 10;
+constexpr int kMostDealSteps = 4000;
 
 Item& CardItem(TableContext& c, int position, int item) {
     return c.view.ui.main.cardImage.at(static_cast<std::size_t>(position))[item];
@@ -215,6 +216,15 @@ void DealTimerTick(TableContext& c) {
     RevealHand(c, 0);
     if (c.Ended) return;
     for (int i = 0; i < kHandItems; ++i) c.view.MainForm.SetEnabled(CardItem(c, 0, i), true);
+}
+
+void FinishDeal(TableContext& c) {
+    if (!c.TimerDcard.Enabled() || c.deal.DealStep < 1 || c.deal.DealStep > kDealDone) return;
+    // A deal is 235 steps at factor 1; the bound only keeps a factor no card can land at from looping for ever.
+    for (int step = 0; step < kMostDealSteps && c.deal.DealStep < kDealDone; ++step) {
+        DealTick(c, c.table.BankerPos);
+    }
+    DealTimerTick(c);
 }
 
 void CardLanded(TableContext& c) {

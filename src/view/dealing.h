@@ -31,6 +31,10 @@ void DealTick(TableContext& client, int start);
 // What TimerDcard does on every tick: a deal step, and once all cards have landed the own hand face up and
 // clickable.
 void DealTimerTick(TableContext& client);
+// Lands at once every card still to be dealt and ends the deal as its last tick would. A machine too busy to tick
+// at the deal's pace can still be dealing when the first hand is shown; turned up in mid-flight, that hand would
+// lie wherever its cards were, over the clock. Does nothing when no deal is running.
+void FinishDeal(TableContext& client);
 void CardLanded(TableContext& client);
 // Shows face `faceCode` on card item `item` of `position`; a face no deck holds shows the card's back.
 void SetCardFace(TableContext& client, int position, std::int16_t item, int faceCode);

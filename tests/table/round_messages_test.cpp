@@ -471,6 +471,30 @@ TEST(HandShownTest, EachHandTurnsUpWithItsBullApartAndItsBadgeUnderIt) {
     }
 }
 
+// On a machine too busy to tick at the deal's pace the deal is still running when the first hand comes: the rest
+// of the deal lands at once, so that hand turns up in its own place, and nothing flies any more.
+TEST(HandShownTest, AHandShownBeforeTheDealHasPlayedOutLandsTheRestOfTheDealFirst) {
+    RoundTable r;
+    r.client->TimerDcard->SetInterval(40);
+    DealHand(r.client->context, DealFrame());
+    ASSERT_LT(r.client->deal.DealStep, kDealDone);
+    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(1), 11));
+
+    const TableState& t = r.Table();
+    EXPECT_EQ(t.Seats[1].CardHomeX, 128);
+    const double lefts[] = {43, 61, 79, 97, 133};
+    for (int j = 0; j < 5; ++j) ExpectAt(r.Ctl("cardImage1", t.Seats[1].Cards[j].ImageSlot), lefts[j], 312);
+    const double ownLefts[] = {530, 510, 490, 470, 450};
+    for (int i = 0; i < 5; ++i) {
+        ExpectAt(r.Ctl("cardImage0", i), ownLefts[i], 565);
+        EXPECT_TRUE(r.Ctl("cardImage0", i).enabled) << i;
+    }
+    EXPECT_FALSE(r.Ctl("cardImage0", 5).visible) << "the deck";
+    EXPECT_FALSE(r.client->TimerDcard->Enabled());
+    r.fake.time.Advance(5000);
+    for (int j = 0; j < 5; ++j) ExpectAt(r.Ctl("cardImage1", t.Seats[1].Cards[j].ImageSlot), lefts[j], 312);
+}
+
 TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
     struct Case {
         int width;
