@@ -54,9 +54,8 @@ void KnobMoved(TableContext& c) {
     const double travel = bar.width - knob.width;
     const double share = travel > 0 ? (knob.left - bar.left) / travel : 0;
     const double amount = BetForKnobPlace(share, t.MinBet, t.MaxBet);
-    Item& box = ui.Cash_other[0];
-    f.SetCaption(box, NumberText(amount));
-    FitLabelToCaption(f, box);
+    // The amount box keeps its size: it fills the bet box's frame, whatever the amount.
+    f.SetCaption(ui.Cash_other[0], NumberText(amount));
 }
 
 }  // namespace

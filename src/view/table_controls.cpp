@@ -99,6 +99,8 @@ void CreateCards(Form& main) {
 }
 
 void CreateBetControls(Form& main) {
+    // The bet box's frame picture lies behind the amount it frames.
+    AddPicture(main, "imgXuanZe", design::kBetBox).visible = false;
     for (int seat = 0; seat < kSeats; ++seat) {
         Item& bet = seat == 0 ? AddStyledText(main, "Cash_other0", ItemFont{u"MS Sans Serif", 13.5}, kBetYellow, 81, 25)
                               : AddStyledText(main, "Cash_other" + std::to_string(seat), kBetFont, kBetYellow, 0, 0);
@@ -106,8 +108,7 @@ void CreateBetControls(Form& main) {
     }
     AddStyledText(main, "Lblyazhushu", kBetFont, kBetYellow, 0, 0).visible = false;
     for (Item* hidden :
-         {&AddPicture(main, "imgXuanZe", design::kBetBox), &AddPicture(main, "zhutiao_img", design::kSliderBar),
-          &AddPicture(main, "move_img", design::kSliderKnob),
+         {&AddPicture(main, "zhutiao_img", design::kSliderBar), &AddPicture(main, "move_img", design::kSliderKnob),
           &AddStyledText(main, "Lab_max", ItemFont{u"楷体_GB2312", 15, true}, kBetYellow, 0, 0),
           &AddStyledText(main, "Lab_min", ItemFont{u"楷体_GB2312", 15, true}, kBetYellow, 0, 0),
           &AddPicture(main, "sendcoin", kBetButtonPicture)}) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QMouseEvent>
 #include <array>
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/item_painter.h"
 #include "platform/qt/shell.h"
 #include "table/round_fixture.h"
 
@@ -77,6 +80,22 @@ protected:
         return frame;
     }
 
+    // The pixels of the bet amount's yellow inside an item, as the table is drawn now.
+    int BetYellowPixelsIn(const Item& item) {
+        const QImage window = shell.RenderForm("MainForm");
+        const QPoint surface = SurfaceRectOf(table.Main(), QRect(QPoint(), window.size())).topLeft();
+        const QRect inside = PixelRectOf(item).translated(surface).adjusted(4, 4, -4, -4);
+        window.copy(inside.adjusted(-40, -30, 40, 40)).save(QDir::current().filePath(QStringLiteral("bet-box.png")));
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c = window.pixelColor(x, y);
+                if (c.red() > 220 && c.green() > 220 && c.blue() < 80) ++count;
+            }
+        }
+        return count;
+    }
+
     RoundTable table;
     Shell shell{table.client->model, *table.client};
 };
@@ -95,10 +114,15 @@ TEST_F(ClickRoundTest, CallingBettingTheTopAndShowingAPickedBullSendTheirFrames)
     Run(200);
     const Item& bar = table.Ctl("zhutiao_img");
     ASSERT_TRUE(bar.visible);
+    // The amount to bet shows in the bet box, over its frame picture: the smallest bet to begin with.
+    EXPECT_EQ(table.Ctl("Cash_other0").caption, u"100");
+    EXPECT_GT(BetYellowPixelsIn(table.Ctl("imgXuanZe")), 20) << "the amount is hidden behind the box";
     ClickAt({bar.left + bar.width - 1, bar.top + bar.height / 2});
     const Item& knob = table.Ctl("move_img");
     EXPECT_DOUBLE_EQ(knob.left + knob.width, bar.left + bar.width);
     EXPECT_EQ(table.Ctl("Cash_other0").caption, u"1000");
+    // The amount fills the inside of the box whatever its digits; sized to them it was cut by the font's height.
+    EXPECT_EQ(PixelRectOf(table.Ctl("Cash_other0")).size(), QSize(81, 25));
     ClickMiddle(table.Ctl("sendcoin"));
     Run(200);
     Frame bet = Expected(kBet, 0);
