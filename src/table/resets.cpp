@@ -62,6 +62,9 @@ void ResetTable(TableContext& c) {
         t.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, c.view.ScaleY);
     }
     t.CardBaseTop = Scaled(kCardBaseTop, c.view.ScaleY);
+    // A deal still playing (the player left the table during it) would fly its cards back onto the cleared table
+    // and turn the own hand up there.
+    c.TimerDcard.SetEnabled(false);
     for (int i = 0; i < kCardSlots; ++i) {
         for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.cardImage[static_cast<std::size_t>(p)][i]);
         Item& own = ui.cardImage[0][i];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "table_fixture.h"
+#include "view/dealing.h"
 #include "wire/rings.h"
 
 namespace tandrel {
@@ -53,6 +54,21 @@ TEST_F(ResetTableTest, CardPicturesAreHiddenAndTheOwnOnesSizedAndEnabled) {
         EXPECT_DOUBLE_EQ(own.width, 70.3125) << i;
         EXPECT_DOUBLE_EQ(own.height, 93.75) << i;
         EXPECT_EQ(Ctl("cardImage1", i).width, 81) << "other seats keep their size";
+    }
+}
+
+// The player leaves the table while the cards are being dealt: the cleared table stays clear.
+TEST_F(ResetTableTest, StopsADealStillPlaying) {
+    client->deal.DealStep = 1;
+    PrepareDeal(client->context);
+    client->TimerDcard->SetEnabled(true);
+    fake.time.Advance(500);
+    ASSERT_GT(client->deal.DealStep, 1);
+    ResetTable(client->context);
+    fake.time.Advance(6000);
+    EXPECT_FALSE(client->TimerDcard->Enabled());
+    for (int i = 0; i < kCardSlots; ++i) {
+        for (int p = 0; p < kPositions; ++p) EXPECT_FALSE(Ctl("cardImage" + std::to_string(p), i).visible) << p;
     }
 }
 
