@@ -1,6 +1,5 @@
 #include "records/boards.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -57,9 +56,8 @@ void HistoryRowClick(TableContext& client, int list, int row) {
         Item& follower = BoardList(client.view.ui.Hero, other);
         const int rows = static_cast<int>(follower.entries.size());
         if (row < rows) board.SetSelected(follower, row);
-        follower.topIndex = std::clamp(clicked.topIndex, 0, std::max(0, rows - 1));
+        board.SetTopIndex(follower, clicked.topIndex);
     }
-    board.Touch();
 }
 
 void HistoryListsScroll(TableContext& client, int top) {

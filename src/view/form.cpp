@@ -121,8 +121,7 @@ void Form::RemoveEntry(Item& list, int entryIndex) {
     } else if (list.selected > entryIndex) {
         --list.selected;
     }
-    list.topIndex = std::clamp(list.topIndex, 0, std::max(0, static_cast<int>(list.entries.size()) - 1));
-    ++revision_;
+    SetTopIndex(list, list.topIndex);
 }
 
 void Form::ClearEntries(Item& list) {

@@ -99,7 +99,7 @@ void PaintListLine(QPainter& painter, const Item& item, const QRect& line, int e
 void PaintList(QPainter& painter, const Item& item, const QRect& rect) {
     const ListRows rows = ListRowsOf(item);
     painter.setFont(QtFontOf(item.font));
-    if (IsOneLineStrip(rect, painter.font())) {
+    if (rows.strip) {
         painter.fillRect(rect, QtColorOf(item.backColor));
         painter.setClipRect(rect, Qt::IntersectClip);
         if (rows.first < rows.count) PaintListLine(painter, item, rows.lines, rows.first);
@@ -182,7 +182,8 @@ ListRows ListRowsOf(const Item& list) {
     ListRows rows;
     rows.lineHeight = LineHeightOf(font);
     rows.count = static_cast<int>(list.entries.size());
-    if (IsOneLineStrip(rect, font)) {
+    rows.strip = IsOneLineStrip(rect, font);
+    if (rows.strip) {
         rows.lines = rect.adjusted(kControlMargin, 0, -kControlMargin, 0);
         rows.first = std::max(0, list.topIndex);
         return rows;
@@ -209,8 +210,8 @@ int ListTopForThumb(const ListRows& rows, double thumbTop) {
 }
 
 int ListEntryAt(const Item& list, QPointF point) {
-    if (IsOneLineStrip(PixelRectOf(list), QtFontOf(list.font))) return -1;
     const ListRows rows = ListRowsOf(list);
+    if (rows.strip) return -1;
     const double x = point.x() - rows.lines.left();
     const double y = point.y() - rows.lines.top();
     if (x < 0 || y < 0 || x >= rows.lines.width() || y >= rows.lines.height()) return -1;

@@ -34,7 +34,8 @@ QRect PixelRectOf(const Item& item);
 // system's list box it never scrolls so far that room is left below its last entry, and it has a scroll bar at its
 // right edge while its entries do not all fit. A one-line strip shows a message line: one entry, no scroll bar.
 struct ListRows {
-    QRect lines;  // where the entries are drawn
+    bool strip = false;  // a one-line strip
+    QRect lines;         // where the entries are drawn
     int lineHeight = 1;
     int first = 0;  // the entry drawn at the top
     int shown = 1;  // the entries that fit whole
