@@ -46,13 +46,14 @@ bool LiveClient::Prepare() {
     return true;
 }
 
-bool LiveClient::Start(const std::string& launchLine, const std::string& display) {
+bool LiveClient::Start(const std::string& launchLine, const std::string& display, LeakCheck leakCheck) {
     std::vector<std::string> environment = Environment();
     environment.push_back("TANDREL_HEADLESS=1");
     // Under the address sanitizer freed memory is held back for a while; keep that small, so that a test that
     // watches the program's memory sees memory in use.
     if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
-        environment.push_back(std::string("ASAN_OPTIONS=") + asan + ":quarantine_size_mb=16");
+        environment.push_back(std::string("ASAN_OPTIONS=") + asan + ":quarantine_size_mb=16" +
+                              (leakCheck == LeakCheck::kNone ? ":detect_leaks=0" : ""));
     }
     if (display.empty()) {
         environment.push_back("QT_QPA_PLATFORM=offscreen");

@@ -35,12 +35,16 @@ struct RecordSection {
 // The section's keys and values on one line each, for a failure message.
 std::string Describe(const RecordSection& section);
 
+// Whether the sanitizer build looks for leaks when the program ends.
+enum class LeakCheck { kAtExit, kNone };
+
 class LiveClient {
 public:
     // Places the program copy and the lobby's window; false, with Diagnostics() saying why, when that failed.
     bool Prepare();
     // On the offscreen platform, or on the X server `display` names (":N").
-    bool Start(const std::string& launchLine, const std::string& display = {});
+    bool Start(const std::string& launchLine, const std::string& display = {},
+               LeakCheck leakCheck = LeakCheck::kAtExit);
     // The sections of the record file in the state folder, in file order.
     std::vector<RecordSection> Record() const;
     // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the

@@ -66,7 +66,7 @@ std::optional<QPoint> PrivateDisplay::WindowOrigin(const std::string& title) {
     return QPoint(std::stoi(x[1]), std::stoi(y[1]));
 }
 
-std::set<std::string> PrivateDisplay::TopLevelWindows() {
+std::set<std::string> PrivateDisplay::ShownWindows() {
     std::set<std::string> windows;
     const std::optional<std::string> tree = Run("xwininfo", {"-root", "-children"});
     if (!tree) return windows;
@@ -74,7 +74,9 @@ std::set<std::string> PrivateDisplay::TopLevelWindows() {
     std::istringstream lines(*tree);
     for (std::string line; std::getline(lines, line);) {
         std::smatch id;
-        if (std::regex_search(line, id, kWindow)) windows.insert(id[1]);
+        if (!std::regex_search(line, id, kWindow)) continue;
+        const std::optional<std::string> info = Run("xwininfo", {"-id", id[1]});
+        if (info && info->find("Map State: IsViewable") != std::string::npos) windows.insert(id[1]);
     }
     return windows;
 }

@@ -28,8 +28,9 @@ public:
     QImage Screenshot();
     // The top-left corner of the window with this title, on the screen.
     std::optional<QPoint> WindowOrigin(const std::string& title);
-    // The ids of the windows directly on the root window: a new window of any program shows up here.
-    std::set<std::string> TopLevelWindows();
+    // The ids of the windows directly on the root window that are shown: a window any program opens shows up here,
+    // one that a program only makes and keeps hidden does not.
+    std::set<std::string> ShownWindows();
     bool Click(QPoint at);
     bool RightClick(QPoint at);
     // Presses and releases one key (an X key name such as "Escape") in the window that has the keyboard.

@@ -47,6 +47,8 @@ constexpr char kPage[] = "<html><body style='margin:0;background:#1e90c8'></body
 constexpr int kBrandPicture = 1010;
 constexpr auto kShowTime = 60s;
 constexpr auto kBetweenShots = 300ms;
+// A busy machine running the program under the sanitizers takes seconds to open a window.
+constexpr auto kDialogTime = 30s;
 // Long enough for a few screenshots of the pane while it waits.
 constexpr auto kHangUpAfter = 5s;
 
@@ -110,7 +112,10 @@ protected:
     // Starts the program, answers its login naming `page` and seats four players, which brings its window up.
     // The window's top-left corner on the screen.
     std::optional<QPoint> SitDownWithPage(const std::string& page) {
-        if (!client.Start(LaunchLine("ann", game.Port()), display.Name()) ||
+        // The browser engine's threads still run as the program ends, and the leak scanner, stopping every thread
+        // to read its stack, now and then crashes on one of them; the program's own leaks are looked for by the
+        // end-to-end tests without a page.
+        if (!client.Start(LaunchLine("ann", game.Port()), display.Name(), LeakCheck::kNone) ||
             !WaitUntil([&] { return game.Accept() && !game.Frames().empty(); }, 30s)) {
             return std::nullopt;
         }
@@ -163,19 +168,19 @@ TEST_F(WebPaneE2e, ThePageFillsTheBrandCornerAClickOnItOpensNoMenuNorTakesTheKey
 
     // A menu would open at the click, towards the screen's free lower right, in a window of its own.
     const QRect menuRoom(pane.topLeft(), QPoint(kScreenWidth - 1, kScreenHeight - 1));
-    const std::set<std::string> windows = display.TopLevelWindows();
+    const std::set<std::string> windows = display.ShownWindows();
     ASSERT_FALSE(windows.empty());
     ASSERT_TRUE(display.RightClick(pane.center()));
-    EXPECT_FALSE(WaitUntil([&] { return display.TopLevelWindows() != windows; }, 3s)) << "a window opened";
+    EXPECT_FALSE(WaitUntil([&] { return display.ShownWindows() != windows; }, 3s)) << "a window opened";
     const QImage after = display.Screenshot();
     ASSERT_TRUE(after.save(RenderPath("web-pane-e2e-right-click.png")));
     EXPECT_EQ(Region(after, menuRoom), Region(shot, menuRoom)) << "something was drawn over the table";
 
     // A click on the page leaves the keyboard with the table: Esc still opens the exit dialog, a window of its own.
-    const std::set<std::string> beforeEscape = display.TopLevelWindows();
+    const std::set<std::string> beforeEscape = display.ShownWindows();
     ASSERT_TRUE(display.Click(pane.center()));
     ASSERT_TRUE(display.PressKey("Escape"));
-    EXPECT_TRUE(WaitUntil([&] { return display.TopLevelWindows() != beforeEscape; }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return display.ShownWindows() != beforeEscape; }, kDialogTime))
         << "Esc after a click on the page opened no exit dialog";
     ASSERT_TRUE(display.Screenshot().save(RenderPath("web-pane-e2e-escape.png")));
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <memory>
 #include <string>
@@ -37,11 +38,16 @@ QString RenderPath(const char* file) {
     return QDir(folder).filePath(QString::fromLatin1(file));
 }
 
-class NoSink : public ItemEventSink {
+// Keeps the keys the table's window was given, as "form key down|up".
+class KeySink : public ItemEventSink {
 public:
     void OnItemEvent(const ItemEvent&) override {}
-    void OnKey(const KeyEvent&) override {}
+    void OnKey(const KeyEvent& key) override {
+        keys.push_back(key.form + " " + std::to_string(key.key) + (key.down ? " down" : " up"));
+    }
     void OnTextChanged(const std::string&, const std::string&) override {}
+
+    std::vector<std::string> keys;
 };
 
 // What a pane reported, in order: "complete URL" or "error URL".
@@ -91,7 +97,7 @@ protected:
 
     ItemModel model;
     Form& form = model.AddForm("frmBoard");
-    NoSink sink;
+    KeySink sink;
     Shell shell{model, sink};
     PageServer server;
     Reports reports;
@@ -152,6 +158,23 @@ TEST_F(QtWebPaneTest, ShowsThePageAndSaysItsDocumentCame) {
     EXPECT_EQ(shot.pixelColor(kSurfaceLeft + 179, kSurfaceTop + 128), kPageColour) << "its last pixel";
     EXPECT_NE(shot.pixelColor(kSurfaceLeft + 99, kSurfaceTop + 49), kPageColour) << "outside it";
     EXPECT_NE(shot.pixelColor(kSurfaceLeft + 180, kSurfaceTop + 129), kPageColour) << "outside it";
+}
+
+// A click gives the engine the keyboard, which the pane hands back to the table a moment later; a key read from the
+// display together with the click reaches the page first, and must still go to the table.
+TEST_F(QtWebPaneTest, AKeyThatReachesThePageGoesToTheTable) {
+    std::unique_ptr<WebPane> pane = factory.CreateWebPane("frmBoard");
+    reports.Watch(*pane);
+    pane->Place({100, 50, 80, 79});
+    pane->Show();
+    ASSERT_TRUE(LoadSolidPage(*pane));
+    QWidget* widget = dynamic_cast<QtWebPane&>(*pane).Widget();
+    QWidget* page = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &escape);
+    }
+    EXPECT_EQ(sink.keys, (std::vector<std::string>{"frmBoard 27 down", "frmBoard 27 up"}));
 }
 
 TEST_F(QtWebPaneTest, APageThatCannotBeReachedIsANavigationError) {

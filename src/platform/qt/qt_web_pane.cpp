@@ -1,6 +1,7 @@
 #include "platform/qt/qt_web_pane.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <QTimer>
 
@@ -17,6 +18,24 @@ bool IsWebScheme(const QUrl& url) {
     return url.isValid() && (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
 }
 
+// Eats the key presses and releases sent to the objects `picks` accepts and hands each to `handTo` instead.
+class KeyRedirect : public QObject {
+public:
+    KeyRedirect(std::function<bool(const QObject*)> picks, std::function<void(QKeyEvent*)> handTo, QObject* parent)
+        : QObject(parent), picks_(std::move(picks)), handTo_(std::move(handTo)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        if (!picks_(watched)) return false;
+        handTo_(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+
+private:
+    std::function<bool(const QObject*)> picks_;
+    std::function<void(QKeyEvent*)> handTo_;
+};
+
 }  // namespace
 
 QtWebPane::QtWebPane(FormWindow* window, PageViewModule& module) : window_(window) {
@@ -27,7 +46,11 @@ QtWebPane::QtWebPane(FormWindow* window, PageViewModule& module) : window_(windo
     widget_->hide();
     view_->SetOnLoadFinished([this](bool loaded, const QUrl& url) { LoadFinished(loaded, url); });
     // The page is there to be looked at: a click on it must not take the keyboard from the table, whose keys the
-    // player expects to keep working. Handed back once Qt has finished moving the focus.
+    // player expects to keep working. Handed back once Qt has finished moving the focus; a key that comes before
+    // that (the click and the key read from the display in one go) goes to the table all the same.
+    qApp->installEventFilter(
+        new KeyRedirect([this](const QObject* to) { return HoldsKeyboard(qobject_cast<const QWidget*>(to)); },
+                        [this](QKeyEvent* key) { SendKeyToTable(key); }, &reports_));
     QObject::connect(qApp, &QApplication::focusChanged, &reports_, [this](QWidget*, QWidget* now) {
         if (!HoldsKeyboard(now)) return;
         QTimer::singleShot(0, &reports_, [this] {
@@ -38,6 +61,13 @@ QtWebPane::QtWebPane(FormWindow* window, PageViewModule& module) : window_(windo
 
 bool QtWebPane::HoldsKeyboard(const QWidget* focus) const {
     return widget_ != nullptr && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
+}
+
+void QtWebPane::SendKeyToTable(QKeyEvent* key) {
+    if (window_ == nullptr) return;
+    window_->TakeKeyboard();
+    QWidget* focus = QApplication::focusWidget();
+    QCoreApplication::sendEvent(focus != nullptr && !HoldsKeyboard(focus) ? focus : window_.data(), key);
 }
 
 QtWebPane::~QtWebPane() { delete widget_.data(); }

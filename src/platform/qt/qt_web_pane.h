@@ -14,6 +14,8 @@
 
 #include "platform/ports/web_pane.h"
 
+class QKeyEvent;
+
 namespace tandrel {
 
 class FormWindow;
@@ -44,6 +46,7 @@ private:
     void ApplyPlace();
     // Whether this widget with the keyboard is the view or lies inside it.
     bool HoldsKeyboard(const QWidget* focus) const;
+    void SendKeyToTable(QKeyEvent* key);
 
     QPointer<FormWindow> window_;
     // The window owns the view too and may delete it first; view_ is good only while widget_ is.
