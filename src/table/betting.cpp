@@ -53,12 +53,14 @@ void KnobMoved(TableContext& c) {
     const TableState& t = c.table;
     const double travel = bar.width - knob.width;
     const double share = travel > 0 ? (knob.left - bar.left) / travel : 0;
-    const double amount = BetForKnobPlace(share, t.MinBet, t.MaxBet);
-    // The amount box keeps its size: it fills the bet box's frame, whatever the amount.
-    f.SetCaption(ui.Cash_other[0], NumberText(amount));
+    ShowBetAmount(c, BetForKnobPlace(share, t.MinBet, t.MaxBet));
 }
 
 }  // namespace
+
+void ShowBetAmount(TableContext& c, double amount) {
+    c.view.MainForm.SetCaption(c.view.ui.main.Cash_other[0], NumberText(amount));
+}
 
 void SliderBarMouseDown(TableContext& c, double x) {
     Form& f = c.view.MainForm;

@@ -8,6 +8,7 @@
 #include "rules/hand_rules.h"
 #include "sound/table_sounds.h"
 #include "state/timings.h"
+#include "table/betting.h"
 #include "table/countdowns.h"
 #include "table/resets.h"
 #include "text/number_text.h"
@@ -241,8 +242,8 @@ void BettingOpen(TableContext& c, const Frame& frame) {
         Item& least = ui.Lab_min;
         ShowNumber(f, most, t.MaxBet);
         ShowNumber(f, least, t.MinBet);
-        // The bet box starts at the smallest bet; the amount keeps the size of the box's inside.
-        f.SetCaption(ui.Cash_other[0], NumberText(t.MinBet));
+        // The bet box starts at the smallest bet.
+        ShowBetAmount(c, t.MinBet);
         const double gap = kLimitGap * c.view.ScaleX;
         f.Move(most, bar.left + bar.width + gap, bar.top + (bar.height - most.height) / 2);
         f.Move(least, bar.left - gap - least.width, bar.top + (bar.height - least.height) / 2);

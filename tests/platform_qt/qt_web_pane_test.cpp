@@ -112,6 +112,15 @@ protected:
         if (kAddressSanitizer) GTEST_SKIP() << "the browser engine does not run under AddressSanitizer";
     }
 
+    // A pane of the table's window at (100, 50), 80 x 79, shown, its reports watched.
+    std::unique_ptr<WebPane> ShownPane() {
+        std::unique_ptr<WebPane> pane = factory.CreateWebPane("frmBoard");
+        reports.Watch(*pane);
+        pane->Place({100, 50, 80, 79});
+        pane->Show();
+        return pane;
+    }
+
     PageViewModule module{PageViewModulePath(ProgramFolder())};
     QtWebPaneFactory factory{[this](const std::string& name) { return shell.WindowOf(name); }, module};
 };
@@ -137,10 +146,7 @@ TEST_F(QtWebPaneTest, LiesOverTheSurfaceInsideTheFrameAndInFrontOnceShown) {
 }
 
 TEST_F(QtWebPaneTest, ShowsThePageAndSaysItsDocumentCame) {
-    std::unique_ptr<WebPane> pane = factory.CreateWebPane("frmBoard");
-    reports.Watch(*pane);
-    pane->Place({100, 50, 80, 79});
-    pane->Show();
+    std::unique_ptr<WebPane> pane = ShownPane();
     ASSERT_TRUE(LoadSolidPage(*pane));
     EXPECT_EQ(reports.lines, std::vector<std::string>{"complete " + Url("/solid.html")});
 
@@ -163,10 +169,7 @@ TEST_F(QtWebPaneTest, ShowsThePageAndSaysItsDocumentCame) {
 // A click gives the engine the keyboard, which the pane hands back to the table a moment later; a key read from the
 // display together with the click reaches the page first, and must still go to the table.
 TEST_F(QtWebPaneTest, AKeyThatReachesThePageGoesToTheTable) {
-    std::unique_ptr<WebPane> pane = factory.CreateWebPane("frmBoard");
-    reports.Watch(*pane);
-    pane->Place({100, 50, 80, 79});
-    pane->Show();
+    std::unique_ptr<WebPane> pane = ShownPane();
     ASSERT_TRUE(LoadSolidPage(*pane));
     QWidget* widget = dynamic_cast<QtWebPane&>(*pane).Widget();
     QWidget* page = widget->focusProxy() != nullptr ? widget->focusProxy() : widget;
