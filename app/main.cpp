@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     desktop.SetBeforeEnd([&lobby] { lobby.StopListening(); });
 
     client->Start();
-    if (client->Ended) return 0;
+    if (client->Ended()) return 0;
     shell->Sync();
     return app.exec();
 }

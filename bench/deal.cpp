@@ -16,9 +16,9 @@ void WholeDeal(benchmark::State& state) {
     std::int64_t ticks = 0;
     for (auto _ : state) {
         client.deal.DealStep = 1;
-        StartDeal(client.context);
+        StartDeal(client.view, *client.TimerDcard, client.ports.waits);
         while (client.TimerDcard->Enabled()) {
-            DealTimerTick(client.context);
+            DealTimerTick(client, client.view, client.table, client.deal, *client.TimerDcard, client.ports.waits);
             ++ticks;
         }
         benchmark::DoNotOptimize(client.model.Revision());

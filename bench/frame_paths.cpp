@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "launch/client.h"
+#include "launch/frame_dispatch.h"
 #include "net/pump.h"
 #include "platform/fake/quiet_platform.h"
-#include "table/dispatch.h"
 #include "wire/rings.h"
 
 namespace tandrel {
@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<Client> RunningClient(QuietPlatform& quiet) {
     auto client = std::make_unique<Client>(quiet.Ports());
     client->launch.LobbyTitle = u"Wexo山庄";
-    client->net.GameDataMode = true;
+    client->transport.net.GameDataMode = true;
     client->table.Seats[0].SeatBit = 1;
     return client;
 }
@@ -30,9 +30,9 @@ void CutAndDispatch(benchmark::State& state) {
     frame[offset::kParam15] = 1;
     for (auto _ : state) {
         quiet.socket.Lend(frame);
-        CutFrame(client->net);
-        DispatchFrame(client->context, client->net.FrameIn);
-        benchmark::DoNotOptimize(client->net.KeptPair);
+        CutFrame(client->transport.net);
+        DispatchFrame(*client, client->transport.net.FrameIn);
+        benchmark::DoNotOptimize(client->transport.net.KeptPair);
     }
 }
 BENCHMARK(CutAndDispatch)
@@ -56,10 +56,11 @@ BENCHMARK(CutAndDispatch)
 void IdlePumpTick(benchmark::State& state) {
     QuietPlatform quiet;
     auto client = RunningClient(quiet);
-    client->TimerBong->SetEnabled(true);
+    client->transport.TimerBong->SetEnabled(true);
     for (auto _ : state) {
         quiet.time.Advance(0.05);
-        PumpTick(client->context);
+        PumpTick(*client, client->view, client->table, client->reconnect, client->transport, client->reconnectTimers,
+                 *client, client->ports.clock, client->ports.waits);
     }
 }
 BENCHMARK(IdlePumpTick);

@@ -34,7 +34,7 @@ struct QuietTable {
     QuietTable(int width, int height, Sound* sound = nullptr)
         : desktop(width, height), soundPort(sound != nullptr ? *sound : quiet.sound) {
         StartUp(*client);
-        ResetTable(client->context);
+        ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
         Form& main = client->view.MainForm;
         const char16_t* names[] = {u"自己", u"左家", u"对家", u"右家"};
         for (int p = 0; p < kPositions; ++p) {

@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     client->launch.ProxyPassword = u"secret";
     client->launch.ServerHost = u"10.1.2.3";
     client->launch.ServerPort = 8001;
-    StartProxy(client->context);
+    StartProxy(client->transport, client->proxy, client->launch, client->ports.clock);
     fake.socket.AcceptConnection();
     fake.time.Advance(100);
-    while (!input.Empty() && !client->Ended && fake.socket.State() == kSocketConnected) {
+    while (!input.Empty() && !client->Ended() && fake.socket.State() == kSocketConnected) {
         const std::size_t piece = input.Byte() % 64 + 1;
         const auto bytes = input.Take(piece);
         fake.socket.Deliver(FakeSocket::Bytes(bytes.begin(), bytes.end()));

@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fake.desktop.SetStateFolder(folder.Path().string());
     folder.Write("info.qz", {data, size});
     auto client = std::make_unique<Client>(fake.Ports());
-    for (int round : {1, 2, 3}) ShowRoundRecord(client->context, round);
+    for (int round : {1, 2, 3}) ShowRoundRecord(client->view, client->gbk, client->ports.desktop, round);
     return 0;
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "launch/client.h"
+#include "launch/frame_dispatch.h"
 #include "platform/fake/fake_platform.h"
-#include "table/dispatch.h"
 #include "wire/seat_info_message.h"
 #include "wire/session_messages.h"
 
@@ -18,12 +18,12 @@ struct SeatedTable {
     SeatedTable() {
         client->launch.LobbyTitle = u"Lobby";
         fake.lobby.AddWindow(u"Lobby");
-        client->net.GameDataMode = true;
+        client->transport.net.GameDataMode = true;
         fake.socket.Connect();
         fake.socket.AcceptConnection();
         Frame answer{};
         login_answer::Write(answer, {login_answer::kAccepted, 10, {}});
-        DispatchFrame(client->context, answer);
+        DispatchFrame(*client, answer);
         const char* accounts[] = {"ann", "bo", "cy", "di"};
         const std::uint8_t seats[] = {kOwnSeat, 4, 8, 1};
         for (int i = 0; i < 4; ++i) {
@@ -36,7 +36,7 @@ struct SeatedTable {
             profile.coins = 30000;
             Frame frame{};
             seat_info::Write(frame, profile);
-            DispatchFrame(client->context, frame);
+            DispatchFrame(*client, frame);
         }
     }
 

@@ -50,9 +50,9 @@ void DealTickAndPaint(benchmark::State& state) {
     for (auto _ : state) {
         if (!client.TimerDcard->Enabled()) {
             client.deal.DealStep = 1;
-            StartDeal(client.context);
+            StartDeal(client.view, *client.TimerDcard, client.ports.waits);
         }
-        DealTimerTick(client.context);
+        DealTimerTick(client, client.view, client.table, client.deal, *client.TimerDcard, client.ports.waits);
         QImage image = shell.RenderForm("MainForm");
         benchmark::DoNotOptimize(image.constBits());
     }

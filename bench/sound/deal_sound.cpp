@@ -47,7 +47,7 @@ struct SoundTable {
         const char* dist = std::getenv("TANDREL_DIST");
         ResourcePaths paths;
         InitResourcePaths(paths, std::string(dist != nullptr ? dist : "build/dist") + "/qorv");
-        InitSoundFiles(table.client->soundFiles, paths);
+        InitSoundFiles(table.client->sounds.files, paths);
         // Whatever the start-up music did, the deal starts from a quiet channel, as after the first table sound.
         StopEffectChannel();
     }
@@ -75,14 +75,14 @@ void RealSpeedDeal(benchmark::State& state) {
     Client& client = *sound.table.client;
     int clicks = 0;
     for (auto _ : state) {
-        client.soundSwitches.FunctionSoundOn = withSound;
+        client.sounds.switches.FunctionSoundOn = withSound;
         sound.counting.loads = 0;
         client.deal.DealStep = 1;
-        StartDeal(client.context);
+        StartDeal(client.view, *client.TimerDcard, client.ports.waits);
         QElapsedTimer clock;
         clock.start();
         for (qint64 tick = 1; client.TimerDcard->Enabled(); ++tick) {
-            DealTimerTick(client.context);
+            DealTimerTick(client, client.view, client.table, client.deal, *client.TimerDcard, client.ports.waits);
             QCoreApplication::processEvents();
             const qint64 wait = tick * kDealTickMs - clock.elapsed();
             if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
@@ -108,9 +108,10 @@ void ClickCallsOnTheWindowThread(benchmark::State& state) {
         state.SkipWithError("no sound device: run with PULSE_SERVER naming a server (bench/sound/run.py does)");
         return;
     }
-    Client& client = *sound.table.client;
+    const Client& client = *sound.table.client;
+    TableSounds counted{sound.counting, client.sounds.switches, client.sounds.files};
     for (auto _ : state) {
-        PlayTableSound(sound.counting, client.soundSwitches, client.soundFiles, TableSound::CardDealt);
+        PlayTableSound(counted, TableSound::CardDealt);
         // The sound thread keeps up between the deal's clicks, which come every 176 ms.
         state.PauseTiming();
         QThread::usleep(200);

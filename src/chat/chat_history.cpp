@@ -1,20 +1,22 @@
 #include "chat/chat_history.h"
 
-#include "view/table_context.h"
+#include "state/choice_state.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
-void AddHistoryLine(TableContext& c, const std::u16string& line) {
-    Form& talk = c.view.ui.Talk.form;
-    Item& list = c.view.ui.Talk.Text1;
+void AddHistoryLine(TableView& view, const std::u16string& line) {
+    Form& talk = view.ui.Talk.form;
+    Item& list = view.ui.Talk.Text1;
     talk.AddEntry(list, line);
     list.topIndex = static_cast<int>(list.entries.size()) - 1;
     talk.Touch();
 }
 
-void PlaceChatWindow(TableContext& c, Form& window, float scale, double smallTableLeft) {
-    const Form& main = c.view.MainForm;
+void PlaceChatWindow(TableView& view, Form& window, float scale, double smallTableLeft) {
+    const Form& main = view.MainForm;
     window.topmost = true;
     const double tableLeft = main.SurfaceLeftTwips();
     const double tableTop = main.SurfaceTopTwips();
@@ -27,14 +29,14 @@ void PlaceChatWindow(TableContext& c, Form& window, float scale, double smallTab
     window.Place(static_cast<int>(left), static_cast<int>(top), window.width, window.height);
 }
 
-void ShowChatHistory(TableContext& c) {
-    Form& talk = c.view.ui.Talk.form;
+void ShowChatHistory(TableView& view) {
+    Form& talk = view.ui.Talk.form;
     if (talk.visible) {
         talk.Hide();
         return;
     }
     talk.Show();
-    PlaceChatWindow(c, talk, c.view.ScaleY);
+    PlaceChatWindow(view, talk, view.ScaleY);
 }
 
 bool FollowAltCChord(ActionButtonState& chord, int key) {
@@ -52,8 +54,8 @@ bool FollowAltCChord(ActionButtonState& chord, int key) {
     return true;
 }
 
-void HistoryKeyDown(TableContext& c, int key) {
-    if (FollowAltCChord(c.buttons, key)) c.view.ui.Talk.form.Hide();
+void HistoryKeyDown(TableView& view, ActionButtonState& buttons, int key) {
+    if (FollowAltCChord(buttons, key)) view.ui.Talk.form.Hide();
 }
 
 }  // namespace tandrel

@@ -6,7 +6,7 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct TableView;
 struct ActionButtonState;
 class Form;
 
@@ -19,15 +19,15 @@ inline constexpr int kHistoryWrapWidth = 44;
 inline constexpr char16_t kTooFastLine[] = u"（发送消息太快！）";
 
 // Appends one line to the history list and scrolls so that the last line is the top line shown.
-void AddHistoryLine(TableContext& c, const std::u16string& line);
+void AddHistoryLine(TableView& view, const std::u16string& line);
 // Puts a chat window topmost over the lower middle of the table; smallTableLeft places it across a small table.
-void PlaceChatWindow(TableContext& c, Form& window, float scale, double smallTableLeft = kChatWindowSmallTableLeft);
+void PlaceChatWindow(TableView& view, Form& window, float scale, double smallTableLeft = kChatWindowSmallTableLeft);
 // Hides the history when it shows, shows and places it otherwise.
-void ShowChatHistory(TableContext& c);
+void ShowChatHistory(TableView& view);
 // Alt and C, in either order with no other key between them: whether this key completes the pair (which then
 // starts over).
 bool FollowAltCChord(ActionButtonState& chord, int key);
 // A key down in the history list: Alt and C, in either order with no other key between them, close the window.
-void HistoryKeyDown(TableContext& c, int key);
+void HistoryKeyDown(TableView& view, ActionButtonState& buttons, int key);
 
 }  // namespace tandrel

@@ -1,9 +1,13 @@
 #include "chat/chat_input.h"
 
 #include "chat/chat_history.h"
+#include "state/chat.h"
+#include "state/launch_parameters.h"
+#include "state/table_state.h"
 #include "state/timings.h"
-#include "view/table_context.h"
+#include "state/transport.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 #include "wire/chat_message.h"
 #include "wire/outgoing.h"
 
@@ -24,104 +28,106 @@ std::u16string_view TrimBlanks(std::u16string_view text) {
 }
 
 // Nothing but the address (or, with no address, nothing but blanks) is not worth sending.
-bool WorthSending(const TableContext& c, std::u16string_view body) {
-    return !body.empty() && TrimBlanks(body) != c.chat.AddressPrefix;
+bool WorthSending(const Chat& chat, std::u16string_view body) {
+    return !body.empty() && TrimBlanks(body) != chat.state.AddressPrefix;
 }
 
 std::u16string DropFront(const std::u16string& text, std::size_t count) {
     return count >= text.size() ? std::u16string() : text.substr(count);
 }
 
-void SetBoxText(TableContext& c, const std::u16string& text) {
-    Item& box = c.view.ui.main.Chat;
-    c.view.MainForm.SetText(box, text);
-    c.view.MainForm.SetCaret(box, static_cast<int>(text.size()));
+void SetBoxText(TableView& view, const std::u16string& text) {
+    Item& box = view.ui.main.Chat;
+    view.MainForm.SetText(box, text);
+    view.MainForm.SetCaret(box, static_cast<int>(text.size()));
 }
 
-void QueueTypedLine(TableContext& c, const std::u16string& body) {
-    const std::uint8_t addressee = ComposeChatText(c, body, body, false);
-    c.chat.AddressPrefix.clear();
-    Frame frame = ChatFrame(c.table.Seats[0].SeatBit, chat_line::kTyped, 0, addressee);
-    QueueFrame(c.out, frame);
+void QueueTypedLine(TableState& table, Transport& transport, Chat& chat, const std::u16string& body) {
+    const std::uint8_t addressee = ComposeChatText(table, transport, chat, body, body, false);
+    chat.state.AddressPrefix.clear();
+    Frame frame = ChatFrame(table.Seats[0].SeatBit, chat_line::kTyped, 0, addressee);
+    QueueFrame(transport.out, frame);
 }
 
-void Enter(TableContext& c) {
-    if (c.launch.Spectator) return;
-    const std::u16string body = c.view.ui.main.Chat.caption;
-    if (c.chat.ChatReady) {
-        c.chat.ChatReady = false;
-        c.TimerChat.SetEnabled(true);
-        if (!WorthSending(c, body)) return;
-        SetBoxText(c, u"");
-        QueueTypedLine(c, body);
+void Enter(TableView& view, TableState& table, Transport& transport, Chat& chat, const LaunchParameters& launch) {
+    if (launch.Spectator) return;
+    const std::u16string body = view.ui.main.Chat.caption;
+    if (chat.state.ChatReady) {
+        chat.state.ChatReady = false;
+        chat.TimerChat->SetEnabled(true);
+        if (!WorthSending(chat, body)) return;
+        SetBoxText(view, u"");
+        QueueTypedLine(table, transport, chat, body);
     } else if (!body.empty()) {
-        AddHistoryLine(c, kTooFastLine);
-        SetBoxText(c, u"");
+        AddHistoryLine(view, kTooFastLine);
+        SetBoxText(view, u"");
     }
 }
 
-void Backspace(TableContext& c) {
-    if (c.chat.AddressPrefix.empty()) return;
-    const Item& box = c.view.ui.main.Chat;
-    c.chat.TextBeforeErase = box.caption;
+void Backspace(TableView& view, Chat& chat) {
+    if (chat.state.AddressPrefix.empty()) return;
+    const Item& box = view.ui.main.Chat;
+    chat.state.TextBeforeErase = box.caption;
     const int before = box.selectionLength > 0 ? box.selectionStart : box.caret;
-    if (before <= static_cast<int>(c.chat.AddressPrefix.size())) c.chat.PrefixEraseArmed = true;
+    if (before <= static_cast<int>(chat.state.AddressPrefix.size())) chat.state.PrefixEraseArmed = true;
 }
 
 }  // namespace
 
-void InitChat(TableContext& c) {
-    c.TimerChat.SetInterval(kChatLockMs);
-    c.TimerChat.SetTick([&c] {
-        c.TimerChat.SetEnabled(false);
-        c.chat.ChatReady = true;
+void InitChat(Chat& chat) {
+    chat.TimerChat->SetInterval(kChatLockMs);
+    chat.TimerChat->SetTick([&] {
+        chat.TimerChat->SetEnabled(false);
+        chat.state.ChatReady = true;
     });
 }
 
-void ChatFaceClick(TableContext& c, int position) {
-    if (!c.table.SessionLive || position <= 0 || position >= kSeatCount) return;
-    const std::u16string& name = c.table.Players[static_cast<std::size_t>(position)].NickName;
+void ChatFaceClick(TableView& view, TableState& table, Chat& chat, int position) {
+    if (!table.SessionLive || position <= 0 || position >= kSeatCount) return;
+    const std::u16string& name = table.Players[static_cast<std::size_t>(position)].NickName;
     if (name.empty()) return;
-    ChatState& s = c.chat;
+    ChatState& s = chat.state;
     std::u16string prefix = u"你对" + name + kSaidTo;
-    Item& box = c.view.ui.main.Chat;
+    Item& box = view.ui.main.Chat;
     s.TextBeforeAddress = box.caption;
-    s.AddressSeatBit = c.table.Seats[static_cast<std::size_t>(position)].SeatBit;
+    s.AddressSeatBit = table.Seats[static_cast<std::size_t>(position)].SeatBit;
     if (!box.caption.empty() && s.TextBeforeAddress.find(s.AddressPrefix) != std::u16string::npos)
         s.TextBeforeAddress = DropFront(s.TextBeforeAddress, s.AddressPrefix.size());
     s.AddressPrefix = std::move(prefix);
-    SetBoxText(c, s.AddressPrefix + s.TextBeforeAddress);
-    c.view.MainForm.SetFocus(box);
+    SetBoxText(view, s.AddressPrefix + s.TextBeforeAddress);
+    view.MainForm.SetFocus(box);
 }
 
-void ChatKeyPress(TableContext& c, int key) {
-    Item& history = c.view.ui.Talk.Text1;
-    if (history.entries.size() > kHistoryLimit) c.view.ui.Talk.form.ClearEntries(history);
-    if (key == kEnterKey) Enter(c);
-    if (key == kBackspaceKey) Backspace(c);
+void ChatKeyPress(TableView& view, TableState& table, Transport& transport, Chat& chat, const LaunchParameters& launch,
+                  int key) {
+    Item& history = view.ui.Talk.Text1;
+    if (history.entries.size() > kHistoryLimit) view.ui.Talk.form.ClearEntries(history);
+    if (key == kEnterKey) Enter(view, table, transport, chat, launch);
+    if (key == kBackspaceKey) Backspace(view, chat);
 }
 
-void ChatChange(TableContext& c) {
-    ChatState& s = c.chat;
+void ChatChange(TableView& view, Chat& chat) {
+    ChatState& s = chat.state;
     if (!s.PrefixEraseArmed) return;
     s.PrefixEraseArmed = false;
     const std::u16string rest = DropFront(s.TextBeforeErase, s.AddressPrefix.size());
     s.AddressPrefix.clear();
     s.AddressSeatBit = 0;
     s.TextBeforeAddress.clear();
-    SetBoxText(c, rest);
+    SetBoxText(view, rest);
 }
 
-void ChatSendButton(TableContext& c) {
-    const std::u16string body = c.view.ui.main.Chat.caption;
-    SetBoxText(c, u"");
-    if (!WorthSending(c, body)) return;
-    QueueTypedLine(c, body);
+void ChatSendButton(TableView& view, TableState& table, Transport& transport, Chat& chat) {
+    const std::u16string body = view.ui.main.Chat.caption;
+    SetBoxText(view, u"");
+    if (!WorthSending(chat, body)) return;
+    QueueTypedLine(table, transport, chat, body);
 }
 
-std::uint8_t ComposeChatText(TableContext& c, std::u16string body, std::u16string_view boxText, bool phrase) {
-    const ChatState& s = c.chat;
-    const std::u16string& ownName = c.table.Players[0].NickName;
+std::uint8_t ComposeChatText(TableState& table, Transport& transport, Chat& chat, std::u16string body,
+                             std::u16string_view boxText, bool phrase) {
+    const ChatState& s = chat.state;
+    const std::u16string& ownName = table.Players[0].NickName;
     std::uint8_t addressee = 0;
     if (!s.AddressPrefix.empty() && boxText.find(s.AddressPrefix) != std::u16string_view::npos) {
         if (!phrase) body = DropFront(body, s.AddressPrefix.size());
@@ -130,7 +136,7 @@ std::uint8_t ComposeChatText(TableContext& c, std::u16string body, std::u16strin
     } else {
         body = ownName + kSaid + body;
     }
-    c.net.ChatOutText = std::move(body);
+    transport.net.ChatOutText = std::move(body);
     return addressee;
 }
 

@@ -9,23 +9,29 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct Chat;
+struct LaunchParameters;
+struct TableState;
+struct TableView;
+struct Transport;
 
 // Enter's send lock: TimerChat runs for 800 ms after each Enter; this wires its tick.
-void InitChat(TableContext& c);
+void InitChat(Chat& chat);
 
 // A click on the face at a screen position: addresses that player.
-void ChatFaceClick(TableContext& c, int position);
+void ChatFaceClick(TableView& view, TableState& table, Chat& chat, int position);
 // A key pressed in the chat box, before the box changes its text: Enter sends, Backspace may arm the erase of
 // the address. Every key first empties a history list of more than 100 lines.
-void ChatKeyPress(TableContext& c, int key);
+void ChatKeyPress(TableView& view, TableState& table, Transport& transport, Chat& chat, const LaunchParameters& launch,
+                  int key);
 // The chat box's text changed (the model already holds the new text): an armed erase takes the address away.
-void ChatChange(TableContext& c);
+void ChatChange(TableView& view, Chat& chat);
 // The send button: sends the box's text like Enter, without the lock and also for a spectator.
-void ChatSendButton(TableContext& c);
+void ChatSendButton(TableView& view, TableState& table, Transport& transport, Chat& chat);
 
 // Sets ChatOutText from `body` and gives the frame's addressee byte. `boxText` is what the chat box held when
 // sending began; a typed body loses the address from its front, a phrase (`phrase` true) is kept whole.
-std::uint8_t ComposeChatText(TableContext& c, std::u16string body, std::u16string_view boxText, bool phrase);
+std::uint8_t ComposeChatText(TableState& table, Transport& transport, Chat& chat, std::u16string body,
+                             std::u16string_view boxText, bool phrase);
 
 }  // namespace tandrel

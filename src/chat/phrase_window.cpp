@@ -8,9 +8,15 @@
 
 #include "chat/chat_history.h"
 #include "chat/chat_input.h"
+#include "platform/ports/desktop.h"
 #include "records/ini_file.h"
-#include "view/table_context.h"
+#include "state/chat.h"
+#include "state/table_state.h"
+#include "state/transport.h"
+#include "text/gbk.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 #include "wire/outgoing.h"
 
 namespace tandrel {
@@ -49,59 +55,60 @@ void LoadList(const IniFile& ini, const std::u16string& section, Form& window, I
     }
 }
 
-Item& ListOf(TableContext& c, int list) { return list == 1 ? c.view.ui.huifu.List1 : c.view.ui.huifu.List2; }
+Item& ListOf(TableView& view, int list) { return list == 1 ? view.ui.huifu.List1 : view.ui.huifu.List2; }
 
-void ShowOnly(TableContext& c, int list) {
-    Form& window = c.view.ui.huifu.form;
-    window.SetVisible(ListOf(c, list), true);
-    window.SetVisible(ListOf(c, 3 - list), false);
+void ShowOnly(TableView& view, int list) {
+    Form& window = view.ui.huifu.form;
+    window.SetVisible(ListOf(view, list), true);
+    window.SetVisible(ListOf(view, 3 - list), false);
 }
 
 }  // namespace
 
-void LoadPhrases(TableContext& c) {
-    if (c.chat.PhrasesLoaded) return;
-    c.chat.PhrasesLoaded = true;
-    const std::filesystem::path file = std::filesystem::path(c.ports.desktop.ProgramFolder()) / kPhraseFile;
+void LoadPhrases(TableView& view, Chat& chat, GbkCodec& gbk, Desktop& desktop) {
+    if (chat.state.PhrasesLoaded) return;
+    chat.state.PhrasesLoaded = true;
+    const std::filesystem::path file = std::filesystem::path(desktop.ProgramFolder()) / kPhraseFile;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return;
-    const IniFile ini(file.string(), c.gbk);
-    Form& window = c.view.ui.huifu.form;
-    LoadList(ini, u"Phrase1", window, c.view.ui.huifu.List1);
-    LoadList(ini, u"Phrase2", window, c.view.ui.huifu.List2);
+    const IniFile ini(file.string(), gbk);
+    Form& window = view.ui.huifu.form;
+    LoadList(ini, u"Phrase1", window, view.ui.huifu.List1);
+    LoadList(ini, u"Phrase2", window, view.ui.huifu.List2);
 }
 
-void TogglePhraseList(TableContext& c, int list) {
+void TogglePhraseList(TableView& view, Chat& chat, GbkCodec& gbk, Desktop& desktop, int list) {
     if (list != 1 && list != 2) return;
-    LoadPhrases(c);
-    if (c.view.ui.Talk.form.visible) c.view.ui.Talk.form.Hide();
-    Form& window = c.view.ui.huifu.form;
+    LoadPhrases(view, chat, gbk, desktop);
+    if (view.ui.Talk.form.visible) view.ui.Talk.form.Hide();
+    Form& window = view.ui.huifu.form;
     if (!window.visible) {
         window.Show();
-        PlaceChatWindow(c, window, c.view.ScaleX);
-        ShowOnly(c, list);
-    } else if (ListOf(c, list).visible) {
+        PlaceChatWindow(view, window, view.ScaleX);
+        ShowOnly(view, list);
+    } else if (ListOf(view, list).visible) {
         window.Hide();
     } else {
-        ShowOnly(c, list);
+        ShowOnly(view, list);
     }
 }
 
-void SendPhrase(TableContext& c, int list) {
+void SendPhrase(TableView& view, TableState& table, Transport& transport, Chat& chat, GbkCodec& gbk, Desktop& desktop,
+                int list) {
     if (list != 1 && list != 2) return;
-    LoadPhrases(c);
-    const Item& phrases = ListOf(c, list);
+    LoadPhrases(view, chat, gbk, desktop);
+    const Item& phrases = ListOf(view, list);
     const int selected = phrases.selected;
     if (selected < 0 || selected >= static_cast<int>(phrases.entries.size())) return;
-    Item& box = c.view.ui.main.Chat;
+    Item& box = view.ui.main.Chat;
     const std::uint8_t addressee =
-        ComposeChatText(c, phrases.entries[static_cast<std::size_t>(selected)], box.caption, true);
-    Frame frame = ChatFrame(c.table.Seats[0].SeatBit, static_cast<std::uint8_t>(list),
+        ComposeChatText(table, transport, chat, phrases.entries[static_cast<std::size_t>(selected)], box.caption, true);
+    Frame frame = ChatFrame(table.Seats[0].SeatBit, static_cast<std::uint8_t>(list),
                             static_cast<std::uint8_t>(selected + 1), addressee);
-    c.view.MainForm.SetText(box, u"");
-    c.chat.AddressPrefix.clear();
-    QueueFrame(c.out, frame);
-    c.view.ui.huifu.form.Hide();
+    view.MainForm.SetText(box, u"");
+    chat.state.AddressPrefix.clear();
+    QueueFrame(transport.out, frame);
+    view.ui.huifu.form.Hide();
 }
 
 }  // namespace tandrel

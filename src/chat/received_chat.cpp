@@ -9,10 +9,18 @@
 #include "chat/phrase_window.h"
 #include "chat/speech_bubbles.h"
 #include "chat/voice_file_name.h"
+#include "platform/ports/desktop.h"
 #include "rules/seat_bits.h"
 #include "sound/voice_phrases.h"
-#include "view/table_context.h"
+#include "state/chat.h"
+#include "state/table_sounds.h"
+#include "state/table_state.h"
+#include "state/transport.h"
+#include "text/gbk.h"
+#include "view/form.h"
+#include "view/resource_paths.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 #include "wire/chat_message.h"
 
 namespace tandrel {
@@ -31,13 +39,13 @@ constexpr int kBlinkSteps = 8;
 
 // Each byte from 0x80 up opens a two-byte character with the byte after it; a pair that is no GBK character, and
 // a lead byte cut off by the end of the text, read as U+FFFD.
-std::u16string DecodeText(TableContext& c, const std::vector<std::uint8_t>& bytes) {
+std::u16string DecodeText(GbkCodec& gbk, const std::vector<std::uint8_t>& bytes) {
     std::u16string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] < kFirstHighByte) {
             text.push_back(static_cast<char16_t>(bytes[i]));
         } else if (i + 1 < bytes.size()) {
-            text.push_back(c.gbk.CharOfPair(bytes[i], bytes[i + 1]));
+            text.push_back(gbk.CharOfPair(bytes[i], bytes[i + 1]));
             ++i;
         } else {
             text.push_back(kReplacementChar);
@@ -59,31 +67,32 @@ void ReplaceAll(std::u16string& text, const std::u16string& what, std::u16string
     text = std::move(out);
 }
 
-void ShowPhrase(TableContext& c, const chat_line::Message& message, int position) {
-    LoadPhrases(c);
-    const Item& list = message.list == 1 ? c.view.ui.huifu.List1 : c.view.ui.huifu.List2;
+void ShowPhrase(TableView& view, TableState& table, TableSounds& sounds, Chat& chat, const ResourcePaths& resourcePaths,
+                GbkCodec& gbk, Desktop& desktop, const chat_line::Message& message, int position) {
+    LoadPhrases(view, chat, gbk, desktop);
+    const Item& list = message.list == 1 ? view.ui.huifu.List1 : view.ui.huifu.List2;
     const std::size_t item = static_cast<std::size_t>(message.phrase) - 1;
     const std::u16string phrase = message.phrase >= 1 && item < list.entries.size() ? list.entries[item] : u"";
-    if (phrase.empty() || c.view.MainForm.minimized) return;
-    ShowBubble(c, position);
-    c.view.MainForm.SetFocus(c.view.ui.main.Chat);
-    if (Form* bubble = c.view.speakBoxes[static_cast<std::size_t>(position)]) {
+    if (phrase.empty() || view.MainForm.minimized) return;
+    ShowBubble(view, chat, position);
+    view.MainForm.SetFocus(view.ui.main.Chat);
+    if (Form* bubble = view.speakBoxes[static_cast<std::size_t>(position)]) {
         bubble->Show();
-        showMe(c, position, position, phrase, kBubbleOpacity, kBubbleFadeIn, kBubbleFadeOut, kBubbleHold);
+        showMe(view, chat, position, position, phrase, kBubbleOpacity, kBubbleFadeIn, kBubbleFadeOut, kBubbleHold);
     }
-    if (!c.soundSwitches.FunctionSoundOn) return;
+    if (!sounds.switches.FunctionSoundOn) return;
     const std::string file =
-        VoiceFileName(c.table.Players[static_cast<std::size_t>(position)], message.list, message.phrase);
-    if (!c.view.MainForm.minimized) PlayVoicePhrase(c.ports.sound, c.resourcePaths.VoiceFolder + file, position);
+        VoiceFileName(table.Players[static_cast<std::size_t>(position)], message.list, message.phrase);
+    if (!view.MainForm.minimized) PlayVoicePhrase(sounds.port, resourcePaths.VoiceFolder + file, position);
 }
 
-std::u16string LineFromViewersSide(TableContext& c, const chat_line::Message& message, std::u16string text,
+std::u16string LineFromViewersSide(TableState& table, const chat_line::Message& message, std::u16string text,
                                    int position) {
-    const std::u16string& ownName = c.table.Players[0].NickName;
+    const std::u16string& ownName = table.Players[0].NickName;
     if (message.addressee != 0) {
-        const int addressed = ScreenPosition(message.addressee, c.table.Seats[0].SeatBit);
-        std::u16string line = c.table.Players[static_cast<std::size_t>(position)].NickName + u"对" +
-                              c.table.Players[static_cast<std::size_t>(addressed)].NickName + kSaid + text;
+        const int addressed = ScreenPosition(message.addressee, table.Seats[0].SeatBit);
+        std::u16string line = table.Players[static_cast<std::size_t>(position)].NickName + u"对" +
+                              table.Players[static_cast<std::size_t>(addressed)].NickName + kSaid + text;
         if (position == 0) ReplaceAll(line, ownName, kYou);
         if (addressed == 0) ReplaceAll(line, ownName, kYou);
         return line;
@@ -94,28 +103,30 @@ std::u16string LineFromViewersSide(TableContext& c, const chat_line::Message& me
 
 }  // namespace
 
-void ChatLineReceived(TableContext& c, const Frame& frame) {
+void ChatLineReceived(TableView& view, TableState& table, Transport& transport, TableSounds& sounds, Chat& chat,
+                      const ResourcePaths& resourcePaths, GbkCodec& gbk, Desktop& desktop, const Frame& frame) {
     const chat_line::Message message = chat_line::Read(frame);
-    const std::u16string text = DecodeText(c, message.text);
+    const std::u16string text = DecodeText(gbk, message.text);
     if ((message.seat & 0x0F) == 0) {
-        ShowChatLine(c, text);
+        ShowChatLine(view, text);
         return;
     }
-    const int position = ScreenPosition(message.seat, c.table.Seats[0].SeatBit);
-    if (c.table.Seats[0].SeatBit != 0 && (message.list == 1 || message.list == 2)) ShowPhrase(c, message, position);
-    ShowChatLine(c, FilterText(LineFromViewersSide(c, message, text, position)));
+    const int position = ScreenPosition(message.seat, table.Seats[0].SeatBit);
+    if (table.Seats[0].SeatBit != 0 && (message.list == 1 || message.list == 2))
+        ShowPhrase(view, table, sounds, chat, resourcePaths, gbk, desktop, message, position);
+    ShowChatLine(view, FilterText(LineFromViewersSide(table, message, text, position)));
     if (position != 0) {
-        c.pump.BlinkCount = kBlinkSteps;
-        c.pump.BlinkPending = true;
-        c.pump.BlinkTick = 0;
+        transport.pump.BlinkCount = kBlinkSteps;
+        transport.pump.BlinkPending = true;
+        transport.pump.BlinkTick = 0;
     }
 }
 
-void ShowChatLine(TableContext& c, const std::u16string& line) {
-    for (const std::u16string& wrapped : WrappedLines(line, kHistoryWrapWidth)) AddHistoryLine(c, wrapped);
-    Form& main = c.view.MainForm;
-    Item& upper = c.view.ui.main.Sysmsg[0];
-    Item& lower = c.view.ui.main.Sysmsg[1];
+void ShowChatLine(TableView& view, const std::u16string& line) {
+    for (const std::u16string& wrapped : WrappedLines(line, kHistoryWrapWidth)) AddHistoryLine(view, wrapped);
+    Form& main = view.MainForm;
+    Item& upper = view.ui.main.Sysmsg[0];
+    Item& lower = view.ui.main.Sysmsg[1];
     Item* target = &upper;
     if (!lower.entries.empty()) {
         const std::u16string moved = lower.entries.front();

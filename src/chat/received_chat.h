@@ -8,10 +8,18 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct Chat;
+class Desktop;
+class GbkCodec;
+struct ResourcePaths;
+struct TableSounds;
+struct TableState;
+struct TableView;
+struct Transport;
 
-void ChatLineReceived(TableContext& client, const Frame& frame);
+void ChatLineReceived(TableView& view, TableState& table, Transport& transport, TableSounds& sounds, Chat& chat,
+                      const ResourcePaths& resourcePaths, GbkCodec& gbk, Desktop& desktop, const Frame& frame);
 // Adds a line to the history, wrapped, and to the strip, where the newest line is the lower one.
-void ShowChatLine(TableContext& client, const std::u16string& line);
+void ShowChatLine(TableView& view, const std::u16string& line);
 
 }  // namespace tandrel

@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 
+#include "platform/ports/timer.h"
+#include "state/chat.h"
 #include "state/timings.h"
 #include "view/design_pictures.h"
-#include "view/table_context.h"
+#include "view/form.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -37,14 +40,14 @@ std::size_t Index(int position) { return static_cast<std::size_t>(position); }
 
 Item& Label(Form& bubble) { return *bubble.Find("labPhrase"); }
 
-Form& MakeBubble(TableContext& c, int position) {
+Form& MakeBubble(TableView& view, int position) {
     const BubblePlace& place = kBubbles[Index(position)];
-    Form& bubble = c.view.model.AddForm("frmSpeakBox" + std::to_string(position));
+    Form& bubble = view.model.AddForm("frmSpeakBox" + std::to_string(position));
     bubble.caption = kBubbleCaption;
-    bubble.owner = c.view.MainForm.Name();
+    bubble.owner = view.MainForm.Name();
     bubble.backgroundPictureId = place.pictureId;
     bubble.shapedToBackground = true;
-    const PictureSize size = c.view.model.Pictures().SizeOf(place.pictureId).value_or(PictureSize{});
+    const PictureSize size = view.model.Pictures().SizeOf(place.pictureId).value_or(PictureSize{});
     bubble.Place(0, 0, size.width * kTwipsPerPixel, size.height * kTwipsPerPixel);
     Item& label = bubble.Add("labPhrase", ItemKind::Text);
     label.wordWrap = true;
@@ -65,54 +68,54 @@ void SetOpacity(Form& bubble, int level) {
 
 }  // namespace
 
-void ShowBubble(TableContext& c, int position) {
-    if (!ValidPosition(position) || c.view.speakBoxes[Index(position)] != nullptr) return;
-    Form& bubble = MakeBubble(c, position);
-    c.view.speakBoxes[Index(position)] = &bubble;
-    const Form& main = c.view.MainForm;
+void ShowBubble(TableView& view, Chat& chat, int position) {
+    if (!ValidPosition(position) || view.speakBoxes[Index(position)] != nullptr) return;
+    Form& bubble = MakeBubble(view, position);
+    view.speakBoxes[Index(position)] = &bubble;
+    const Form& main = view.MainForm;
     const BubblePlace& place = kBubbles[Index(position)];
     int left = -bubble.width;
     int top = -bubble.height;
     if (position < 2) {
-        top = main.top + static_cast<int>(place.top * c.view.ScaleY);
+        top = main.top + static_cast<int>(place.top * view.ScaleY);
     } else {
-        left = main.left + static_cast<int>(place.left * c.view.ScaleX);
+        left = main.left + static_cast<int>(place.left * view.ScaleX);
     }
     bubble.Place(left, top, bubble.width, bubble.height);
     bubble.topmost = true;
     bubble.Show();
-    Timer& timer = *c.tmrFadeIn[Index(position)];
+    Timer& timer = *chat.tmrFadeIn[Index(position)];
     timer.SetInterval(kBubbleFadeTickMs);
-    timer.SetTick([&c, position] { BubbleFadeTick(c, position); });
+    timer.SetTick([&, position] { BubbleFadeTick(view, chat, position); });
     timer.SetEnabled(true);
 }
 
-void showMe(TableContext& c, int window, int seat, const std::u16string& phrase, int perc, int fadeIn, int fadeOut,
-            int showTime) {
-    if (!ValidPosition(window) || c.view.speakBoxes[Index(window)] == nullptr) return;
-    Form& bubble = *c.view.speakBoxes[Index(window)];
+void showMe(TableView& view, Chat& chat, int window, int seat, const std::u16string& phrase, int perc, int fadeIn,
+            int fadeOut, int showTime) {
+    if (!ValidPosition(window) || view.speakBoxes[Index(window)] == nullptr) return;
+    Form& bubble = *view.speakBoxes[Index(window)];
     if (ValidPosition(seat)) {
-        const Form& main = c.view.MainForm;
+        const Form& main = view.MainForm;
         const BubblePlace& place = kBubbles[Index(seat)];
-        bubble.Place(main.left + static_cast<int>(place.left * c.view.ScaleX),
-                     main.top + static_cast<int>(place.top * c.view.ScaleY), bubble.width, bubble.height);
+        bubble.Place(main.left + static_cast<int>(place.left * view.ScaleX),
+                     main.top + static_cast<int>(place.top * view.ScaleY), bubble.width, bubble.height);
     }
-    BubbleFade& fade = c.chat.bubbles[Index(window)];
+    BubbleFade& fade = chat.state.bubbles[Index(window)];
     fade.FadeLevel = static_cast<std::int16_t>(perc);
     fade.fadeIn = static_cast<std::int16_t>(fadeIn);
     fade.fadeOut = static_cast<std::int16_t>(fadeOut);
     fade.showTime = static_cast<std::int16_t>(showTime);
     bubble.SetCaption(Label(bubble), phrase);
-    c.tmrFadeIn[Index(window)]->SetEnabled(true);
+    chat.tmrFadeIn[Index(window)]->SetEnabled(true);
     fade.FadeClock = 0;
 }
 
-void BubblesFollowMainWindow(TableContext& c, bool minimized) {
+void BubblesFollowMainWindow(TableView& view, Chat& chat, bool minimized) {
     for (int position = 0; position < 4; ++position) {
-        Form* bubble = c.view.speakBoxes[Index(position)];
+        Form* bubble = view.speakBoxes[Index(position)];
         if (bubble == nullptr) continue;
         if (!minimized) {
-            c.tmrFadeIn[Index(position)]->SetEnabled(false);
+            chat.tmrFadeIn[Index(position)]->SetEnabled(false);
             SetOpacity(*bubble, 0);
             bubble->topmost = true;
         }
@@ -120,17 +123,17 @@ void BubblesFollowMainWindow(TableContext& c, bool minimized) {
     }
 }
 
-void BubbleFadeTick(TableContext& c, int position) {
-    if (!ValidPosition(position) || c.view.speakBoxes[Index(position)] == nullptr) return;
-    Form& bubble = *c.view.speakBoxes[Index(position)];
-    BubbleFade& fade = c.chat.bubbles[Index(position)];
+void BubbleFadeTick(TableView& view, Chat& chat, int position) {
+    if (!ValidPosition(position) || view.speakBoxes[Index(position)] == nullptr) return;
+    Form& bubble = *view.speakBoxes[Index(position)];
+    BubbleFade& fade = chat.state.bubbles[Index(position)];
     fade.FadeClock = static_cast<std::int16_t>(fade.FadeClock + fade.fadeIn);
     if (fade.FadeClock < fade.FadeLevel) SetOpacity(bubble, fade.FadeClock);
     if (fade.FadeClock <= fade.showTime + fade.FadeLevel) return;
     fade.FadeLevel = static_cast<std::int16_t>(fade.FadeLevel - fade.fadeOut);
     SetOpacity(bubble, fade.FadeLevel);
     if (fade.FadeLevel > 1) return;
-    c.tmrFadeIn[Index(position)]->SetEnabled(false);
+    chat.tmrFadeIn[Index(position)]->SetEnabled(false);
     bubble.SetCaption(Label(bubble), u"");
     bubble.Place(-2 * bubble.width, bubble.top, bubble.width, bubble.height);
 }

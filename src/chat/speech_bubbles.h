@@ -6,20 +6,21 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct Chat;
+struct TableView;
 
 inline constexpr char16_t kBubbleCaption[] = u"speakbox";
 
 // Makes the bubble window of the position the first time, outside the screen with its timer idle.
-void ShowBubble(TableContext& c, int position);
+void ShowBubble(TableView& view, Chat& chat, int position);
 // Places the bubble of `window` beside `seat` (0..3; any other seat leaves it where it is), shows the phrase and
 // starts the fade from the beginning.
-void showMe(TableContext& c, int window, int seat, const std::u16string& phrase, int perc, int fadeIn, int fadeOut,
-            int showTime);
+void showMe(TableView& view, Chat& chat, int window, int seat, const std::u16string& phrase, int perc, int fadeIn,
+            int fadeOut, int showTime);
 // The main window came up again (`minimized` false): every bubble stops its fade, goes fully transparent and
 // hidden, and back into the always-on-top band; the main window went down: every bubble hides.
-void BubblesFollowMainWindow(TableContext& c, bool minimized);
+void BubblesFollowMainWindow(TableView& view, Chat& chat, bool minimized);
 // One tick of a bubble's fade timer.
-void BubbleFadeTick(TableContext& c, int position);
+void BubbleFadeTick(TableView& view, Chat& chat, int position);
 
 }  // namespace tandrel

@@ -2,6 +2,7 @@
 
 #include "chat/chat_input.h"
 #include "launch/event_routing.h"
+#include "launch/frame_dispatch.h"
 #include "launch/leaving.h"
 #include "launch/lobby.h"
 #include "launch/operator_settings.h"
@@ -13,7 +14,9 @@
 #include "net/pump.h"
 #include "net/reconnection.h"
 #include "sound/table_sounds.h"
+#include "table/countdowns.h"
 #include "table/main_window_state.h"
+#include "table/resets.h"
 #include "view/dealing.h"
 #include "view/design_pictures.h"
 #include "view/picture_sizes.h"
@@ -35,37 +38,22 @@ ItemModel& WithPictures(ItemModel& model) {
 Client::Client(const Platform& platform)
     : ports(platform),
       view(WithPictures(model)),
-      TimerBong(ports.timers.CreateTimer()),
-      TimerKeepAlive(ports.timers.CreateTimer()),
       TimerDcard(ports.timers.CreateTimer()),
       TimerShuffle(ports.timers.CreateTimer()),
-      TimerChat(ports.timers.CreateTimer()),
-      tmrFadeIn{ports.timers.CreateTimer(), ports.timers.CreateTimer(), ports.timers.CreateTimer(),
-                ports.timers.CreateTimer()},
-      context{{ports,         *this,
-               Ended,         gbk,
-               view,          table,
-               deal,          pick,
-               bet,           buttons,
-               reconnect,     net,
-               pump,          Outbox{net, pump, gbk},
-               launch,        settings,
-               resourcePaths, soundSwitches,
-               soundFiles,    soundSettings,
-               *TimerBong,    *TimerKeepAlive,
-               *TimerDcard,   *TimerShuffle,
-               chat,          *TimerChat,
-               {tmrFadeIn[0].get(), tmrFadeIn[1].get(), tmrFadeIn[2].get(), tmrFadeIn[3].get()}},
-              proxy,
-              reconnectTimers} {
-    TimerBong->SetInterval(kPumpIntervalMs);
-    TimerBong->SetTick([this] { PumpTick(context); });
-    TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);
-    TimerKeepAlive->SetTick([this] { KeepAliveTick(context); });
-    InitChat(context);
-    InitDealing(context);
-    InitReconnection(context);
-    InitProxy(context);
+      transport(ports.socket, ports.timers, gbk),
+      sounds{ports.sound, {}, {}},
+      chat(ports.timers) {
+    transport.TimerBong->SetInterval(kPumpIntervalMs);
+    transport.TimerBong->SetTick([this] {
+        PumpTick(*this, view, table, reconnect, transport, reconnectTimers, *this, ports.clock, ports.waits);
+    });
+    transport.TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);
+    transport.TimerKeepAlive->SetTick([this] { KeepAliveTick(*this, table, transport); });
+    InitChat(chat);
+    InitDealing(*this, view, table, deal, *TimerDcard, *TimerShuffle, ports.waits);
+    InitReconnection(*this, view, table, reconnect, transport, *TimerDcard, proxy, reconnectTimers, launch, ports.clock,
+                     ports.waits, ports.timers);
+    InitProxy(*this, table, transport, proxy, launch, gbk, ports.clock, ports.timers, ports.messageBox);
     ports.socket.SetEvents(this);
 }
 
@@ -77,22 +65,22 @@ void Client::Start() {
 }
 
 void Client::OnItemEvent(const ItemEvent& event) {
-    if (Ended) return;
+    if (Ended()) return;
     RouteItemEvent(*this, event);
 }
 
 void Client::OnKey(const KeyEvent& event) {
-    if (Ended) return;
+    if (Ended()) return;
     RouteKey(*this, event);
 }
 
 void Client::OnTextChanged(const std::string& form, const std::string& name) {
-    if (Ended) return;
+    if (Ended()) return;
     RouteTextChange(*this, form, name);
 }
 
 void Client::OnFormClose(const std::string& form) {
-    if (Ended) return;
+    if (Ended()) return;
     if (form == view.MainForm.Name()) {
         UnloadMainWindow(*this);
     } else if (Form* closing = model.FindForm(form)) {
@@ -101,24 +89,24 @@ void Client::OnFormClose(const std::string& form) {
 }
 
 void Client::OnWindowState(const std::string& form, bool minimized) {
-    if (Ended || form != view.MainForm.Name()) return;
-    MainWindowStateChanged(context, minimized);
+    if (Ended() || form != view.MainForm.Name()) return;
+    MainWindowStateChanged(*this, view, table, chat, minimized);
 }
 
 void Client::OnConnected() {}
 
 void Client::OnDataArrived(std::size_t available) {
-    if (Ended) return;
-    TakeArrivedBytes(context, available);
+    if (Ended()) return;
+    TakeArrivedBytes(*this, view, transport, proxy, launch, gbk, ports.clock, ports.messageBox, available);
 }
 
 void Client::OnClosed() {
-    if (Ended) return;
-    SocketClosed(context);
+    if (Ended()) return;
+    SocketClosed(*this, transport, proxy, ports.messageBox);
 }
 
 std::int32_t Client::OnWindowMessage(const WindowMessage& message) {
-    if (Ended) return 0;
+    if (Ended()) return 0;
     return WindowProcedure(*this, message);
 }
 
@@ -136,10 +124,21 @@ void Client::MinimiseLobby() { tandrel::MinimiseLobby(*this); }
 
 void Client::NotifyLobby(std::uint32_t message) { tandrel::NotifyLobby(*this, message); }
 
-void Client::LeaveTable() { tandrel::LeaveTable(context); }
+void Client::LeaveTable() { tandrel::LeaveTable(view, table, transport, *TimerShuffle, ports.waits); }
 
 void Client::ReturnToLobby() { tandrel::ReturnToLobby(*this); }
 
-void Client::PlaySound(TableSound sound) { PlayTableSound(ports.sound, soundSwitches, soundFiles, sound); }
+void Client::PlaySound(TableSound sound) { PlayTableSound(sounds, sound); }
+
+void Client::FrameReceived(const Frame& frame) { DispatchFrame(*this, frame); }
+
+void Client::TurnCountdownSecond() { TurnCountdownStep(view, table, pick, transport, sounds); }
+
+void Client::ContinueCountdownSecond() { ContinueCountdownStep(view, table, reconnect, transport, *TimerDcard); }
+
+void Client::TableLost() {
+    ClearHands(table);
+    ResetTable(view, table, reconnect, *TimerDcard);
+}
 
 }  // namespace tandrel

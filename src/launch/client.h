@@ -1,6 +1,6 @@
 // The root object of the client: it owns every record, timer and window of one table client and reaches the
 // world only through the ports it is given. A test builds one over the fake platform; the program builds one over
-// the Qt adapters. Only the entry points of this folder take it; everything below takes the context it holds,
+// the Qt adapters. Only the entry points of this folder take it; everything below takes the parts it owns,
 // and reaches back up through the ProgramHost it implements.
 #pragma once
 
@@ -8,15 +8,29 @@
 #include <memory>
 #include <string>
 
-#include "net/net_context.h"
+#include "net/proxy.h"
+#include "net/pump.h"
+#include "net/reconnection.h"
 #include "platform/ports/platform.h"
+#include "state/chat.h"
+#include "state/choice_state.h"
+#include "state/deal_state.h"
+#include "state/launch_parameters.h"
+#include "state/operator_settings.h"
+#include "state/program_host.h"
+#include "state/reconnect_state.h"
+#include "state/sound_settings_state.h"
+#include "state/table_sounds.h"
+#include "state/table_state.h"
+#include "state/transport.h"
 #include "text/gbk.h"
 #include "view/item_model.h"
+#include "view/resource_paths.h"
 #include "view/table_view.h"
 
 namespace tandrel {
 
-class Client : public ItemEventSink, public SocketEvents, public ProgramHost {
+class Client : public ItemEventSink, public SocketEvents, public ProgramHost, public TableEvents {
 public:
     explicit Client(const Platform& ports);
     ~Client() override;
@@ -39,6 +53,7 @@ public:
 
     // What the layers below ask of the program.
     void EndProgram() override;
+    bool Ended() const override { return EndRequested; }
     void AbandonTable() override;
     bool LobbyTitleEmpty() const override;
     bool LobbyWindowExists() override;
@@ -49,6 +64,12 @@ public:
     void ReturnToLobby() override;
     void PlaySound(TableSound sound) override;
 
+    // What the pump hands on to the table.
+    void FrameReceived(const Frame& frame) override;
+    void TurnCountdownSecond() override;
+    void ContinueCountdownSecond() override;
+    void TableLost() override;
+
     Platform ports;
     GbkCodec gbk;
     ItemModel model;
@@ -57,8 +78,6 @@ public:
     LaunchParameters launch;
     OperatorSettings settings;
 
-    NetState net;
-    PumpState pump;
     TableState table;
     ResourcePaths resourcePaths;
     DealState deal;
@@ -66,27 +85,20 @@ public:
     BetState bet;
     ActionButtonState buttons;
     ReconnectState reconnect;
-
-    SoundSwitches soundSwitches;
-    SoundFiles soundFiles;
-    SoundSettingsState soundSettings;
-
-    std::unique_ptr<Timer> TimerBong;
-    std::unique_ptr<Timer> TimerKeepAlive;
+    // The two timers of the table's own animations: the deal and the seat-change banner.
     std::unique_ptr<Timer> TimerDcard;
     std::unique_ptr<Timer> TimerShuffle;
-    ChatState chat;
-    std::unique_ptr<Timer> TimerChat;
-    std::array<std::unique_ptr<Timer>, 4> tmrFadeIn;
+
+    Transport transport;
+    TableSounds sounds;
+    SoundSettingsState soundSettings;
+    Chat chat;
     // The hidden reconnection controller's timers and the proxy handshake, each with its own timers.
     ReconnectTimers reconnectTimers;
     ProxyHandshake proxy;
 
     // Set once the program was told to end; every handler returns at once after it.
-    bool Ended = false;
-
-    // Everything above as the layers below take it; made last, since it refers to all of it.
-    NetContext context;
+    bool EndRequested = false;
 };
 
 }  // namespace tandrel

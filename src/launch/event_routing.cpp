@@ -24,41 +24,47 @@ double XWithin(Client& client, const ItemEvent& event) {
 // Moves that change pictures: the buttons' hover and, over the bare table and its bars, the way back.
 void RouteMove(Client& client, const ItemEvent& event) {
     const std::string& name = event.name;
-    if (name.empty()) TableSurfaceMouseMove(client.context);
-    if (name == "AnNiu") ActionButtonHover(client.context, event.index);
-    if (name == "sendcoin") BetButtonHover(client.context);
-    if (name == "imgword1") PhraseButtonHover(client.context, 0);
-    if (name == "imgword2") PhraseButtonHover(client.context, 1);
-    if (name == "imgDilan") BottomBarMouseMove(client.context);
-    if (name == "imgDinglan") TopBarMouseMove(client.context);
+    if (name.empty()) TableSurfaceMouseMove(client.view, client.table, client.buttons);
+    if (name == "AnNiu") ActionButtonHover(client.view, client.table, client.buttons, event.index);
+    if (name == "sendcoin") BetButtonHover(client.view, client.buttons);
+    if (name == "imgword1") PhraseButtonHover(client.view, client.buttons, 0);
+    if (name == "imgword2") PhraseButtonHover(client.view, client.buttons, 1);
+    if (name == "imgDilan") BottomBarMouseMove(client.view, client.table, client.buttons);
+    if (name == "imgDinglan") TopBarMouseMove(client.view);
 }
 
 void RouteMainForm(Client& client, const ItemEvent& event) {
     const std::string& name = event.name;
     switch (event.action) {
         case MouseAction::Down:
-            if (name.empty()) TableSurfaceMouseDown(client.context);
-            if (name == "sendcoin") BetButtonPress(client.context);
-            if (name == "cardImage0") OwnCardMouseDown(client.context, event.index, event.button);
-            if (name == "zhutiao_img") SliderBarMouseDown(client.context, XWithin(client, event));
-            if (name == "move_img") KnobMouseDown(client.context, XWithin(client, event));
+            if (name.empty()) TableSurfaceMouseDown(client.view);
+            if (name == "sendcoin") BetButtonPress(client.view, client.buttons);
+            if (name == "cardImage0")
+                OwnCardMouseDown(client.view, client.table, client.pick, client.transport, client.sounds, event.index,
+                                 event.button);
+            if (name == "zhutiao_img") SliderBarMouseDown(client.view, client.table, XWithin(client, event));
+            if (name == "move_img") KnobMouseDown(client.bet, XWithin(client, event));
             break;
         case MouseAction::Move:
             RouteMove(client, event);
-            if (name == "move_img") KnobMouseMove(client.context, XWithin(client, event));
-            if (name == "Tou") ShowPlayerInfo(client.context, event.index);
+            if (name == "move_img") KnobMouseMove(client.view, client.table, client.bet, XWithin(client, event));
+            if (name == "Tou") ShowPlayerInfo(client.view, client.table, event.index);
             break;
         case MouseAction::Up:
-            if (name == "move_img") KnobMouseUp(client.context);
+            if (name == "move_img") KnobMouseUp(client.bet);
             break;
         case MouseAction::Click:
-            if (name == "Operation") OperationClick(client.context, event.index);
-            if (name == "sendcoin") SendCoinClick(client.context);
-            if (name == "AnNiu") AnNiuClick(client.context, event.index);
-            if (name == "Tou") ChatFaceClick(client.context, event.index);
-            if (name == "imgword1") TogglePhraseList(client.context, 1);
-            if (name == "imgword2") TogglePhraseList(client.context, 2);
-            if (name == "Lbchat") ShowChatHistory(client.context);
+            if (name == "Operation")
+                OperationClick(client.view, client.table, client.pick, client.transport, client.sounds, event.index);
+            if (name == "sendcoin") SendCoinClick(client.view, client.table, client.transport, client.sounds);
+            if (name == "AnNiu")
+                AnNiuClick(client.view, client.table, client.reconnect, client.transport, client.sounds,
+                           client.soundSettings, client.chat, *client.TimerDcard, client.launch, client.settings,
+                           client.gbk, client.ports.desktop, event.index);
+            if (name == "Tou") ChatFaceClick(client.view, client.table, client.chat, event.index);
+            if (name == "imgword1") TogglePhraseList(client.view, client.chat, client.gbk, client.ports.desktop, 1);
+            if (name == "imgword2") TogglePhraseList(client.view, client.chat, client.gbk, client.ports.desktop, 2);
+            if (name == "Lbchat") ShowChatHistory(client.view);
             break;
         default:
             break;
@@ -81,19 +87,20 @@ void SelectPressedEntry(Client& client, const ItemEvent& event) {
 // window system's list box, a list answers the left button only.
 void RouteHistoryBoard(Client& client, const ItemEvent& event) {
     if (event.name == "Image1") {
-        if (event.action == MouseAction::Click) CloseHistoryBoard(client.context);
+        if (event.action == MouseAction::Click) CloseHistoryBoard(client.view);
         return;
     }
     if (event.name != "Num" && event.name != "Grade") return;
     if (event.action == MouseAction::Scroll) {
-        HistoryListsScroll(client.context, event.entry);
+        HistoryListsScroll(client.view, event.entry);
         return;
     }
     if (event.button != 1) return;
     const int list = event.name == "Num" ? kRoundNumberList : event.index;
     const int row = Control(*client.view.model.FindForm(event.form), event.name, event.index).selected;
-    if (event.action == MouseAction::Click) HistoryRowClick(client.context, list, row);
-    if (event.action == MouseAction::DoubleClick) HistoryRowDoubleClick(client.context, row);
+    if (event.action == MouseAction::Click) HistoryRowClick(client.view, list, row);
+    if (event.action == MouseAction::DoubleClick)
+        HistoryRowDoubleClick(client.view, client.gbk, client.ports.desktop, row);
 }
 
 // The history and phrase windows: their top labels close them, a double click on a phrase sends it.
@@ -101,8 +108,10 @@ void RouteChatWindows(Client& client, const ItemEvent& event) {
     Form* window = client.view.model.FindForm(event.form);
     if (event.action == MouseAction::Click && event.name == "Label1") window->Hide();
     if (event.action != MouseAction::DoubleClick || event.button != 1 || event.form != "huifu") return;
-    if (event.name == "List1") SendPhrase(client.context, 1);
-    if (event.name == "List2") SendPhrase(client.context, 2);
+    if (event.name == "List1")
+        SendPhrase(client.view, client.table, client.transport, client.chat, client.gbk, client.ports.desktop, 1);
+    if (event.name == "List2")
+        SendPhrase(client.view, client.table, client.transport, client.chat, client.gbk, client.ports.desktop, 2);
 }
 
 }  // namespace
@@ -129,8 +138,8 @@ void RouteItemEvent(Client& client, const ItemEvent& event) {
         if (event.name == "imgOK") MessageWindowOk(client);
         if (event.name == "imgCancel") MessageWindowCancel(client);
     } else if (event.form == "VosSet") {
-        SoundSettingsClick(client.view.ui.VosSet, client.soundSettings, client.soundSwitches, client.ports.sound,
-                           client.soundFiles, event.name, event.index);
+        SoundSettingsClick(client.view.ui.VosSet, client.soundSettings, client.sounds.switches, client.ports.sound,
+                           client.sounds.files, event.name, event.index);
     } else if (event.form == "ChuPai") {
         client.view.ui.ChuPai.form.Hide();
     }
@@ -141,18 +150,18 @@ void RouteKey(Client& client, const KeyEvent& event) {
     // The chat box has the keyboard nearly always, so the table's keys (Esc, the hide key, Alt then C) work there
     // too, after the box's own.
     if (event.form == client.view.MainForm.Name() && event.name == "Chat") {
-        ChatKeyPress(client.context, event.key);
-        if (client.Ended) return;
-        TableKeyDown(client.context, event.key);
+        ChatKeyPress(client.view, client.table, client.transport, client.chat, client.launch, event.key);
+        if (client.Ended()) return;
+        TableKeyDown(client, client.view, client.table, client.buttons, client.soundSettings, client.launch, event.key);
     } else if (event.form == client.view.MainForm.Name()) {
-        TableKeyDown(client.context, event.key);
+        TableKeyDown(client, client.view, client.table, client.buttons, client.soundSettings, client.launch, event.key);
     } else if (event.form == "Talk" && event.name == "Text1") {
-        HistoryKeyDown(client.context, event.key);
+        HistoryKeyDown(client.view, client.buttons, event.key);
     }
 }
 
 void RouteTextChange(Client& client, const std::string& form, const std::string& name) {
-    if (form == client.view.MainForm.Name() && name == "Chat") ChatChange(client.context);
+    if (form == client.view.MainForm.Name() && name == "Chat") ChatChange(client.view, client.chat);
 }
 
 }  // namespace tandrel

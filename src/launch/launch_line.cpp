@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/launch_parameters.h"
+#include "text/gbk.h"
 #include "wire/session_messages.h"
 
 namespace tandrel {

@@ -7,8 +7,10 @@
 #include "records/record_file.h"
 #include "sound/background_music.h"
 #include "sound/sound_settings.h"
+#include "state/table_state.h"
 #include "state/timings.h"
 #include "table/resets.h"
+#include "view/form.h"
 #include "view/system_lines.h"
 #include "view/table_controls.h"
 #include "wire/rings.h"
@@ -49,7 +51,7 @@ void EmptyBoards(Client& c) {
         ClearText(result, c.view.ui.suanfen.sf[i + 4]);
     }
     hero.Hide();
-    DeleteRecordFile(c.context);
+    DeleteRecordFile(c.ports.desktop);
 }
 
 // Back in the lobby: minimise the table and bring the lobby up, or end when the lobby is gone.
@@ -67,7 +69,7 @@ void HandBackToLobby(Client& c) {
 
 void ReturnToLobby(Client& c) {
     TableState& t = c.table;
-    PumpState& p = c.pump;
+    PumpState& p = c.transport.pump;
     t.RoundActive = false;
     t.ContinueLocked = true;
     p.SendPending = false;
@@ -77,14 +79,15 @@ void ReturnToLobby(Client& c) {
     t.TurnCountdownOn = false;
     t.ContinueCountdownOn = false;
     p.WatchTick = 0;
-    c.TimerBong->SetEnabled(false);
-    c.TimerKeepAlive->SetEnabled(false);
-    ClearSystemLine(c.context, 0);
-    ClearSystemLine(c.context, 1);
+    c.transport.TimerBong->SetEnabled(false);
+    c.transport.TimerKeepAlive->SetEnabled(false);
+    ClearSystemLine(c.view, 0);
+    ClearSystemLine(c.view, 1);
 
     c.ports.socket.Close();
     t.LoginSent = false;
-    if (c.net.LoginFrame[offset::kType] == msg::kRelogin) c.net.LoginFrame = c.net.PlainLogin;
+    if (c.transport.net.LoginFrame[offset::kType] == msg::kRelogin)
+        c.transport.net.LoginFrame = c.transport.net.PlainLogin;
     Form& result = c.view.ui.suanfen.form;
     result.Hide();
     for (int step = 0; step < kCloseWaitSteps && c.ports.socket.State() == kSocketConnected; ++step) {
@@ -97,7 +100,7 @@ void ReturnToLobby(Client& c) {
     Form& talk = c.view.ui.Talk.form;
     talk.ClearEntries(c.view.ui.Talk.Text1);
 
-    ResetRings(c.net);
+    ResetRings(c.transport.net);
     t.SeatedCount = 0;
     t.RoundActive = false;
     c.view.MainForm.minimized = true;
@@ -117,17 +120,17 @@ void ExitCancelled(Client& c) { c.view.frmExit.Hide(); }
 void ExitConfirmed(Client& c) {
     c.table.RoundActive = false;
     UnloadSoundSettings(c.view.ui.VosSet.form, c.soundSettings);
-    c.pump.WatchConnection = false;
-    c.pump.WatchTick = 0;
-    LeaveTable(c.context);
-    if (c.Ended) return;
+    c.transport.pump.WatchConnection = false;
+    c.transport.pump.WatchTick = 0;
+    LeaveTable(c.view, c.table, c.transport, *c.TimerShuffle, c.ports.waits);
+    if (c.Ended()) return;
     c.table.TableCleared = false;
     ReturnToLobby(c);
-    ClearHands(c.context);
-    ResetTable(c.context);
+    ClearHands(c.table);
+    ResetTable(c.view, c.table, c.reconnect, *c.TimerDcard);
     if (!LobbyTitleEmpty(c)) {
         HandBackToLobby(c);
-        if (c.Ended) return;
+        if (c.Ended()) return;
     }
     c.view.frmExit.Hide();
 }
@@ -137,8 +140,8 @@ void MessageWindowCancel(Client& c) { c.view.frmOtherExit.Hide(); }
 void MessageWindowOk(Client& c) {
     c.table.TableCleared = false;
     ReturnToLobby(c);
-    ClearHands(c.context);
-    ResetTable(c.context);
+    ClearHands(c.table);
+    ResetTable(c.view, c.table, c.reconnect, *c.TimerDcard);
     c.view.frmOtherExit.Hide();
     if (LobbyTitleEmpty(c)) {
         EndProgram(c);
@@ -149,7 +152,7 @@ void MessageWindowOk(Client& c) {
 
 void UnloadMainWindow(Client& c) {
     c.ports.lobby.StopListening();
-    ShutDownSound(c.ports.sound, c.soundSwitches);
+    ShutDownSound(c.ports.sound, c.sounds.switches);
     for (const Form& form : c.view.model.Forms()) {
         if (&form != &c.view.MainForm) c.view.model.FindForm(form.Name())->Hide();
     }

@@ -2,6 +2,7 @@
 
 #include "launch/client.h"
 #include "records/ini_file.h"
+#include "state/operator_settings.h"
 
 namespace tandrel {
 

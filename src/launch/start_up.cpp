@@ -9,6 +9,8 @@
 #include "net/connection_start.h"
 #include "platform/ports/desktop.h"
 #include "sound/background_music.h"
+#include "state/table_state.h"
+#include "text/gbk.h"
 #include "view/resource_paths.h"
 #include "view/scale_setup.h"
 #include "view/seat_controls.h"
@@ -42,7 +44,7 @@ constexpr std::size_t kLongLocation = 10;
 constexpr double kLongLocationShrink = 2;
 
 void ResetSessionFlags(Client& c) {
-    c.pump = PumpState{};
+    c.transport.pump = PumpState{};
     TableState& t = c.table;
     t.Reconnected = false;
     t.LoginSent = false;
@@ -73,9 +75,9 @@ std::string OneByteText(GbkCodec& gbk, const std::u16string& text) {
 
 void FillLoginFrame(Client& c) {
     login::Message request{OneByteText(c.gbk, c.launch.PlayerName), OneByteText(c.gbk, c.launch.SessionKey)};
-    c.net.LoginFrame.fill(0);
+    c.transport.net.LoginFrame.fill(0);
     // A name longer than its field runs on under the key.
-    login::Write(c.net.LoginFrame, request);
+    login::Write(c.transport.net.LoginFrame, request);
     // The key is needed only here; it should not linger in memory.
     std::fill(request.key.begin(), request.key.end(), '\0');
     std::fill(c.launch.SessionKey.begin(), c.launch.SessionKey.end(), u'\0');
@@ -98,13 +100,13 @@ void RunStartUp(Client& c) {
     c.view.MainForm.PlaceSurface(place.surfaceLeft / kTwipsPerPixel, place.surfaceTop / kTwipsPerPixel,
                                  place.surfaceWidth / kTwipsPerPixel, place.surfaceHeight / kTwipsPerPixel);
     c.view.ScaleX = c.view.ScaleY = ScaleForScreen(screen);
-    ScaleDependentSetUp(c.context);
+    ScaleDependentSetUp(c.view);
 
     ResetSessionFlags(c);
     InitResourcePaths(c.resourcePaths, desktop.ProgramFolder());
-    StartSound(c.ports.sound, c.soundSwitches, c.soundFiles, c.resourcePaths);
+    StartSound(c.ports.sound, c.sounds.switches, c.sounds.files, c.resourcePaths);
     InitPictureIds(c.view.pictureIds, c.view.ScaleX);
-    BuildSeatControls(c.context);
+    BuildSeatControls(c.view, c.table);
     c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);
     c.view.MainForm.SetVisible(c.view.ui.main.ImgShuffle, false);
 
@@ -121,14 +123,14 @@ void RunStartUp(Client& c) {
     }
     ShowLocation(c);
 
-    ShowSystemLine(c.context, 0, kConnectingLine);
-    c.TimerBong->SetEnabled(false);
-    c.net.GameDataMode = true;
+    ShowSystemLine(c.view, 0, kConnectingLine);
+    c.transport.TimerBong->SetEnabled(false);
+    c.transport.net.GameDataMode = true;
     c.view.MainForm.SetVisible(c.view.ui.main.img_dizhu, false);
 
     FillLoginFrame(c);
-    StartConnection(c.context);
-    if (c.Ended) return;
+    StartConnection(c.transport, c.proxy, c.launch, c.ports.clock);
+    if (c.Ended()) return;
 
     // The window starts minimised; the seating brings it up.
     c.view.MainForm.minimized = true;
@@ -141,7 +143,7 @@ void RunStartUp(Client& c) {
         c.launch.LobbyTitle = kDefaultLobbyTitle;
     }
     c.view.MainForm.Touch();
-    BuildTableControls(c.context);
+    BuildTableControls(c.view);
     c.table.Seats[0].SeatBit = 0;  // the server assigns the seat
     c.table.Seats[0].AccountName = c.launch.PlayerName;
 

@@ -5,6 +5,7 @@
 #include "launch/lobby.h"
 #include "net/connection_start.h"
 #include "net/pump.h"
+#include "platform/ports/lobby_link.h"
 #include "view/table_controls.h"
 
 namespace tandrel {
@@ -20,10 +21,10 @@ void AnswerRoundQuery(Client& c) {
 // Leaves the table for the lobby: the leave frame when still connected, then the full reset.
 void LeaveForLobby(Client& c) {
     if (c.ports.socket.State() == kSocketConnected) {
-        c.pump.WatchConnection = false;
-        c.pump.WatchTick = 0;
-        LeaveTable(c.context);
-        if (c.Ended) return;
+        c.transport.pump.WatchConnection = false;
+        c.transport.pump.WatchTick = 0;
+        LeaveTable(c.view, c.table, c.transport, *c.TimerShuffle, c.ports.waits);
+        if (c.Ended()) return;
     }
     ReturnToLobby(c);
 }
@@ -37,16 +38,16 @@ void AnswerLeaveRequest(Client& c) {
         NotifyLobby(c, lobbymsg::kRoundActive);
     } else {
         LeaveForLobby(c);
-        if (c.Ended) return;
+        if (c.Ended()) return;
         NotifyLobby(c, lobbymsg::kUser);
     }
 }
 
 // The lobby sends the player to the table again; the login frame goes out as it stands.
 void ReconnectForLobby(Client& c) {
-    c.net.GameDataMode = true;
-    StartConnection(c.context);
-    if (c.Ended) return;
+    c.transport.net.GameDataMode = true;
+    StartConnection(c.transport, c.proxy, c.launch, c.ports.clock);
+    if (c.Ended()) return;
     c.table.ContinueLocked = false;
     c.view.MainForm.SetPicture(c.view.ui.main.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kStartPicture]);
     c.view.MainForm.SetVisible(c.view.ui.main.Time_Img, false);

@@ -3,24 +3,26 @@
 #include <cstdint>
 #include <string>
 
-#include "net/net_context.h"
 #include "net/proxy.h"
+#include "platform/ports/clock.h"
+#include "state/launch_parameters.h"
+#include "state/transport.h"
 #include "text/utf.h"
 
 namespace tandrel {
 
-void StartConnection(NetContext& c) {
-    if (c.launch.ProxyType == kDirectConnection) {
-        Socket& socket = c.ports.socket;
-        socket.SetRemote(ToUtf8(c.launch.ServerHost), static_cast<std::uint16_t>(c.launch.ServerPort));
+void StartConnection(Transport& transport, ProxyHandshake& proxy, const LaunchParameters& launch, Clock& clock) {
+    if (launch.ProxyType == kDirectConnection) {
+        Socket& socket = transport.socket;
+        socket.SetRemote(ToUtf8(launch.ServerHost), static_cast<std::uint16_t>(launch.ServerPort));
         if (socket.State() != kSocketClosed) socket.Close();
         socket.Connect();
-        c.TimerBong.SetEnabled(true);
-        c.pump.LoginPending = true;
-        c.pump.LoginTick = 0;
-    } else if (c.launch.ProxyType == kSocks5Proxy) {
-        c.pump.LoginPending = false;
-        StartProxy(c);
+        transport.TimerBong->SetEnabled(true);
+        transport.pump.LoginPending = true;
+        transport.pump.LoginTick = 0;
+    } else if (launch.ProxyType == kSocks5Proxy) {
+        transport.pump.LoginPending = false;
+        StartProxy(transport, proxy, launch, clock);
     }
 }
 

@@ -6,10 +6,13 @@
 
 namespace tandrel {
 
-struct NetContext;
+class Clock;
+struct LaunchParameters;
+struct ProxyHandshake;
+struct Transport;
 
 // Proxy type 0 connects straight to the server and lets the pump send the login once connected; type 5 runs the
 // proxy handshake; any other type connects nowhere. A socket still open is closed first.
-void StartConnection(NetContext& client);
+void StartConnection(Transport& transport, ProxyHandshake& proxy, const LaunchParameters& launch, Clock& clock);
 
 }  // namespace tandrel

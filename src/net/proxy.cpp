@@ -4,10 +4,19 @@
 #include <string_view>
 
 #include "net/connection_start.h"
-#include "net/net_context.h"
+#include "platform/ports/clock.h"
+#include "platform/ports/lobby_link.h"
+#include "platform/ports/message_box.h"
+#include "platform/ports/timer.h"
+#include "state/launch_parameters.h"
+#include "state/program_host.h"
+#include "state/table_state.h"
+#include "state/transport.h"
+#include "text/gbk.h"
 #include "text/utf.h"
 #include "view/system_lines.h"
 #include "view/table_texts.h"
+#include "view/table_view.h"
 #include "wire/rings.h"
 
 namespace tandrel {
@@ -90,36 +99,37 @@ std::uint32_t ConnectReplyLength(const NetState& net) {
     }
 }
 
-void StopWaiting(NetContext& c) {
-    c.proxy.phase = Phase::Idle;
-    c.proxy.TimerProxy->SetEnabled(false);
+void StopWaiting(ProxyHandshake& proxy) {
+    proxy.phase = Phase::Idle;
+    proxy.TimerProxy->SetEnabled(false);
 }
 
-void WaitUntil(NetContext& c, Phase phase) {
-    c.proxy.phase = phase;
-    c.proxy.DeadlineMs = c.ports.clock.TickMs() + kProxyAnswerLimitMs;
-    c.proxy.TimerProxy->SetEnabled(true);
+void WaitUntil(ProxyHandshake& proxy, Clock& clock, Phase phase) {
+    proxy.phase = phase;
+    proxy.DeadlineMs = clock.TickMs() + kProxyAnswerLimitMs;
+    proxy.TimerProxy->SetEnabled(true);
 }
 
 // The handshake stops where it is; the window stays open without a connection.
-void Fail(NetContext& c, const char16_t* text) {
+void Fail(ProgramHost& host, Transport& transport, ProxyHandshake& proxy, MessageBox& messageBox,
+          const char16_t* text) {
     // Before the box: a modal box lets events run, and a late reply must not be judged again.
-    StopWaiting(c);
-    ProxyHandshake& h = c.proxy;
+    StopWaiting(proxy);
+    ProxyHandshake& h = proxy;
     if (!h.BoxOpen) {
         const std::uint32_t attempt = h.Attempt;
         h.BoxOpen = true;
-        c.ports.messageBox.Show(text, std::u16string(kWarningTitle));
+        messageBox.Show(text, std::u16string(kWarningTitle));
         h.BoxOpen = false;
-        if (c.Ended || h.Attempt != attempt) return;
+        if (host.Ended() || h.Attempt != attempt) return;
     }
-    c.ports.socket.Close();
+    transport.socket.Close();
 }
 
 // Builds the request of the current state into Request and advances the state; the length, or 0 when the
 // credentials are too long to send.
-std::size_t BuildRequest(NetContext& c) {
-    ProxyHandshake& h = c.proxy;
+std::size_t BuildRequest(ProxyHandshake& proxy, const LaunchParameters& launch, GbkCodec& gbk) {
+    ProxyHandshake& h = proxy;
     std::span<std::uint8_t> out(h.Request);
     switch (h.state) {
         case ProxyState::MethodOfferNext:
@@ -130,16 +140,16 @@ std::size_t BuildRequest(NetContext& c) {
             out[3] = kUserPassword;
             return 4;
         case ProxyState::CredentialsNext: {
-            const std::u16string& user = c.launch.ProxyUser;
-            const std::u16string& password = c.launch.ProxyPassword;
+            const std::u16string& user = launch.ProxyUser;
+            const std::u16string& password = launch.ProxyPassword;
             if (user.size() > kMaxCredentialLength || password.size() > kMaxCredentialLength) return 0;
             h.state = ProxyState::AwaitingVerdict;
             std::size_t at = 0;
             out[at++] = kCredentialsVersion;
             out[at++] = static_cast<std::uint8_t>(user.size());
-            at += PutOneByteEach(c.gbk, user, out.subspan(at));
+            at += PutOneByteEach(gbk, user, out.subspan(at));
             out[at++] = static_cast<std::uint8_t>(password.size());
-            at += PutOneByteEach(c.gbk, password, out.subspan(at));
+            at += PutOneByteEach(gbk, password, out.subspan(at));
             return at;
         }
         case ProxyState::ConnectRequestNext: {
@@ -148,8 +158,8 @@ std::size_t BuildRequest(NetContext& c) {
             out[1] = kConnectCommand;
             out[2] = 0;
             out[3] = kAddressIpv4;
-            PutAddress(c.launch.ServerHost, out.subspan<4, 4>());
-            const auto port = static_cast<std::uint16_t>(c.launch.ServerPort);
+            PutAddress(launch.ServerHost, out.subspan<4, 4>());
+            const auto port = static_cast<std::uint16_t>(launch.ServerPort);
             out[8] = static_cast<std::uint8_t>(port >> 8);
             out[9] = static_cast<std::uint8_t>(port & 0xFF);
             return 10;
@@ -159,127 +169,135 @@ std::size_t BuildRequest(NetContext& c) {
     }
 }
 
-void SendProxyRequest(NetContext& c) {
-    const std::size_t length = BuildRequest(c);
+void SendProxyRequest(ProgramHost& host, Transport& transport, ProxyHandshake& proxy, const LaunchParameters& launch,
+                      GbkCodec& gbk, Clock& clock, MessageBox& messageBox) {
+    const std::size_t length = BuildRequest(proxy, launch, gbk);
     if (length == 0) {
-        Fail(c, kProxyAuthFailed);
+        Fail(host, transport, proxy, messageBox, kProxyAuthFailed);
         return;
     }
-    c.net.ProxyRead = 0;
-    c.net.ProxyWrite = 0;
-    WaitUntil(c, Phase::Awaiting);
-    c.ports.socket.Send(std::span<const std::uint8_t>(c.proxy.Request).first(length));
+    transport.net.ProxyRead = 0;
+    transport.net.ProxyWrite = 0;
+    WaitUntil(proxy, clock, Phase::Awaiting);
+    transport.socket.Send(std::span<const std::uint8_t>(proxy.Request).first(length));
 }
 
 // Connected to the proxy: the method offer goes out and the connection watch takes over.
-void ProxyConnected(NetContext& c) {
-    c.table.LoginSent = true;
-    c.net.ProxyRead = 0;
-    c.net.ProxyWrite = 0;
-    c.proxy.state = ProxyState::MethodOfferNext;
-    SendProxyRequest(c);
-    c.pump.WatchConnection = true;
-    c.pump.WatchTick = 0;
+void ProxyConnected(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
+                    const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, MessageBox& messageBox) {
+    table.LoginSent = true;
+    transport.net.ProxyRead = 0;
+    transport.net.ProxyWrite = 0;
+    proxy.state = ProxyState::MethodOfferNext;
+    SendProxyRequest(host, transport, proxy, launch, gbk, clock, messageBox);
+    transport.pump.WatchConnection = true;
+    transport.pump.WatchTick = 0;
 }
 
 // The proxy reaches the game server: from here on the socket carries frames.
-void Succeed(NetContext& c, std::uint32_t replyLength) {
-    StopWaiting(c);
-    NetState& net = c.net;
+void Succeed(ProgramHost& host, TableView& view, Transport& transport, ProxyHandshake& proxy,
+             std::uint32_t replyLength) {
+    StopWaiting(proxy);
+    NetState& net = transport.net;
     net.ProxyRead = (net.ProxyRead + replyLength) % kProxyBufSize;
     net.GameDataMode = true;
-    c.host.NotifyLobby(lobbymsg::kClear);
-    ClearSystemLine(c, 0);
-    ShowSystemLine(c, 0, kProxyConnectedLine);
-    c.ports.socket.Send(net.LoginFrame);
-    c.TimerBong.SetEnabled(true);
+    host.NotifyLobby(lobbymsg::kClear);
+    ClearSystemLine(view, 0);
+    ShowSystemLine(view, 0, kProxyConnectedLine);
+    transport.socket.Send(net.LoginFrame);
+    transport.TimerBong->SetEnabled(true);
 }
 
-void JudgeConnectReply(NetContext& c) {
-    const NetState& net = c.net;
+void JudgeConnectReply(ProgramHost& host, TableView& view, Transport& transport, ProxyHandshake& proxy,
+                       MessageBox& messageBox) {
+    const NetState& net = transport.net;
     if (ReplyBytes(net) < 2) return;
     if (ReplyByte(net, 0) != kSocksVersion || ReplyByte(net, 1) != kSucceeded) {
-        Fail(c, kProxyConnectFailed);
+        Fail(host, transport, proxy, messageBox, kProxyConnectFailed);
         return;
     }
     const std::uint32_t length = ConnectReplyLength(net);
     if (length == kUnknownAddress) {
-        Fail(c, kProxyConnectFailed);
+        Fail(host, transport, proxy, messageBox, kProxyConnectFailed);
     } else if (length != 0 && ReplyBytes(net) >= length) {
-        Succeed(c, length);
+        Succeed(host, view, transport, proxy, length);
     }
 }
 
 // Polls the socket while the handshake waits: the connection being made, and the deadline.
-void ProxyTick(NetContext& c) {
-    if (c.Ended) return;
-    const int state = c.ports.socket.State();
+void ProxyTick(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
+               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, MessageBox& messageBox) {
+    if (host.Ended()) return;
+    const int state = transport.socket.State();
     // A socket closed without a close event was closed by the client itself: the handshake was abandoned.
-    if (state == kSocketClosed || (c.proxy.phase == Phase::Awaiting && state != kSocketConnected)) {
-        StopWaiting(c);
+    if (state == kSocketClosed || (proxy.phase == Phase::Awaiting && state != kSocketConnected)) {
+        StopWaiting(proxy);
         return;
     }
-    if (c.proxy.phase == Phase::Connecting && state == kSocketConnected) {
-        ProxyConnected(c);
+    if (proxy.phase == Phase::Connecting && state == kSocketConnected) {
+        ProxyConnected(host, table, transport, proxy, launch, gbk, clock, messageBox);
         return;
     }
-    if (c.ports.clock.TickMs() >= c.proxy.DeadlineMs) Fail(c, kProxyRequestFailed);
+    if (clock.TickMs() >= proxy.DeadlineMs) Fail(host, transport, proxy, messageBox, kProxyRequestFailed);
 }
 
 }  // namespace
 
-void InitProxy(NetContext& c) {
-    c.proxy.TimerProxy = c.ports.timers.CreateTimer();
-    c.proxy.TimerProxy->SetInterval(kProxyPollMs);
-    c.proxy.TimerProxy->SetTick([&c] { ProxyTick(c); });
+void InitProxy(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
+               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, TimerFactory& timers,
+               MessageBox& messageBox) {
+    proxy.TimerProxy = timers.CreateTimer();
+    proxy.TimerProxy->SetInterval(kProxyPollMs);
+    proxy.TimerProxy->SetTick([&] { ProxyTick(host, table, transport, proxy, launch, gbk, clock, messageBox); });
 }
 
-void StartProxy(NetContext& c) {
-    ++c.proxy.Attempt;
-    c.net.GameDataMode = false;
-    Socket& socket = c.ports.socket;
-    socket.SetRemote(ToUtf8(c.launch.ProxyHost), static_cast<std::uint16_t>(c.launch.ProxyPort));
+void StartProxy(Transport& transport, ProxyHandshake& proxy, const LaunchParameters& launch, Clock& clock) {
+    ++proxy.Attempt;
+    transport.net.GameDataMode = false;
+    Socket& socket = transport.socket;
+    socket.SetRemote(ToUtf8(launch.ProxyHost), static_cast<std::uint16_t>(launch.ProxyPort));
     if (socket.State() != kSocketClosed) socket.Close();
     socket.Connect();
     // Restarts the poll even when an earlier handshake was still waiting.
-    StopWaiting(c);
-    WaitUntil(c, Phase::Connecting);
+    StopWaiting(proxy);
+    WaitUntil(proxy, clock, Phase::Connecting);
 }
 
-void ProxyStep(NetContext& c) {
-    if (c.proxy.phase != Phase::Awaiting) return;
-    const NetState& net = c.net;
-    switch (c.proxy.state) {
+void ProxyStep(ProgramHost& host, TableView& view, Transport& transport, ProxyHandshake& proxy,
+               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, MessageBox& messageBox) {
+    if (proxy.phase != Phase::Awaiting) return;
+    const NetState& net = transport.net;
+    switch (proxy.state) {
         case ProxyState::AwaitingMethodChoice:
             if (ReplyBytes(net) < 2) return;
             if (ReplyByte(net, 0) != kSocksVersion ||
                 (ReplyByte(net, 1) != kNoAuthentication && ReplyByte(net, 1) != kUserPassword)) {
-                Fail(c, kProxyRequestFailed);
+                Fail(host, transport, proxy, messageBox, kProxyRequestFailed);
                 return;
             }
-            c.proxy.state =
+            proxy.state =
                 ReplyByte(net, 1) == kUserPassword ? ProxyState::CredentialsNext : ProxyState::ConnectRequestNext;
-            SendProxyRequest(c);
+            SendProxyRequest(host, transport, proxy, launch, gbk, clock, messageBox);
             return;
         case ProxyState::AwaitingVerdict:
             if (ReplyBytes(net) < 2) return;
             if (ReplyByte(net, 0) != kCredentialsVersion || ReplyByte(net, 1) != kCredentialsAccepted) {
-                Fail(c, kProxyAuthFailed);
+                Fail(host, transport, proxy, messageBox, kProxyAuthFailed);
                 return;
             }
-            c.proxy.state = ProxyState::ConnectRequestNext;
-            SendProxyRequest(c);
+            proxy.state = ProxyState::ConnectRequestNext;
+            SendProxyRequest(host, transport, proxy, launch, gbk, clock, messageBox);
             return;
         case ProxyState::AwaitingConnectReply:
-            JudgeConnectReply(c);
+            JudgeConnectReply(host, view, transport, proxy, messageBox);
             return;
         default:
             return;
     }
 }
 
-void ProxyConnectionLost(NetContext& c) {
-    if (c.proxy.phase != Phase::Idle) Fail(c, kProxyRequestFailed);
+void ProxyConnectionLost(ProgramHost& host, Transport& transport, ProxyHandshake& proxy, MessageBox& messageBox) {
+    if (proxy.phase != Phase::Idle) Fail(host, transport, proxy, messageBox, kProxyRequestFailed);
 }
 
 }  // namespace tandrel

@@ -26,7 +26,15 @@
 
 namespace tandrel {
 
-struct NetContext;
+class Clock;
+class GbkCodec;
+struct LaunchParameters;
+class MessageBox;
+class ProgramHost;
+struct TableState;
+struct TableView;
+class TimerFactory;
+struct Transport;
 
 // Where the handshake stands: each request is next to be sent, then its answer is awaited.
 enum class ProxyState : std::uint8_t {
@@ -54,12 +62,15 @@ struct ProxyHandshake {
 };
 
 // Creates the handshake's timer; once, with the client.
-void InitProxy(NetContext& client);
+void InitProxy(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
+               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, TimerFactory& timers,
+               MessageBox& messageBox);
 
-void StartProxy(NetContext& client);
+void StartProxy(Transport& transport, ProxyHandshake& proxy, const LaunchParameters& launch, Clock& clock);
 // Judges the reply gathered in the proxy intake; called after every read while the handshake runs.
-void ProxyStep(NetContext& client);
+void ProxyStep(ProgramHost& host, TableView& view, Transport& transport, ProxyHandshake& proxy,
+               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, MessageBox& messageBox);
 // The peer closed the socket or the connection could not be made; a running handshake fails.
-void ProxyConnectionLost(NetContext& client);
+void ProxyConnectionLost(ProgramHost& host, Transport& transport, ProxyHandshake& proxy, MessageBox& messageBox);
 
 }  // namespace tandrel

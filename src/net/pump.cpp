@@ -3,14 +3,20 @@
 #include <cmath>
 
 #include "net/intake.h"
-#include "net/net_context.h"
 #include "net/proxy.h"
 #include "net/reconnection.h"
+#include "platform/ports/clock.h"
+#include "platform/ports/lobby_link.h"
+#include "platform/ports/message_box.h"
+#include "platform/ports/timer.h"
+#include "platform/ports/waits.h"
+#include "state/program_host.h"
+#include "state/reconnect_state.h"
+#include "state/table_state.h"
 #include "state/timings.h"
-#include "table/countdowns.h"
-#include "table/dispatch.h"
-#include "table/resets.h"
+#include "state/transport.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
 
@@ -25,13 +31,13 @@ constexpr int kWatchThreshold = 2;
 // Receive runs during a round without a complete frame before the server counts as lost (about 500 s).
 constexpr std::int32_t kSilenceLimit = 4999;
 
-void SendStep(NetContext& c) {
-    PumpState& p = c.pump;
+void SendStep(Transport& transport) {
+    PumpState& p = transport.pump;
     if (p.SendTick >= 1 && p.SendPending) {
-        if (FillLevel(c.net.SendRead, c.net.SendWrite) < kFrameSize) {
+        if (FillLevel(transport.net.SendRead, transport.net.SendWrite) < kFrameSize) {
             p.SendPending = false;
-        } else if (TakeSendFrame(c.net) && c.ports.socket.State() == kSocketConnected) {
-            c.ports.socket.Send(c.net.SendBuffer);
+        } else if (TakeSendFrame(transport.net) && transport.socket.State() == kSocketConnected) {
+            transport.socket.Send(transport.net.SendBuffer);
         }
         p.SendTick = 0;
     }
@@ -40,56 +46,55 @@ void SendStep(NetContext& c) {
 
 // The server stayed silent through a whole round: hand the player back to the lobby. False when the tick must
 // end here.
-bool ServerLost(NetContext& c) {
-    if (c.host.LobbyTitleEmpty()) return false;
-    if (!c.host.LobbyWindowExists()) {
-        c.host.EndProgram();
+bool ServerLost(ProgramHost& host, TableView& view, TableState& table, TableEvents& events) {
+    if (host.LobbyTitleEmpty()) return false;
+    if (!host.LobbyWindowExists()) {
+        host.EndProgram();
         return false;
     }
-    c.view.MainForm.minimized = true;
-    c.view.MainForm.Touch();
-    c.host.RestoreLobby();
-    if (c.Ended) return false;
-    c.table.TableCleared = false;
-    c.host.ReturnToLobby();
-    ClearHands(c);
-    ResetTable(c);
+    view.MainForm.minimized = true;
+    view.MainForm.Touch();
+    host.RestoreLobby();
+    if (host.Ended()) return false;
+    table.TableCleared = false;
+    host.ReturnToLobby();
+    events.TableLost();
     return true;
 }
 
 // False when the tick must end here.
-bool ReceiveStep(NetContext& c) {
-    PumpState& p = c.pump;
+bool ReceiveStep(ProgramHost& host, TableView& view, TableState& table, Transport& transport, TableEvents& events) {
+    PumpState& p = transport.pump;
     if (p.RecvTick >= kRecvThreshold && p.DataArrived) {
-        if (c.table.RoundActive) {
+        if (table.RoundActive) {
             ++p.SilenceCount;
             if (p.SilenceCount > kSilenceLimit) {
                 p.SilenceCount = 0;
-                if (!ServerLost(c)) return false;
+                if (!ServerLost(host, view, table, events)) return false;
             }
         }
-        if (CutFrame(c.net)) {
+        if (CutFrame(transport.net)) {
             // The cut made room for bytes the socket held back.
-            PullWaitingBytes(c);
-            DispatchFrame(c, c.net.FrameIn);
-            if (c.Ended) return false;
-            if (c.table.RoundActive) p.SilenceCount = 0;
+            PullWaitingBytes(transport);
+            events.FrameReceived(transport.net.FrameIn);
+            if (host.Ended()) return false;
+            if (table.RoundActive) p.SilenceCount = 0;
         }
-        p.RecvTick = FillLevel(c.net.RecvRead, c.net.RecvWrite) >= kFrameSize ? 1 : 0;
+        p.RecvTick = FillLevel(transport.net.RecvRead, transport.net.RecvWrite) >= kFrameSize ? 1 : 0;
     }
     if (p.RecvTick >= kRecvThreshold) p.RecvTick = 0;
     return true;
 }
 
-void LoginStep(NetContext& c) {
-    PumpState& p = c.pump;
+void LoginStep(ProgramHost& host, TableState& table, Transport& transport, Waits& waits) {
+    PumpState& p = transport.pump;
     if (p.LoginTick >= kLoginThreshold && p.LoginPending) {
-        c.host.NotifyLobby(lobbymsg::kEndSession);
-        if (c.net.LoginFrame[offset::kType] == msg::kRelogin) c.ports.waits.SleepSeconds(kReloginPauseSeconds);
-        if (c.ports.socket.State() == kSocketConnected) {
-            c.table.LoginSent = true;
-            c.host.NotifyLobby(lobbymsg::kClear);
-            c.ports.socket.Send(c.net.LoginFrame);
+        host.NotifyLobby(lobbymsg::kEndSession);
+        if (transport.net.LoginFrame[offset::kType] == msg::kRelogin) waits.SleepSeconds(kReloginPauseSeconds);
+        if (transport.socket.State() == kSocketConnected) {
+            table.LoginSent = true;
+            host.NotifyLobby(lobbymsg::kClear);
+            transport.socket.Send(transport.net.LoginFrame);
             p.WatchConnection = true;
             p.WatchTick = 0;
             p.LoginPending = false;
@@ -99,17 +104,17 @@ void LoginStep(NetContext& c) {
     if (p.LoginTick >= kLoginThreshold) p.LoginTick = 0;
 }
 
-void BlinkStep(NetContext& c) {
-    PumpState& p = c.pump;
+void BlinkStep(TableView& view, Transport& transport) {
+    PumpState& p = transport.pump;
     if (p.BlinkTick >= kBlinkThreshold && p.BlinkPending) {
-        Item& chatButton = c.view.ui.main.AnNiu[kChatButton];
+        Item& chatButton = view.ui.main.AnNiu[kChatButton];
         if (p.BlinkCount < 1) {
-            c.view.MainForm.SetPicture(chatButton, c.view.pictureIds.ButtonPicId[2]);
+            view.MainForm.SetPicture(chatButton, view.pictureIds.ButtonPicId[2]);
             p.BlinkPending = false;
             p.BlinkTick = 0;
         } else {
             const bool hover = p.BlinkCount % 2 == 0;
-            c.view.MainForm.SetPicture(chatButton, c.view.pictureIds.ButtonPicId[hover ? 3 : 2]);
+            view.MainForm.SetPicture(chatButton, view.pictureIds.ButtonPicId[hover ? 3 : 2]);
             --p.BlinkCount;
         }
     }
@@ -123,33 +128,35 @@ bool SecondPassed(double now, double& last) {
     return true;
 }
 
-void CountdownSteps(NetContext& c) {
-    const double now = c.ports.clock.SecondsSinceMidnight();
-    if (c.table.SessionLive && c.table.TurnCountdownOn && SecondPassed(now, c.pump.LastTurnSecond)) {
-        TurnCountdownStep(c);
-        if (c.Ended) return;
+void CountdownSteps(ProgramHost& host, const TableState& table, Transport& transport, TableEvents& events,
+                    Clock& clock) {
+    const double now = clock.SecondsSinceMidnight();
+    if (table.SessionLive && table.TurnCountdownOn && SecondPassed(now, transport.pump.LastTurnSecond)) {
+        events.TurnCountdownSecond();
+        if (host.Ended()) return;
     }
-    if (c.table.SessionLive && c.table.ContinueCountdownOn && SecondPassed(now, c.pump.LastContinueSecond)) {
-        ContinueCountdownStep(c);
+    if (table.SessionLive && table.ContinueCountdownOn && SecondPassed(now, transport.pump.LastContinueSecond)) {
+        events.ContinueCountdownSecond();
     }
 }
 
 // False when the tick must end here.
-bool WatchStep(NetContext& c) {
-    PumpState& p = c.pump;
+bool WatchStep(ProgramHost& host, TableState& table, ReconnectState& reconnect, Transport& transport,
+               ReconnectTimers& reconnectTimers) {
+    PumpState& p = transport.pump;
     if (p.WatchTick >= kWatchThreshold && p.WatchConnection) {
-        if (c.ports.socket.State() != kSocketConnected) {
-            if (c.host.LobbyTitleEmpty()) return false;
-            if (!c.host.LobbyWindowExists()) {
-                c.host.EndProgram();
+        if (transport.socket.State() != kSocketConnected) {
+            if (host.LobbyTitleEmpty()) return false;
+            if (!host.LobbyWindowExists()) {
+                host.EndProgram();
                 return false;
             }
-            if (c.table.LoggedIn) {
-                c.table.SessionLive = false;
+            if (table.LoggedIn) {
+                table.SessionLive = false;
                 p.WatchConnection = false;
                 p.WatchTick = 0;
-                StartReconnection(c);
-                if (c.Ended) return false;
+                StartReconnection(reconnect, reconnectTimers);
+                if (host.Ended()) return false;
             }
         }
         p.WatchTick = 0;
@@ -160,62 +167,55 @@ bool WatchStep(NetContext& c) {
 
 }  // namespace
 
-void PumpTick(NetContext& c) {
-    if (c.Ended) return;
+void PumpTick(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
+              ReconnectTimers& reconnectTimers, TableEvents& events, Clock& clock, Waits& waits) {
+    if (host.Ended()) return;
     // Handlers below may wait and let other events run; the pump must not tick inside itself.
-    c.TimerBong.SetEnabled(false);
-    PumpState& p = c.pump;
+    transport.TimerBong->SetEnabled(false);
+    PumpState& p = transport.pump;
     ++p.SendTick;
     ++p.RecvTick;
     ++p.LoginTick;
     ++p.BlinkTick;
     ++p.WatchTick;
 
-    SendStep(c);
-    if (!ReceiveStep(c)) return;
-    LoginStep(c);
-    if (c.Ended) return;
-    BlinkStep(c);
-    CountdownSteps(c);
-    if (c.Ended) return;
-    if (!WatchStep(c)) return;
+    SendStep(transport);
+    if (!ReceiveStep(host, view, table, transport, events)) return;
+    LoginStep(host, table, transport, waits);
+    if (host.Ended()) return;
+    BlinkStep(view, transport);
+    CountdownSteps(host, table, transport, events, clock);
+    if (host.Ended()) return;
+    if (!WatchStep(host, table, reconnect, transport, reconnectTimers)) return;
     // Also after a reset inside this tick stopped the pump: the watch must go on seeing the socket.
-    c.TimerBong.SetEnabled(true);
+    transport.TimerBong->SetEnabled(true);
 }
 
-void KeepAliveTick(NetContext& c) {
-    if (c.Ended) return;
-    Frame frame = KeepAliveFrame(c.table.Seats[0].SeatBit);
-    QueueFrame(c.out, frame);
+void KeepAliveTick(ProgramHost& host, TableState& table, Transport& transport) {
+    if (host.Ended()) return;
+    Frame frame = KeepAliveFrame(table.Seats[0].SeatBit);
+    QueueFrame(transport.out, frame);
 }
 
-void SocketClosed(NetContext& c) {
-    c.ports.socket.Close();
-    ProxyConnectionLost(c);
+void SocketClosed(ProgramHost& host, Transport& transport, ProxyHandshake& proxy, MessageBox& messageBox) {
+    transport.socket.Close();
+    ProxyConnectionLost(host, transport, proxy, messageBox);
 }
 
-void LeaveTable(NetContext& c) {
-    const Frame frame = LeaveFrame(c.table.Seats[0].SeatBit);
-    PumpState& p = c.pump;
-    p.SendPending = false;
-    p.DataArrived = false;
-    p.LoginPending = false;
-    p.BlinkPending = false;
-    p.WatchConnection = false;
-    p.WatchTick = 0;
-    c.table.TurnCountdownOn = false;
-    c.table.ContinueCountdownOn = false;
-    c.TimerBong.SetEnabled(false);
-    c.TimerKeepAlive.SetEnabled(false);
-    if (c.ports.socket.State() == kSocketConnected) c.ports.socket.Send(frame);
+void LeaveTable(TableView& view, TableState& table, Transport& transport, Timer& TimerShuffle, Waits& waits) {
+    const Frame frame = LeaveFrame(table.Seats[0].SeatBit);
+    transport.StopPump();
+    table.TurnCountdownOn = false;
+    table.ContinueCountdownOn = false;
+    if (transport.socket.State() == kSocketConnected) transport.socket.Send(frame);
     // Let the frame leave before anything closes the socket.
-    c.ports.waits.WaitEvents(c.table.Reconnected ? kLeaveWaitAfterReloginSeconds : kLeaveWaitSeconds);
-    c.table.LoggedIn = false;
+    waits.WaitEvents(table.Reconnected ? kLeaveWaitAfterReloginSeconds : kLeaveWaitSeconds);
+    table.LoggedIn = false;
     // The banner goes with its timer: left running, its next tick would show it again at an empty table.
-    c.TimerShuffle.SetEnabled(false);
-    c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);
-    c.view.MainForm.SetVisible(c.view.ui.main.ImgShuffle, false);
-    if (c.view.WebBrowser2) c.view.WebBrowser2->Hide();
+    TimerShuffle.SetEnabled(false);
+    view.MainForm.SetVisible(view.ui.main.LblShuffle, false);
+    view.MainForm.SetVisible(view.ui.main.ImgShuffle, false);
+    if (view.WebBrowser2) view.WebBrowser2->Hide();
 }
 
 }  // namespace tandrel

@@ -1,11 +1,19 @@
 #include "net/reconnection.h"
 
 #include "net/connection_start.h"
-#include "net/net_context.h"
 #include "net/proxy.h"
+#include "platform/ports/clock.h"
+#include "platform/ports/timer.h"
+#include "platform/ports/waits.h"
+#include "state/launch_parameters.h"
+#include "state/program_host.h"
+#include "state/reconnect_state.h"
+#include "state/table_state.h"
+#include "state/transport.h"
 #include "table/resets.h"
 #include "view/dialogs.h"
 #include "view/system_lines.h"
+#include "view/table_view.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
 
@@ -16,95 +24,102 @@ namespace {
 constexpr char16_t kReconnectAttemptLine[] = u"正在重新连接服务器...";
 constexpr char16_t kNetworkLostText[] = u"网络已断开,请退出大厅重新登陆游戏";
 
-void Unload(NetContext& c) {
-    ReconnectState& r = c.reconnect;
+void Unload(ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {
+    ReconnectState& r = reconnect;
     r.Loaded = false;
-    c.reconnectTimers.TimerReconnect->SetEnabled(false);
-    c.reconnectTimers.TimerCount->SetEnabled(false);
+    reconnectTimers.TimerReconnect->SetEnabled(false);
+    reconnectTimers.TimerCount->SetEnabled(false);
 }
 
-void ReconnectAttempt(NetContext& c) {
-    ClearSystemLine(c, 0);
-    ClearSystemLine(c, 1);
-    ShowSystemLine(c, 0, kReconnectAttemptLine);
+void ReconnectAttempt(TableView& view, TableState& table, Transport& transport, ProxyHandshake& proxy,
+                      const LaunchParameters& launch, Clock& clock) {
+    ClearSystemLine(view, 0);
+    ClearSystemLine(view, 1);
+    ShowSystemLine(view, 0, kReconnectAttemptLine);
     // The frame stays a re-login until the table is left, so the lobby's reconnect request sends one too.
-    if (c.net.LoginFrame[offset::kType] != msg::kRelogin) c.net.PlainLogin = c.net.LoginFrame;
-    MakeRelogin(c.net.LoginFrame, c.net.KeptPair, c.table.RoundTag);
-    c.net.GameDataMode = true;
-    c.ports.socket.Close();
-    DropPartialFrame(c.net);
-    if (c.launch.ProxyType == kDirectConnection) {
+    if (transport.net.LoginFrame[offset::kType] != msg::kRelogin) transport.net.PlainLogin = transport.net.LoginFrame;
+    MakeRelogin(transport.net.LoginFrame, transport.net.KeptPair, table.RoundTag);
+    transport.net.GameDataMode = true;
+    transport.socket.Close();
+    DropPartialFrame(transport.net);
+    if (launch.ProxyType == kDirectConnection) {
         // The remote is still the game server's.
-        c.ports.socket.Connect();
-        c.pump.LoginPending = true;
-        c.pump.LoginTick = 0;
-    } else if (c.launch.ProxyType == kSocks5Proxy) {
-        c.pump.LoginPending = false;
-        StartProxy(c);
+        transport.socket.Connect();
+        transport.pump.LoginPending = true;
+        transport.pump.LoginTick = 0;
+    } else if (launch.ProxyType == kSocks5Proxy) {
+        transport.pump.LoginPending = false;
+        StartProxy(transport, proxy, launch, clock);
     }
 }
 
 // No connection after every attempt: tell the player and hand back to the lobby (or end without one).
-void GiveUp(NetContext& c) {
-    Unload(c);
-    ShowMessageWindow(c.view, kNetworkLostText);
-    c.ports.waits.WaitEvents(kGiveUpWaitSeconds);
-    if (c.Ended) return;
-    c.view.MainForm.minimized = true;
-    c.view.MainForm.Touch();
-    c.host.RestoreLobby();
-    if (c.Ended) return;
-    c.table.TableCleared = false;
-    c.host.ReturnToLobby();
-    ClearHands(c);
-    ResetTable(c);
+void GiveUp(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
+            ReconnectTimers& reconnectTimers, Waits& waits) {
+    Unload(reconnect, reconnectTimers);
+    ShowMessageWindow(view, kNetworkLostText);
+    waits.WaitEvents(kGiveUpWaitSeconds);
+    if (host.Ended()) return;
+    view.MainForm.minimized = true;
+    view.MainForm.Touch();
+    host.RestoreLobby();
+    if (host.Ended()) return;
+    table.TableCleared = false;
+    host.ReturnToLobby();
+    ClearHands(table);
+    ResetTable(view, table, reconnect, TimerDcard);
 }
 
 // The first tick comes at once (the countdown starts at 0): the attempts then follow every 3 s.
-void ReconnectTick(NetContext& c) {
-    if (c.Ended) return;
-    ReconnectState& r = c.reconnect;
+void ReconnectTick(ProgramHost& host, ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {
+    if (host.Ended()) return;
+    ReconnectState& r = reconnect;
     --r.Countdown;
     if (r.Countdown > 0) return;
-    c.reconnectTimers.TimerReconnect->SetEnabled(false);
+    reconnectTimers.TimerReconnect->SetEnabled(false);
     r.Countdown = 0;
-    c.reconnectTimers.TimerCount->SetEnabled(true);
+    reconnectTimers.TimerCount->SetEnabled(true);
 }
 
-void CountTick(NetContext& c) {
-    if (c.Ended) return;
-    ReconnectState& r = c.reconnect;
-    if (c.ports.socket.State() == kSocketConnected) {
-        Unload(c);
+void CountTick(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
+               Timer& TimerDcard, ProxyHandshake& proxy, ReconnectTimers& reconnectTimers,
+               const LaunchParameters& launch, Clock& clock, Waits& waits) {
+    if (host.Ended()) return;
+    ReconnectState& r = reconnect;
+    if (transport.socket.State() == kSocketConnected) {
+        Unload(reconnect, reconnectTimers);
     } else if (r.ReconnectAttempts >= kMaxReconnectAttempts) {
-        GiveUp(c);
-    } else if (c.table.RoundActive) {
+        GiveUp(host, view, table, reconnect, TimerDcard, reconnectTimers, waits);
+    } else if (table.RoundActive) {
         ++r.ReconnectAttempts;
-        ReconnectAttempt(c);
+        ReconnectAttempt(view, table, transport, proxy, launch, clock);
     } else {
-        Unload(c);
+        Unload(reconnect, reconnectTimers);
     }
 }
 
 }  // namespace
 
-void InitReconnection(NetContext& c) {
-    ReconnectTimers& timers = c.reconnectTimers;
-    timers.TimerReconnect = c.ports.timers.CreateTimer();
-    timers.TimerReconnect->SetInterval(kReconnectTickMs);
-    timers.TimerReconnect->SetTick([&c] { ReconnectTick(c); });
-    timers.TimerCount = c.ports.timers.CreateTimer();
-    timers.TimerCount->SetInterval(kReconnectIntervalMs);
-    timers.TimerCount->SetTick([&c] { CountTick(c); });
+void InitReconnection(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect,
+                      Transport& transport, Timer& TimerDcard, ProxyHandshake& proxy, ReconnectTimers& reconnectTimers,
+                      const LaunchParameters& launch, Clock& clock, Waits& waits, TimerFactory& timers) {
+    reconnectTimers.TimerReconnect = timers.CreateTimer();
+    reconnectTimers.TimerReconnect->SetInterval(kReconnectTickMs);
+    reconnectTimers.TimerReconnect->SetTick([&] { ReconnectTick(host, reconnect, reconnectTimers); });
+    reconnectTimers.TimerCount = timers.CreateTimer();
+    reconnectTimers.TimerCount->SetInterval(kReconnectIntervalMs);
+    reconnectTimers.TimerCount->SetTick([&] {
+        CountTick(host, view, table, reconnect, transport, TimerDcard, proxy, reconnectTimers, launch, clock, waits);
+    });
 }
 
-void StartReconnection(NetContext& c) {
-    ReconnectState& r = c.reconnect;
+void StartReconnection(ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {
+    ReconnectState& r = reconnect;
     if (r.Loaded) return;
     r.Loaded = true;
     r.ReconnectAttempts = 0;
     r.Countdown = 0;
-    c.reconnectTimers.TimerReconnect->SetEnabled(true);
+    reconnectTimers.TimerReconnect->SetEnabled(true);
 }
 
 }  // namespace tandrel

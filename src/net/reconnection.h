@@ -14,7 +14,17 @@
 
 namespace tandrel {
 
-struct NetContext;
+class Clock;
+struct LaunchParameters;
+class ProgramHost;
+struct ProxyHandshake;
+struct ReconnectState;
+struct TableState;
+struct TableView;
+class Timer;
+class TimerFactory;
+struct Transport;
+class Waits;
 
 // Attempts made before the controller gives up at its next tick.
 inline constexpr std::int16_t kMaxReconnectAttempts = 21;
@@ -26,9 +36,11 @@ struct ReconnectTimers {
 };
 
 // Creates the controller's timers; once, with the client.
-void InitReconnection(NetContext& client);
+void InitReconnection(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect,
+                      Transport& transport, Timer& TimerDcard, ProxyHandshake& proxy, ReconnectTimers& reconnectTimers,
+                      const LaunchParameters& launch, Clock& clock, Waits& waits, TimerFactory& timers);
 
 // Started by the connection watch when a logged-in connection is lost; does nothing while already running.
-void StartReconnection(NetContext& client);
+void StartReconnection(ReconnectState& reconnect, ReconnectTimers& reconnectTimers);
 
 }  // namespace tandrel

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "view/design_pictures.h"
-#include "view/table_context.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -141,14 +142,14 @@ Item& CaptionItem(Form& card, int row) {
 
 }  // namespace
 
-Form& Window(TableContext& client, const std::string& name) {
-    Form* form = client.view.model.FindForm(name);
+Form& Window(TableView& view, const std::string& name) {
+    Form* form = view.model.FindForm(name);
     if (form == nullptr) throw std::logic_error("no window " + name);
     return *form;
 }
 
-Form& LoadHistoryBoard(TableContext& client) {
-    HistoryBoardControls& hero = client.view.ui.Hero;
+Form& LoadHistoryBoard(TableView& view) {
+    HistoryBoardControls& hero = view.ui.Hero;
     Form& board = hero.form;
     DressWindow(board, design::kHistoryBoard, kBoardOpacity);
     Item& heading = hero.Label1;
@@ -167,37 +168,37 @@ Form& LoadHistoryBoard(TableContext& client) {
     return board;
 }
 
-Form& LoadResultWindow(TableContext& client) {
-    Form& result = client.view.ui.suanfen.form;
+Form& LoadResultWindow(TableView& view) {
+    Form& result = view.ui.suanfen.form;
     DressWindow(result, design::kResultWindow, kResultOpacity);
     for (int p = 0; p < kResultRows; ++p) {
-        Item& name = client.view.ui.suanfen.sf[p];
+        Item& name = view.ui.suanfen.sf[p];
         Style(name, kNameFont, kNameBlue);
         ShowAt(result, name, {kNameLeft, kResultTops[p], kNameWidth, kRowHeight});
-        Item& amount = client.view.ui.suanfen.sf[p + 4];
+        Item& amount = view.ui.suanfen.sf[p + 4];
         Style(amount, kResultFont, kWhite);
         ShowAt(result, amount, {kAmountLeft, kResultTops[p], kAmountWidth, kRowHeight});
         // The further amounts are kept for the record only.
-        Item& extra = client.view.ui.suanfen.sf[p + 8];
+        Item& extra = view.ui.suanfen.sf[p + 8];
         Style(extra, kResultFont, kRed);
         Place(result, extra, {kExtraLeft, kExtraTops[p], kAmountWidth, kRowHeight});
         result.SetVisible(extra, false);
-        Item& mark = client.view.ui.suanfen.Image1[p];
+        Item& mark = view.ui.suanfen.Image1[p];
         result.Move(mark, Px(kMarkLeft), Px(kMarkTops[p]));
         result.SetVisible(mark, true);
     }
     // The marks are copied from these two hidden pictures.
     const int sources[2] = {design::kWinMark, design::kLossMark};
     for (int i = 0; i < 2; ++i) {
-        Item& source = client.view.ui.suanfen.Image2[i];
+        Item& source = view.ui.suanfen.Image2[i];
         result.SetPicture(source, sources[i]);
         result.SetVisible(source, false);
     }
     return result;
 }
 
-Form& LoadInformationCard(TableContext& client) {
-    Form& card = client.view.ui.Information.form;
+Form& LoadInformationCard(TableView& view) {
+    Form& card = view.ui.Information.form;
     DressWindow(card, design::kInformationCard, kBoardOpacity);
     for (int row = 0; row < kInformationRows; ++row) {
         const int top = kFirstRowTop + row * kRowStep;
@@ -206,7 +207,7 @@ Form& LoadInformationCard(TableContext& client) {
         Style(caption, kCaptionFont, kBlack);
         ShowAt(card, caption, {left, top, kValueLeft - left, kCaptionHeight});
         // A transparent label reaching to the card's edge shows its text as one sized to the text would.
-        Item& value = client.view.ui.Information.Inf[row];
+        Item& value = view.ui.Information.Inf[row];
         value.font = kValueFont;
         value.backTransparent = true;
         ShowAt(card, value, {kValueLeft, top, card.width - kValueLeft, kCaptionHeight});

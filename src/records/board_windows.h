@@ -8,15 +8,15 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct TableView;
 class Form;
 
 // A window beside the table as it stands, undressed; one that the table set-up did not create is a programming
 // error (thrown).
-Form& Window(TableContext& client, const std::string& name);
+Form& Window(TableView& view, const std::string& name);
 
-Form& LoadHistoryBoard(TableContext& client);
-Form& LoadResultWindow(TableContext& client);
-Form& LoadInformationCard(TableContext& client);
+Form& LoadHistoryBoard(TableView& view);
+Form& LoadResultWindow(TableView& view);
+Form& LoadInformationCard(TableView& view);
 
 }  // namespace tandrel

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+#include "text/gbk.h"
+
 namespace tandrel {
 
 namespace {

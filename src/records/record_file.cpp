@@ -6,11 +6,15 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/ports/desktop.h"
 #include "records/board_windows.h"
 #include "records/ini_file.h"
+#include "state/table_state.h"
+#include "text/gbk.h"
 #include "text/number_text.h"
-#include "view/table_context.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -40,47 +44,47 @@ std::optional<double> ResultNumber(std::u16string_view text) {
 
 }  // namespace
 
-std::string RecordFilePath(const TableContext& client) { return client.ports.desktop.StateFolder() + "/info.qz"; }
+std::string RecordFilePath(const Desktop& desktop) { return desktop.StateFolder() + "/info.qz"; }
 
-void DeleteRecordFile(const TableContext& client) {
+void DeleteRecordFile(const Desktop& desktop) {
     std::error_code ignored;
-    std::filesystem::remove(RecordFilePath(client), ignored);
+    std::filesystem::remove(RecordFilePath(desktop), ignored);
 }
 
-void WriteRoundRecord(TableContext& client, int round) {
+void WriteRoundRecord(TableView& view, TableState& table, GbkCodec& gbk, Desktop& desktop, int round) {
     // Only the user reads the rounds. A folder that cannot be made leaves the round unwritten; the table goes on.
     std::error_code ignored;
-    const std::filesystem::path folder = client.ports.desktop.StateFolder();
+    const std::filesystem::path folder = desktop.StateFolder();
     if (std::filesystem::create_directories(folder, ignored)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
     }
-    IniFile file(RecordFilePath(client), client.gbk);
+    IniFile file(RecordFilePath(desktop), gbk);
     const std::u16string section = SectionOf(round);
     for (int i = 0; i < kPositions; ++i) {
-        const RosterEntry& seat = client.table.RoundRoster[i];
+        const RosterEntry& seat = table.RoundRoster[i];
         file.WriteIniKey(section, KeyOf(u"name", i), seat.Name);
         file.WriteIniKey(section, KeyOf(u"PicIndex", i), seat.AvatarIndex);
     }
-    LoadResultWindow(client);
+    LoadResultWindow(view);
     for (int i = 0; i < kCaptions; ++i) {
-        file.WriteIniKey(section, KeyOf(u"count", i), client.view.ui.suanfen.sf[i].caption);
+        file.WriteIniKey(section, KeyOf(u"count", i), view.ui.suanfen.sf[i].caption);
     }
 }
 
-void ShowRoundRecord(TableContext& client, int round) {
+void ShowRoundRecord(TableView& view, GbkCodec& gbk, Desktop& desktop, int round) {
     if (round == 0) return;
-    const IniFile file(RecordFilePath(client), client.gbk);
+    const IniFile file(RecordFilePath(desktop), gbk);
     const std::u16string section = SectionOf(round);
-    Form& result = LoadResultWindow(client);
+    Form& result = LoadResultWindow(view);
     for (int i = 0; i < kCaptions; ++i) {
-        result.SetCaption(client.view.ui.suanfen.sf[i], file.GetIniKey(section, KeyOf(u"count", i)));
+        result.SetCaption(view.ui.suanfen.sf[i], file.GetIniKey(section, KeyOf(u"count", i)));
     }
     for (int p = 0; p < kPositions; ++p) {
-        Item& mark = client.view.ui.suanfen.Image1[p];
+        Item& mark = view.ui.suanfen.Image1[p];
         // A result that is no number (the file was changed or removed by hand) claims neither win nor loss.
-        const std::optional<double> amount = ResultNumber(client.view.ui.suanfen.sf[kFirstResult + p].caption);
+        const std::optional<double> amount = ResultNumber(view.ui.suanfen.sf[kFirstResult + p].caption);
         const int source = amount && *amount > 0 ? kWinSource : kLossSource;
-        result.SetPicture(mark, amount ? client.view.ui.suanfen.Image2[source].pictureId : 0);
+        result.SetPicture(mark, amount ? view.ui.suanfen.Image2[source].pictureId : 0);
     }
 }
 

@@ -8,14 +8,17 @@
 
 namespace tandrel {
 
-struct TableContext;
+class Desktop;
+class GbkCodec;
+struct TableState;
+struct TableView;
 
-std::string RecordFilePath(const TableContext& client);
+std::string RecordFilePath(const Desktop& desktop);
 // Leaving the table forgets its rounds.
-void DeleteRecordFile(const TableContext& client);
+void DeleteRecordFile(const Desktop& desktop);
 // Writes the settled round `round` into its section, key by key over whatever the section held.
-void WriteRoundRecord(TableContext& client, int round);
+void WriteRoundRecord(TableView& view, TableState& table, GbkCodec& gbk, Desktop& desktop, int round);
 // Fills the result window from the file's round `round` (nothing for 0); the caller shows the window.
-void ShowRoundRecord(TableContext& client, int round);
+void ShowRoundRecord(TableView& view, GbkCodec& gbk, Desktop& desktop, int round);
 
 }  // namespace tandrel

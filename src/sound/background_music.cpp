@@ -1,6 +1,7 @@
 #include "sound/background_music.h"
 
 #include "sound/effect_playback.h"
+#include "view/resource_paths.h"
 
 namespace tandrel {
 

@@ -4,7 +4,9 @@
 
 #include "sound/background_music.h"
 #include "sound/effect_playback.h"
+#include "state/sound_settings_state.h"
 #include "view/design_pictures.h"
+#include "view/form.h"
 
 namespace tandrel {
 

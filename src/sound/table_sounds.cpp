@@ -1,6 +1,8 @@
 #include "sound/table_sounds.h"
 
 #include "sound/effect_playback.h"
+#include "state/table_sounds.h"
+#include "view/resource_paths.h"
 
 namespace tandrel {
 
@@ -64,14 +66,16 @@ void InitSoundFiles(SoundFiles& files, const ResourcePaths& paths) {
     files.Music = paths.SoundPaths[kMusicSound];
 }
 
-void PlayTableSound(Sound& sound, SoundSwitches& switches, const SoundFiles& files, TableSound which) {
+void PlayTableSound(TableSounds& sounds, TableSound which) {
+    Sound& sound = sounds.port;
+    SoundSwitches& switches = sounds.switches;
     const bool on = SwitchOf(which) == SoundSwitch::System ? switches.SystemSoundOn : switches.FunctionSoundOn;
     if (!on) return;
     if (which == TableSound::CardDealt) {
         InitSound(sound, switches);
         StopEffect(sound, switches);
     }
-    PlayEffect(sound, switches, files.Of(which), false);
+    PlayEffect(sound, switches, sounds.files.Of(which), false);
     SetEffectVolume(sound, switches, kFullEffectVolume);
 }
 

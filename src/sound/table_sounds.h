@@ -5,6 +5,7 @@
 #include "platform/ports/sound.h"
 #include "state/sound_files.h"
 #include "state/sound_switches.h"
+#include "state/table_sounds.h"
 #include "view/resource_paths.h"
 
 namespace tandrel {
@@ -17,6 +18,6 @@ void InitSoundFiles(SoundFiles& files, const ResourcePaths& paths);
 
 // Plays the sound when its switch is on. The deal's click opens the device again first, so a device that went
 // away since the last deal switches the function sounds off at the first card.
-void PlayTableSound(Sound& sound, SoundSwitches& switches, const SoundFiles& files, TableSound which);
+void PlayTableSound(TableSounds& sounds, TableSound which);
 
 }  // namespace tandrel

@@ -13,8 +13,9 @@ class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
 
-    // Ends the process; every handler returns at once afterwards (the context's `Ended` turns true).
+    // Ends the process; every handler returns at once afterwards (`Ended` turns true).
     virtual void EndProgram() = 0;
+    virtual bool Ended() const = 0;
     // Restores the lobby (when it can) and ends: the answer to any error while starting or handling a frame.
     virtual void AbandonTable() = 0;
 

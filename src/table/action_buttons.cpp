@@ -4,17 +4,29 @@
 
 #include "chat/chat_history.h"
 #include "chat/chat_input.h"
+#include "platform/ports/desktop.h"
+#include "platform/ports/timer.h"
 #include "records/board_windows.h"
 #include "records/boards.h"
 #include "records/record_file.h"
 #include "sound/sound_settings.h"
+#include "state/chat.h"
+#include "state/launch_parameters.h"
+#include "state/operator_settings.h"
+#include "state/reconnect_state.h"
+#include "state/sound_settings_state.h"
+#include "state/table_sounds.h"
+#include "state/table_state.h"
+#include "state/transport.h"
 #include "table/resets.h"
 #include "table/table_keys.h"
+#include "text/gbk.h"
 #include "text/utf.h"
 #include "view/dialogs.h"
+#include "view/form.h"
 #include "view/picture_ids.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
 
@@ -24,13 +36,14 @@ namespace {
 
 constexpr char kRulesPath[] = "/gameinfo/qorv/index.php";
 
-void ContinueClick(TableContext& c) {
-    TableState& t = c.table;
+void ContinueClick(TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
+                   Timer& TimerDcard) {
+    TableState& t = table;
     if (t.ContinueLocked) return;
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     t.FirstHandPending = false;
-    f.SetPicture(ui.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kContinuePicture]);
+    f.SetPicture(ui.AnNiu[kContinueButton], view.pictureIds.ButtonPicId[kContinuePicture]);
     Item& ready = ui.ok[0];
     f.SetVisible(ready, true);
     f.BringToFront(ready);
@@ -40,63 +53,66 @@ void ContinueClick(TableContext& c) {
     f.SetVisible(ui.Number, false);
     t.ContinueLocked = true;
     if (!t.TableCleared) {
-        ResetTable(c);
-        ClearHandsAndRings(c);
+        ResetTable(view, table, reconnect, TimerDcard);
+        ClearHandsAndRings(table, transport);
         t.TableCleared = true;
     }
     if (!t.RoundActive) {
         Frame frame = ReadyFrame(t.Seats[0].SeatBit);
-        QueueFrame(c.out, frame);
+        QueueFrame(transport.out, frame);
     }
-    c.view.ui.suanfen.form.Hide();
-    c.view.ui.Hero.form.Hide();
+    view.ui.suanfen.form.Hide();
+    view.ui.Hero.form.Hide();
 }
 
-void RecordClick(TableContext& c) {
-    Form& result = c.view.ui.suanfen.form;
+void RecordClick(TableView& view, TableState& table, GbkCodec& gbk, Desktop& desktop) {
+    Form& result = view.ui.suanfen.form;
     if (result.visible) {
         result.Hide();
         return;
     }
-    ShowRoundRecord(c, c.table.GamesPlayed);
-    CentreOnMainWindow(c.view.MainForm, result);
+    ShowRoundRecord(view, gbk, desktop, table.GamesPlayed);
+    CentreOnMainWindow(view.MainForm, result);
     result.Show();
 }
 
 }  // namespace
 
-void AnNiuClick(TableContext& c, int index) {
-    if (index != kRecordButton) c.view.ui.suanfen.form.Hide();
+void AnNiuClick(TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
+                TableSounds& sounds, SoundSettingsState& soundSettings, Chat& chat, Timer& TimerDcard,
+                const LaunchParameters& launch, const OperatorSettings& settings, GbkCodec& gbk, Desktop& desktop,
+                int index) {
+    if (index != kRecordButton) view.ui.suanfen.form.Hide();
     switch (index) {
         case kSendButton:
-            ChatSendButton(c);
+            ChatSendButton(view, table, transport, chat);
             break;
         case kChatButton:
-            ShowChatHistory(c);
+            ShowChatHistory(view);
             break;
         case kContinueButton:
-            ContinueClick(c);
+            ContinueClick(view, table, reconnect, transport, TimerDcard);
             break;
         case kSettingsButton:
-            ToggleSoundSettings(c.view.ui.VosSet, c.view.MainForm, c.soundSettings, c.soundSwitches,
-                                c.table.Players[0].VoiceTagA);
+            ToggleSoundSettings(view.ui.VosSet, view.MainForm, soundSettings, sounds.switches,
+                                table.Players[0].VoiceTagA);
             break;
         case kHideButton:
-            c.view.MainForm.minimized = true;
-            c.view.MainForm.Touch();
-            for (Form* window : {&c.view.ui.Hero.form, &c.view.ui.Talk.form, &c.view.ui.VosSet.form}) window->Hide();
+            view.MainForm.minimized = true;
+            view.MainForm.Touch();
+            for (Form* window : {&view.ui.Hero.form, &view.ui.Talk.form, &view.ui.VosSet.form}) window->Hide();
             break;
         case kRecordButton:
-            RecordClick(c);
+            RecordClick(view, table, gbk, desktop);
             break;
         case kHistoryButton:
-            ToggleHistoryBoard(c);
+            ToggleHistoryBoard(view);
             break;
         case kRulesButton:
-            c.ports.desktop.OpenWebAddress("http://" + ToUtf8(c.settings.RulesHost) + kRulesPath);
+            desktop.OpenWebAddress("http://" + ToUtf8(settings.RulesHost) + kRulesPath);
             break;
         case kExitButton:
-            ToggleExitDialog(c);
+            ToggleExitDialog(view, table, launch);
             break;
         default:
             break;

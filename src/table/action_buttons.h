@@ -4,8 +4,22 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct Chat;
+class Desktop;
+class GbkCodec;
+struct LaunchParameters;
+struct OperatorSettings;
+struct ReconnectState;
+struct SoundSettingsState;
+struct TableSounds;
+struct TableState;
+struct TableView;
+class Timer;
+struct Transport;
 
-void AnNiuClick(TableContext& client, int index);
+void AnNiuClick(TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
+                TableSounds& sounds, SoundSettingsState& soundSettings, Chat& chat, Timer& TimerDcard,
+                const LaunchParameters& launch, const OperatorSettings& settings, GbkCodec& gbk, Desktop& desktop,
+                int index);
 
 }  // namespace tandrel

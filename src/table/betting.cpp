@@ -7,11 +7,16 @@
 
 #include "rules/bet_amount.h"
 #include "sound/table_sounds.h"
+#include "state/choice_state.h"
+#include "state/table_sounds.h"
+#include "state/table_state.h"
+#include "state/transport.h"
 #include "table/bull_picking.h"
 #include "text/number_text.h"
+#include "view/form.h"
 #include "view/label_fit.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
 
@@ -39,9 +44,9 @@ double NumericValue(const std::u16string& caption) {
 }
 
 // Keeps the knob on the bar and shows the bet its place stands for.
-void KnobMoved(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void KnobMoved(TableView& view, TableState& table) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     const Item& bar = ui.zhutiao_img;
     Item& knob = ui.move_img;
     const double rightmost = bar.left + bar.width - knob.width;
@@ -50,51 +55,51 @@ void KnobMoved(TableContext& c) {
     } else if (knob.left > rightmost) {
         f.Move(knob, rightmost, knob.top);
     }
-    const TableState& t = c.table;
+    const TableState& t = table;
     const double travel = bar.width - knob.width;
     const double share = travel > 0 ? (knob.left - bar.left) / travel : 0;
-    ShowBetAmount(c, BetForKnobPlace(share, t.MinBet, t.MaxBet));
+    ShowBetAmount(view, BetForKnobPlace(share, t.MinBet, t.MaxBet));
 }
 
 }  // namespace
 
-void ShowBetAmount(TableContext& c, double amount) {
-    c.view.MainForm.SetCaption(c.view.ui.main.Cash_other[0], NumberText(amount));
+void ShowBetAmount(TableView& view, double amount) {
+    view.MainForm.SetCaption(view.ui.main.Cash_other[0], NumberText(amount));
 }
 
-void SliderBarMouseDown(TableContext& c, double x) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void SliderBarMouseDown(TableView& view, TableState& table, double x) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     const Item& bar = ui.zhutiao_img;
     Item& knob = ui.move_img;
     f.Move(knob, bar.left + x - knob.width / 2, knob.top);
-    KnobMoved(c);
+    KnobMoved(view, table);
 }
 
-void KnobMouseDown(TableContext& c, double x) {
-    c.bet.Dragging = true;
-    c.bet.GrabOffset = static_cast<std::int16_t>(std::nearbyint(x));
+void KnobMouseDown(BetState& bet, double x) {
+    bet.Dragging = true;
+    bet.GrabOffset = static_cast<std::int16_t>(std::nearbyint(x));
 }
 
-void KnobMouseMove(TableContext& c, double x) {
-    if (!c.bet.Dragging) return;
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void KnobMouseMove(TableView& view, TableState& table, BetState& bet, double x) {
+    if (!bet.Dragging) return;
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& knob = ui.move_img;
-    f.Move(knob, knob.left + x - c.bet.GrabOffset, knob.top);
-    KnobMoved(c);
+    f.Move(knob, knob.left + x - bet.GrabOffset, knob.top);
+    KnobMoved(view, table);
 }
 
-void KnobMouseUp(TableContext& c) { c.bet.Dragging = false; }
+void KnobMouseUp(BetState& bet) { bet.Dragging = false; }
 
-void SendCoinClick(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    TableState& t = c.table;
+void SendCoinClick(TableView& view, TableState& table, Transport& transport, TableSounds& sounds) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TableState& t = table;
     const std::u16string& caption = ui.Cash_other[0].caption;
     const double amount = NumericValue(caption);
     if (amount == 0) {
-        if (caption.empty()) ShowPrompt(c, kAlreadyBet);
+        if (caption.empty()) ShowPrompt(view, kAlreadyBet);
         return;
     }
     t.ActionSent = true;
@@ -102,7 +107,7 @@ void SendCoinClick(TableContext& c) {
     f.SetCaption(ownBet, NumberText(amount));
     FitLabelToCaption(f, ownBet);
     Frame bet = BetFrame(t.Seats[0].SeatBit, amount);
-    QueueFrame(c.out, bet);
+    QueueFrame(transport.out, bet);
 
     Item& note = ui.wait_img;
     f.Move(note, (f.SurfacePixelWidth() - note.width) / 2, ui.Operation[0].top);
@@ -115,7 +120,7 @@ void SendCoinClick(TableContext& c) {
     for (Item* control : {&ui.Lab_max, &ui.Lab_min, &ui.zhutiao_img, &ui.move_img, &ui.imgXuanZe, &ui.Cash_other[0]}) {
         f.SetVisible(*control, false);
     }
-    PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::BetPlaced);
+    PlayTableSound(sounds, TableSound::BetPlaced);
 }
 
 }  // namespace tandrel

@@ -8,12 +8,18 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct PickState;
+struct TableSounds;
+struct TableState;
+struct TableView;
+struct Transport;
 
-void OwnCardMouseDown(TableContext& client, int pictureIndex, int button);
-void OperationClick(TableContext& client, int index);
-void ShowHand(TableContext& client);
-void Hint(TableContext& client);
-void ShowPrompt(TableContext& client, std::u16string_view text);
+void OwnCardMouseDown(TableView& view, TableState& table, PickState& pick, Transport& transport, TableSounds& sounds,
+                      int pictureIndex, int button);
+void OperationClick(TableView& view, TableState& table, PickState& pick, Transport& transport, TableSounds& sounds,
+                    int index);
+void ShowHand(TableView& view, TableState& table, PickState& pick, Transport& transport, TableSounds& sounds);
+void Hint(TableView& view, TableState& table, PickState& pick, TableSounds& sounds);
+void ShowPrompt(TableView& view, std::u16string_view text);
 
 }  // namespace tandrel

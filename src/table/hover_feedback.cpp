@@ -1,7 +1,10 @@
 #include "table/hover_feedback.h"
 
+#include "state/choice_state.h"
+#include "state/table_state.h"
 #include "view/picture_ids.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -12,72 +15,74 @@ bool ShowsStart(const TableState& t) { return t.GamesPlayed < 1 && t.FirstHandPe
 
 int NormalEntry(const TableState& t, int index) { return ActionButtonPicture(index, ShowsStart(t)); }
 
-void ShowButtonPicture(TableContext& c, int index, int entry) {
-    Item& button = c.view.ui.main.AnNiu[index];
-    c.view.MainForm.SetPicture(button, c.view.pictureIds.ButtonPicId[entry]);
+void ShowButtonPicture(TableView& view, int index, int entry) {
+    Item& button = view.ui.main.AnNiu[index];
+    view.MainForm.SetPicture(button, view.pictureIds.ButtonPicId[entry]);
 }
 
-void RestoreActionButtons(TableContext& c) {
+void RestoreActionButtons(TableView& view, TableState& table, ActionButtonState& buttons) {
     for (int i = 0; i < kActionButtonCount; ++i) {
-        if (!c.buttons.ButtonHover[i]) continue;
-        c.buttons.ButtonHover[i] = false;
-        ShowButtonPicture(c, i, NormalEntry(c.table, i));
+        if (!buttons.ButtonHover[i]) continue;
+        buttons.ButtonHover[i] = false;
+        ShowButtonPicture(view, i, NormalEntry(table, i));
     }
 }
 
-void ShowBetButton(TableContext& c, BetButtonLook look, int picture) {
-    Item& button = c.view.ui.main.sendcoin;
-    if (!button.enabled || c.buttons.BetButtonPic == look) return;
-    c.buttons.BetButtonPic = look;
-    c.view.MainForm.SetPicture(button, picture);
+void ShowBetButton(TableView& view, ActionButtonState& buttons, BetButtonLook look, int picture) {
+    Item& button = view.ui.main.sendcoin;
+    if (!button.enabled || buttons.BetButtonPic == look) return;
+    buttons.BetButtonPic = look;
+    view.MainForm.SetPicture(button, picture);
 }
 
-Item& PhraseButton(TableContext& c, int index) {
-    return index == 0 ? c.view.ui.main.imgword1 : c.view.ui.main.imgword2;
-}
+Item& PhraseButton(TableView& view, int index) { return index == 0 ? view.ui.main.imgword1 : view.ui.main.imgword2; }
 
-void CloseInformationCard(TableContext& c) {
-    if (c.view.ui.Information.form.visible) c.view.ui.Information.form.Hide();
+void CloseInformationCard(TableView& view) {
+    if (view.ui.Information.form.visible) view.ui.Information.form.Hide();
 }
 
 }  // namespace
 
-void ActionButtonHover(TableContext& c, int index) {
-    if (index < 0 || index >= kActionButtonCount || c.buttons.ButtonHover[index]) return;
-    c.buttons.ButtonHover[index] = true;
-    ShowButtonPicture(c, index, NormalEntry(c.table, index) + 1);
+void ActionButtonHover(TableView& view, TableState& table, ActionButtonState& buttons, int index) {
+    if (index < 0 || index >= kActionButtonCount || buttons.ButtonHover[index]) return;
+    buttons.ButtonHover[index] = true;
+    ShowButtonPicture(view, index, NormalEntry(table, index) + 1);
 }
 
-void BetButtonHover(TableContext& c) { ShowBetButton(c, BetButtonLook::Hover, kBetButtonHoverPicture); }
-
-void BetButtonPress(TableContext& c) { ShowBetButton(c, BetButtonLook::Pressed, kBetButtonPressedPicture); }
-
-void PhraseButtonHover(TableContext& c, int index) {
-    if (index < 0 || index > 1 || c.buttons.PhraseHover[index]) return;
-    c.buttons.PhraseHover[index] = true;
-    c.view.MainForm.SetPicture(PhraseButton(c, index), kPhraseButtonHoverPictures[static_cast<std::size_t>(index)]);
+void BetButtonHover(TableView& view, ActionButtonState& buttons) {
+    ShowBetButton(view, buttons, BetButtonLook::Hover, kBetButtonHoverPicture);
 }
 
-void TableSurfaceMouseMove(TableContext& c) {
-    RestoreActionButtons(c);
-    ShowBetButton(c, BetButtonLook::Normal, kBetButtonPicture);
-    CloseInformationCard(c);
+void BetButtonPress(TableView& view, ActionButtonState& buttons) {
+    ShowBetButton(view, buttons, BetButtonLook::Pressed, kBetButtonPressedPicture);
+}
+
+void PhraseButtonHover(TableView& view, ActionButtonState& buttons, int index) {
+    if (index < 0 || index > 1 || buttons.PhraseHover[index]) return;
+    buttons.PhraseHover[index] = true;
+    view.MainForm.SetPicture(PhraseButton(view, index), kPhraseButtonHoverPictures[static_cast<std::size_t>(index)]);
+}
+
+void TableSurfaceMouseMove(TableView& view, TableState& table, ActionButtonState& buttons) {
+    RestoreActionButtons(view, table, buttons);
+    ShowBetButton(view, buttons, BetButtonLook::Normal, kBetButtonPicture);
+    CloseInformationCard(view);
     for (int k = 0; k < 2; ++k) {
-        if (!c.buttons.PhraseHover[k]) continue;
-        c.buttons.PhraseHover[k] = false;
-        c.view.MainForm.SetPicture(PhraseButton(c, k), kPhraseButtonPictures[static_cast<std::size_t>(k)]);
+        if (!buttons.PhraseHover[k]) continue;
+        buttons.PhraseHover[k] = false;
+        view.MainForm.SetPicture(PhraseButton(view, k), kPhraseButtonPictures[static_cast<std::size_t>(k)]);
     }
 }
 
-void BottomBarMouseMove(TableContext& c) {
-    RestoreActionButtons(c);
-    CloseInformationCard(c);
+void BottomBarMouseMove(TableView& view, TableState& table, ActionButtonState& buttons) {
+    RestoreActionButtons(view, table, buttons);
+    CloseInformationCard(view);
 }
 
-void TopBarMouseMove(TableContext& c) { CloseInformationCard(c); }
+void TopBarMouseMove(TableView& view) { CloseInformationCard(view); }
 
-void TableSurfaceMouseDown(TableContext& c) {
-    for (Form* window : {&c.view.ui.huifu.form, &c.view.ui.Talk.form, &c.view.ui.Hero.form, &c.view.ui.suanfen.form}) {
+void TableSurfaceMouseDown(TableView& view) {
+    for (Form* window : {&view.ui.huifu.form, &view.ui.Talk.form, &view.ui.Hero.form, &view.ui.suanfen.form}) {
         if (window->visible) window->Hide();
     }
 }

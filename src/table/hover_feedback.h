@@ -4,22 +4,24 @@
 // the windows that float over it.
 #pragma once
 
-#include "view/table_context.h"
-
 namespace tandrel {
 
+struct ActionButtonState;
+struct TableState;
+struct TableView;
+
 // AnNiu MouseMove, i = 0..8.
-void ActionButtonHover(TableContext& c, int index);
+void ActionButtonHover(TableView& view, TableState& table, ActionButtonState& buttons, int index);
 // sendcoin MouseMove and MouseDown; a disabled bet button keeps its picture.
-void BetButtonHover(TableContext& c);
-void BetButtonPress(TableContext& c);
+void BetButtonHover(TableView& view, ActionButtonState& buttons);
+void BetButtonPress(TableView& view, ActionButtonState& buttons);
 // imgword1 (0) and imgword2 (1) MouseMove.
-void PhraseButtonHover(TableContext& c, int index);
+void PhraseButtonHover(TableView& view, ActionButtonState& buttons, int index);
 // Moves over the table surface, the bottom bar and the top bar.
-void TableSurfaceMouseMove(TableContext& c);
-void BottomBarMouseMove(TableContext& c);
-void TopBarMouseMove(TableContext& c);
+void TableSurfaceMouseMove(TableView& view, TableState& table, ActionButtonState& buttons);
+void BottomBarMouseMove(TableView& view, TableState& table, ActionButtonState& buttons);
+void TopBarMouseMove(TableView& view);
 // A press of any button on the table surface.
-void TableSurfaceMouseDown(TableContext& c);
+void TableSurfaceMouseDown(TableView& view);
 
 }  // namespace tandrel

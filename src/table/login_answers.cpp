@@ -3,13 +3,22 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/ports/lobby_link.h"
+#include "platform/ports/message_box.h"
+#include "platform/ports/waits.h"
+#include "platform/ports/web_pane.h"
+#include "state/operator_settings.h"
+#include "state/program_host.h"
+#include "state/table_state.h"
 #include "state/timings.h"
+#include "state/transport.h"
 #include "table/resets.h"
+#include "text/gbk.h"
 #include "text/web_address.h"
 #include "view/dialogs.h"
 #include "view/system_lines.h"
-#include "view/table_context.h"
 #include "view/table_texts.h"
+#include "view/table_view.h"
 #include "view/web_panes.h"
 #include "wire/frame_fields.h"
 #include "wire/session_messages.h"
@@ -38,70 +47,73 @@ void TryStep(Step&& step) {
     }
 }
 
-void LoginAccepted(TableContext& client, const Frame& frame) {
-    TableState& t = client.table;
+void LoginAccepted(ProgramHost& host, TableView& view, TableState& table, const OperatorSettings& settings,
+                   GbkCodec& gbk, WebPaneFactory& webPanes, const Frame& frame) {
+    TableState& t = table;
     t.SessionLive = true;
-    TryStep([&] { client.host.NotifyLobby(lobbymsg::kClear); });
+    TryStep([&] { host.NotifyLobby(lobbymsg::kClear); });
     TryStep([&] {
-        ShowSystemLine(client, 0, kConnectedLine);
-        ShowSystemLine(client, 1,
-                       {kWelcomeLead, client.settings.WelcomeAddressA, u"  ", client.settings.WelcomeAddressB});
+        ShowSystemLine(view, 0, kConnectedLine);
+        ShowSystemLine(view, 1, {kWelcomeLead, settings.WelcomeAddressA, u"  ", settings.WelcomeAddressB});
     });
     t.LoggedIn = true;
     t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : frame[login_answer::kCountdownAt];
     TryStep([&] {
-        ReadByteText(client.gbk, frame, login_answer::kWebPageAt, login_answer::kWebPageLength, t.WebPageUrl);
+        ReadByteText(gbk, frame, login_answer::kWebPageAt, login_answer::kWebPageLength, t.WebPageUrl);
         MakePageAddress(t.WebPageUrl);
     });
     TryStep([&] {
-        if (!t.WebPageUrl.empty()) ShowFirstWebPane(client);
+        if (!t.WebPageUrl.empty()) ShowFirstWebPane(view, table, webPanes);
     });
 }
 
-void LoginRefused(TableContext& client, std::u16string_view reason) {
-    TryStep([&] { client.host.NotifyLobby(lobbymsg::kEndSession); });
-    TryStep([&] { ShowSystemLine(client, 0, reason); });
-    client.host.AbandonTable();
+void LoginRefused(ProgramHost& host, TableView& view, std::u16string_view reason) {
+    TryStep([&] { host.NotifyLobby(lobbymsg::kEndSession); });
+    TryStep([&] { ShowSystemLine(view, 0, reason); });
+    host.AbandonTable();
 }
 
 }  // namespace
 
-void LoginAnswer(TableContext& client, const Frame& frame) {
-    client.TimerKeepAlive.SetEnabled(true);
-    client.view.frmOtherExit.Hide();
-    client.table.LoginSent = false;
+void LoginAnswer(ProgramHost& host, TableView& view, TableState& table, Transport& transport,
+                 const OperatorSettings& settings, GbkCodec& gbk, WebPaneFactory& webPanes, const Frame& frame) {
+    transport.TimerKeepAlive->SetEnabled(true);
+    view.frmOtherExit.Hide();
+    table.LoginSent = false;
     switch (frame[login_answer::kAnswerAt]) {
         case login_answer::kAccepted:
-            LoginAccepted(client, frame);
+            LoginAccepted(host, view, table, settings, gbk, webPanes, frame);
             break;
         case login_answer::kNotStarted:
-            LoginRefused(client, kStartFailedLine);
+            LoginRefused(host, view, kStartFailedLine);
             break;
         default:
-            LoginRefused(client, kVerificationLine);
+            LoginRefused(host, view, kVerificationLine);
             break;
     }
 }
 
-void ReconnectAnswer(TableContext& client, const Frame& frame) {
+void ReconnectAnswer(ProgramHost& host, TableView& view, TableState& table, MessageBox& messageBox,
+                     const Frame& frame) {
     if (frame[reconnect_answer::kAcceptedAt] == kFlagYes) {
-        client.table.SessionLive = true;
-        client.table.Reconnected = true;
-        ClearSystemLine(client, 1);
-        ShowSystemLine(client, 0, kReconnectingLine);
+        table.SessionLive = true;
+        table.Reconnected = true;
+        ClearSystemLine(view, 1);
+        ShowSystemLine(view, 0, kReconnectingLine);
         return;
     }
-    client.ports.messageBox.Show(kReconnectRefused, std::u16string(kWarningTitle));
-    client.host.AbandonTable();
+    messageBox.Show(kReconnectRefused, std::u16string(kWarningTitle));
+    host.AbandonTable();
 }
 
-void ServerNotice(TableContext& client, const Frame& frame) {
-    client.table.RoundActive = false;
-    client.table.ContinueCountdownOn = false;
-    client.ports.waits.SleepSeconds(kNoticeBlockSeconds);
-    ReadMixedGbkText(client.gbk, frame, server_notice::kTextAt, kLongTextLength, MessageWindowText(client.view));
-    OpenMessageWindow(client.view);
-    DropTable(client);
+void ServerNotice(TableView& view, TableState& table, Transport& transport, GbkCodec& gbk, Waits& waits,
+                  const Frame& frame) {
+    table.RoundActive = false;
+    table.ContinueCountdownOn = false;
+    waits.SleepSeconds(kNoticeBlockSeconds);
+    ReadMixedGbkText(gbk, frame, server_notice::kTextAt, kLongTextLength, MessageWindowText(view));
+    OpenMessageWindow(view);
+    DropTable(view, table, transport, waits);
 }
 
 }  // namespace tandrel

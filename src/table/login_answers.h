@@ -6,10 +6,20 @@
 
 namespace tandrel {
 
-struct TableContext;
+class GbkCodec;
+class MessageBox;
+struct OperatorSettings;
+class ProgramHost;
+struct TableState;
+struct TableView;
+struct Transport;
+class Waits;
+class WebPaneFactory;
 
-void LoginAnswer(TableContext& client, const Frame& frame);
-void ReconnectAnswer(TableContext& client, const Frame& frame);
-void ServerNotice(TableContext& client, const Frame& frame);
+void LoginAnswer(ProgramHost& host, TableView& view, TableState& table, Transport& transport,
+                 const OperatorSettings& settings, GbkCodec& gbk, WebPaneFactory& webPanes, const Frame& frame);
+void ReconnectAnswer(ProgramHost& host, TableView& view, TableState& table, MessageBox& messageBox, const Frame& frame);
+void ServerNotice(TableView& view, TableState& table, Transport& transport, GbkCodec& gbk, Waits& waits,
+                  const Frame& frame);
 
 }  // namespace tandrel

@@ -1,27 +1,32 @@
 #include "table/main_window_state.h"
 
 #include "chat/speech_bubbles.h"
+#include "state/chat.h"
+#include "state/program_host.h"
+#include "state/table_state.h"
 #include "state/timings.h"
+#include "view/form.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
-void MainWindowStateChanged(TableContext& c, bool minimized) {
-    Form& f = c.view.MainForm;
+void MainWindowStateChanged(ProgramHost& host, TableView& view, TableState& table, Chat& chat, bool minimized) {
+    Form& f = view.MainForm;
     if (minimized) {
         if (!f.minimized) {
             f.minimized = true;
             f.Touch();
         }
-        BubblesFollowMainWindow(c, true);
+        BubblesFollowMainWindow(view, chat, true);
         return;
     }
-    BubblesFollowMainWindow(c, false);
+    BubblesFollowMainWindow(view, chat, false);
     f.BringUp();
-    c.host.MinimiseLobby();
-    if (c.Ended) return;
-    if (c.table.HiddenMode) {
-        c.table.HiddenMode = false;
-        c.table.CountdownDefault = kRestoredCountdownDefault;
+    host.MinimiseLobby();
+    if (host.Ended()) return;
+    if (table.HiddenMode) {
+        table.HiddenMode = false;
+        table.CountdownDefault = kRestoredCountdownDefault;
     }
 }
 

@@ -3,10 +3,13 @@
 // countdowns that the hide key had handed to the client.
 #pragma once
 
-#include "view/table_context.h"
-
 namespace tandrel {
 
-void MainWindowStateChanged(TableContext& c, bool minimized);
+struct Chat;
+class ProgramHost;
+struct TableState;
+struct TableView;
+
+void MainWindowStateChanged(ProgramHost& host, TableView& view, TableState& table, Chat& chat, bool minimized);
 
 }  // namespace tandrel

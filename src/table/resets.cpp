@@ -2,12 +2,18 @@
 
 #include <cmath>
 
+#include "platform/ports/timer.h"
+#include "platform/ports/waits.h"
+#include "state/reconnect_state.h"
+#include "state/table_state.h"
 #include "state/timings.h"
+#include "state/transport.h"
 #include "view/dialogs.h"
+#include "view/form.h"
 #include "view/system_lines.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
 #include "view/table_layout.h"
+#include "view/table_view.h"
 #include "wire/rings.h"
 
 namespace tandrel {
@@ -41,82 +47,82 @@ void ClearCardSlots(TableState& t, int slots) {
 
 }  // namespace
 
-void ResetTable(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    TableState& t = c.table;
+void ResetTable(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TableState& t = table;
     for (int p = 0; p < kPositions; ++p) {
-        Item& bet = c.view.ui.main.Cash_other[p];
+        Item& bet = view.ui.main.Cash_other[p];
         f.SetCaption(bet, u"");
         f.SetVisible(bet, false);
     }
     f.SetCaption(ui.Lblyazhushu, u"");
     t.OwnBet = 0;
-    c.view.ui.Talk.form.Hide();
+    view.ui.Talk.form.Hide();
     for (int p = 0; p < kPositions; ++p) f.SetPicture(ui.img_paiType[p], 0);
-    Hide(f, c.view.ui.main.img_dizhu);
-    c.view.ui.ChuPai.form.Hide();
+    Hide(f, view.ui.main.img_dizhu);
+    view.ui.ChuPai.form.Hide();
 
     for (int p = 0; p < kPositions; ++p) {
-        t.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, c.view.ScaleX);
-        t.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, c.view.ScaleY);
+        t.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, view.ScaleX);
+        t.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, view.ScaleY);
     }
-    t.CardBaseTop = Scaled(kCardBaseTop, c.view.ScaleY);
+    t.CardBaseTop = Scaled(kCardBaseTop, view.ScaleY);
     // A deal still playing (the player left the table during it) would fly its cards back onto the cleared table
     // and turn the own hand up there.
-    c.TimerDcard.SetEnabled(false);
+    TimerDcard.SetEnabled(false);
     for (int i = 0; i < kCardSlots; ++i) {
-        for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.cardImage[static_cast<std::size_t>(p)][i]);
+        for (int p = 0; p < kPositions; ++p) Hide(f, view.ui.main.cardImage[static_cast<std::size_t>(p)][i]);
         Item& own = ui.cardImage[0][i];
         f.SetEnabled(own, true);
-        f.Move(own, own.left, own.top, kOwnCardWidth * c.view.ScaleX, kOwnCardHeight * c.view.ScaleY);
+        f.Move(own, own.left, own.top, kOwnCardWidth * view.ScaleX, kOwnCardHeight * view.ScaleY);
     }
 
-    Hide(f, c.view.ui.main.Time_Img);
-    Hide(f, c.view.ui.main.Number);
-    for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.imgQzkuang[p]);
+    Hide(f, view.ui.main.Time_Img);
+    Hide(f, view.ui.main.Number);
+    for (int p = 0; p < kPositions; ++p) Hide(f, view.ui.main.imgQzkuang[p]);
     t.HandCategory = 0;
-    Hide(f, c.view.ui.main.imgAllCards);
-    c.reconnect.ReconnectAttempts = 0;
-    c.reconnect.Countdown = 0;
-    for (int p = 0; p < kPositions; ++p) Hide(f, c.view.ui.main.img_paiType[p]);
-    Hide(f, c.view.ui.main.wait_img);
-    StackBetControls(c);
-    c.view.ui.suanfen.form.Hide();
-    for (int k = 0; k < 4; ++k) Hide(f, c.view.ui.main.Operation[k]);
+    Hide(f, view.ui.main.imgAllCards);
+    reconnect.ReconnectAttempts = 0;
+    reconnect.Countdown = 0;
+    for (int p = 0; p < kPositions; ++p) Hide(f, view.ui.main.img_paiType[p]);
+    Hide(f, view.ui.main.wait_img);
+    StackBetControls(view);
+    view.ui.suanfen.form.Hide();
+    for (int k = 0; k < 4; ++k) Hide(f, view.ui.main.Operation[k]);
 }
 
-void ClearHands(TableContext& c) {
-    ClearCardSlots(c.table, kClearedCards);
-    c.table.RoundActive = false;
+void ClearHands(TableState& table) {
+    ClearCardSlots(table, kClearedCards);
+    table.RoundActive = false;
 }
 
-void ClearHandsAndRings(TableContext& c) {
-    ClearCardSlots(c.table, kClearedCardsWithRings);
-    DropQueuedFrames(c.net);
-    c.table.RoundActive = false;
+void ClearHandsAndRings(TableState& table, Transport& transport) {
+    ClearCardSlots(table, kClearedCardsWithRings);
+    DropQueuedFrames(transport.net);
+    table.RoundActive = false;
 }
 
-void DropTable(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    TableState& t = c.table;
-    c.TimerBong.SetEnabled(false);
+void DropTable(TableView& view, TableState& table, Transport& transport, Waits& waits) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TableState& t = table;
+    transport.TimerBong->SetEnabled(false);
     t.ContinueLocked = false;
     // The other chairs empty, but their captions keep the last names and coins on show.
     for (int q = 1; q < kPositions; ++q) {
-        Hide(f, c.view.ui.main.ok[q]);
+        Hide(f, view.ui.main.ok[q]);
         f.SetPicture(ui.Tou[q], 0);
-        ClearSystemLine(c, 0);
+        ClearSystemLine(view, 0);
         t.Seats[q].AccountName.clear();
         t.Players[q] = PlayerInfo{};
     }
-    c.ports.socket.Close();
-    c.ports.waits.SleepSeconds(kDropBlockSeconds);
+    transport.socket.Close();
+    waits.SleepSeconds(kDropBlockSeconds);
     t.GamesPlayed = 0;
-    ResetRings(c.net);
+    ResetRings(transport.net);
     t.SeatedCount = 0;
-    OpenMessageWindow(c.view);
+    OpenMessageWindow(view);
 }
 
 }  // namespace tandrel

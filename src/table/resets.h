@@ -3,11 +3,16 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct ReconnectState;
+struct TableState;
+struct TableView;
+class Timer;
+struct Transport;
+class Waits;
 
-void ResetTable(TableContext& client);
-void ClearHands(TableContext& client);
-void ClearHandsAndRings(TableContext& client);
-void DropTable(TableContext& client);
+void ResetTable(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard);
+void ClearHands(TableState& table);
+void ClearHandsAndRings(TableState& table, Transport& transport);
+void DropTable(TableView& view, TableState& table, Transport& transport, Waits& waits);
 
 }  // namespace tandrel

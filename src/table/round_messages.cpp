@@ -5,20 +5,30 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ports/timer.h"
+#include "platform/ports/waits.h"
 #include "rules/hand_rules.h"
 #include "sound/table_sounds.h"
+#include "state/choice_state.h"
+#include "state/deal_state.h"
+#include "state/program_host.h"
+#include "state/reconnect_state.h"
+#include "state/table_sounds.h"
+#include "state/table_state.h"
 #include "state/timings.h"
+#include "state/transport.h"
 #include "table/betting.h"
 #include "table/countdowns.h"
 #include "table/resets.h"
 #include "text/number_text.h"
 #include "view/dealing.h"
+#include "view/form.h"
 #include "view/label_fit.h"
 #include "view/picture_ids.h"
 #include "view/picture_resources.h"
 #include "view/showdown.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 #include "wire/banker_messages.h"
 #include "wire/bet_messages.h"
 #include "wire/frame_fields.h"
@@ -47,13 +57,13 @@ constexpr double kMarkNudge = 5;
 constexpr double kWaitingNoteTop = 507;
 constexpr double kLimitGap = 6;
 
-int PositionOf(const TableContext& c, const Frame& frame) {
-    return ScreenPosition(frame[offset::kSeat], c.table.Seats[0].SeatBit);
+int PositionOf(const TableState& table, const Frame& frame) {
+    return ScreenPosition(frame[offset::kSeat], table.Seats[0].SeatBit);
 }
 
-double TableWidth(const TableContext& c) { return c.view.MainForm.SurfacePixelWidth(); }
+double TableWidth(const TableView& view) { return view.MainForm.SurfacePixelWidth(); }
 
-double Centred(const TableContext& c, double width) { return (TableWidth(c) - width) / 2; }
+double Centred(const TableView& view, double width) { return (TableWidth(view) - width) / 2; }
 
 // Writes the number in its shortest decimal form into the label, in place, so that a warm label allocates
 // nothing, and sizes the label to it.
@@ -68,38 +78,38 @@ void ShowInFront(Form& f, Item& item) {
     f.BringToFront(item);
 }
 
-void ShowWaitingNote(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void ShowWaitingNote(TableView& view) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& note = ui.wait_img;
-    f.Move(note, Centred(c, note.width), kWaitingNoteTop * c.view.ScaleY);
+    f.Move(note, Centred(view, note.width), kWaitingNoteTop * view.ScaleY);
     ShowInFront(f, note);
 }
 
 // Shows choice button `i` with its normal picture, enabled, and marks it active for the hover feedback.
-void OfferChoice(TableContext& c, int i, bool inFront) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void OfferChoice(TableView& view, PickState& pick, int i, bool inFront) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& button = ui.Operation[i];
     f.SetEnabled(button, true);
-    SetPictureFromResource(f, button, c.view.pictureIds.OperationPicId[kPicturesPerChoice * i], "GIF");
+    SetPictureFromResource(f, button, view.pictureIds.OperationPicId[kPicturesPerChoice * i], "GIF");
     f.SetVisible(button, true);
     if (inFront) f.BringToFront(button);
-    c.pick.OperationActive[i] = true;
+    pick.OperationActive[i] = true;
 }
 
 // The turn countdown of the betting and the bull pick stands in the middle of the table.
-void StartCentredCountdown(TableContext& c) {
-    StartTurnCountdown(c, 0, kTurnSeconds);
-    const Form& f = c.view.MainForm;
-    const Item& clock = c.view.ui.main.Time_Img;
-    PlaceClock(c, (f.SurfacePixelWidth() - clock.width) / 2, (f.SurfacePixelHeight() - clock.height) / 2);
+void StartCentredCountdown(TableView& view, TableState& table) {
+    StartTurnCountdown(view, table, 0, kTurnSeconds);
+    const Form& f = view.MainForm;
+    const Item& clock = view.ui.main.Time_Img;
+    PlaceClock(view, (f.SurfacePixelWidth() - clock.width) / 2, (f.SurfacePixelHeight() - clock.height) / 2);
 }
 
 // A player at another window would miss the turn: the table window asks the desktop to call them back. A hidden table
 // plays on its own, as its player chose.
-void CallPlayerBack(TableContext& c) {
-    if (!c.table.HiddenMode) c.view.MainForm.RequestAttention();
+void CallPlayerBack(TableView& view, TableState& table) {
+    if (!table.HiddenMode) view.MainForm.RequestAttention();
 }
 
 void HideReadyMarks(Form& f, const MainFormControls& ui) {
@@ -107,28 +117,29 @@ void HideReadyMarks(Form& f, const MainFormControls& ui) {
 }
 
 // The round's first ask: a clean table, the result window's names, the table window brought back.
-void StartRound(TableContext& c, const Frame& frame) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    TableState& t = c.table;
-    ResetTable(c);
+void StartRound(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
+                Timer& TimerShuffle, const Frame& frame) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TableState& t = table;
+    ResetTable(view, table, reconnect, TimerDcard);
     t.ContinueLocked = true;
-    HideReadyMarks(f, c.view.ui.main);
-    Form& result = c.view.ui.suanfen.form;
+    HideReadyMarks(f, view.ui.main);
+    Form& result = view.ui.suanfen.form;
     for (int i = 0; i < kResultNames; ++i) {
-        Item& name = c.view.ui.suanfen.sf[i];
+        Item& name = view.ui.suanfen.sf[i];
         result.SetCaption(name, t.Players[i].NickName);
         result.SetVisible(name, true);
     }
     t.RoundActive = true;
     if (f.minimized && !t.HiddenMode) {
         f.BringUp();
-        c.host.MinimiseLobby();
-        if (c.Ended) return;
+        host.MinimiseLobby();
+        if (host.Ended()) return;
     }
     t.RoundTag = ReadLE32(frame, banker_call::kRoundTagAt);
     t.RoundStarted = true;
-    if (c.TimerShuffle.Enabled() || ui.LblShuffle.visible) HideSeatChangeBanner(c);
+    if (TimerShuffle.Enabled() || ui.LblShuffle.visible) HideSeatChangeBanner(view, TimerShuffle);
 }
 
 void StoreCards(SeatRecord& seat, const Frame& frame) {
@@ -138,16 +149,16 @@ void StoreCards(SeatRecord& seat, const Frame& frame) {
 }
 
 // The first shown hand of a round lays the hands out from where the deal left the cards.
-void CaptureCardHomes(TableContext& c) {
-    MainFormControls& ui = c.view.ui.main;
-    const Item* anchors[kPositions] = {&ui.cardImage[0][0], &ui.cardImage[1][c.view.ScaleX < 1 ? 3 : 4],
+void CaptureCardHomes(TableView& view, TableState& table) {
+    MainFormControls& ui = view.ui.main;
+    const Item* anchors[kPositions] = {&ui.cardImage[0][0], &ui.cardImage[1][view.ScaleX < 1 ? 3 : 4],
                                        &ui.cardImage[2][0], &ui.cardImage[3][2]};
     for (int p = 0; p < kPositions; ++p) {
-        SeatRecord& seat = c.table.Seats[p];
+        SeatRecord& seat = table.Seats[p];
         seat.CardHomeX = static_cast<std::int16_t>(std::nearbyint(anchors[p]->left));
         seat.CardHomeY = static_cast<std::int16_t>(std::nearbyint(anchors[p]->top));
     }
-    c.table.CaptureCardHomes = false;
+    table.CaptureCardHomes = false;
 }
 
 std::array<std::int16_t, 5> GroupingOf(std::int16_t handType) {
@@ -158,93 +169,94 @@ std::array<std::int16_t, 5> GroupingOf(std::int16_t handType) {
 
 }  // namespace
 
-void ShowBankerMark(TableContext& c, int position) {
+void ShowBankerMark(TableView& view, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& mark = ui.img_dizhu;
-    SetPictureFromResource(f, mark, c.view.pictureIds.BankerMarkPicId, "GIF");
-    const double w = TableWidth(c);
-    const double nudge = kMarkNudge * c.view.ScaleX;
+    SetPictureFromResource(f, mark, view.pictureIds.BankerMarkPicId, "GIF");
+    const double w = TableWidth(view);
+    const double nudge = kMarkNudge * view.ScaleX;
     double left = 0;
     double top = kSideTop;
     switch (position) {
         case 0:
-            left = Centred(c, mark.width) + nudge;
+            left = Centred(view, mark.width) + nudge;
             top = kOwnMarkTop;
             break;
         case 1: {
-            Item& bet = c.view.ui.main.Cash_other[1];
+            Item& bet = view.ui.main.Cash_other[1];
             FitLabelToCaption(f, bet);
             left = kLeftSeatShare * w - bet.width / 2;
             break;
         }
         case 2:
-            left = Centred(c, mark.width) + nudge;
+            left = Centred(view, mark.width) + nudge;
             top = kTopSeatTop;
             break;
         default: {
             // The right mark centres on the top seat's bet label, as the table always has.
-            Item& bet = c.view.ui.main.Cash_other[2];
+            Item& bet = view.ui.main.Cash_other[2];
             FitLabelToCaption(f, bet);
             left = kRightSeatShare * w - bet.width / 2;
             break;
         }
     }
-    f.Move(mark, left, top * c.view.ScaleY);
+    f.Move(mark, left, top * view.ScaleY);
     f.SetVisible(mark, true);
 }
 
-void BankerCall(TableContext& c, const Frame& frame) {
-    TableState& t = c.table;
-    const int p = PositionOf(c, frame);
+void BankerCall(ProgramHost& host, TableView& view, TableState& table, PickState& pick, ReconnectState& reconnect,
+                Timer& TimerDcard, Timer& TimerShuffle, const Frame& frame) {
+    TableState& t = table;
+    const int p = PositionOf(table, frame);
     const std::uint8_t step = frame[banker_call::kStepAt];
     if (step == banker_call::kName) {
         // A countdown still running keeps stepping unseen until it expires or the next step restarts it.
-        ShowBankerMark(c, p);
+        ShowBankerMark(view, p);
         t.BankerPos = static_cast<std::int16_t>(p);
-        StopCountdownDisplay(c);
+        StopCountdownDisplay(view);
         return;
     }
     if (step != banker_call::kAsk) return;
     const bool roundStarts = !t.RoundActive;
     if (roundStarts) {
-        StartRound(c, frame);
-        if (c.Ended) return;
+        StartRound(host, view, table, reconnect, TimerDcard, TimerShuffle, frame);
+        if (host.Ended()) return;
     }
-    if (roundStarts || p == 0) CallPlayerBack(c);
+    if (roundStarts || p == 0) CallPlayerBack(view, table);
     if (p == 0) {
-        OfferChoice(c, kDecline, false);
-        OfferChoice(c, kCallBanker, false);
+        OfferChoice(view, pick, kDecline, false);
+        OfferChoice(view, pick, kCallBanker, false);
         t.MustAct = true;
         t.ActionSent = false;
         t.ActionOpen = true;
     }
-    StartTurnCountdown(c, p, kBankerCallSeconds);
+    StartTurnCountdown(view, table, p, kBankerCallSeconds);
 }
 
-void BettingOpen(TableContext& c, const Frame& frame) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    TableState& t = c.table;
+void BettingOpen(TableView& view, TableState& table, const Frame& frame) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TableState& t = table;
     t.MaxBet = std::max(ReadLE64As32(frame, betting_open::kMaxBetAt), 1);
     t.MinBet = std::max(ReadLE64As32(frame, betting_open::kMinBetAt), 1);
     if (frame[betting_open::kOwnBankerAt] != 0) {
         // The own seat is the banker and bets nothing.
         t.MustAct = false;
         f.SetEnabled(ui.sendcoin, false);
-        ShowWaitingNote(c);
+        ShowWaitingNote(view);
     } else {
         t.MustAct = true;
-        CallPlayerBack(c);
+        CallPlayerBack(view, table);
         Item& bar = ui.zhutiao_img;
         Item& most = ui.Lab_max;
         Item& least = ui.Lab_min;
         ShowNumber(f, most, t.MaxBet);
         ShowNumber(f, least, t.MinBet);
         // The bet box starts at the smallest bet.
-        ShowBetAmount(c, t.MinBet);
-        const double gap = kLimitGap * c.view.ScaleX;
+        ShowBetAmount(view, t.MinBet);
+        const double gap = kLimitGap * view.ScaleX;
         f.Move(most, bar.left + bar.width + gap, bar.top + (bar.height - most.height) / 2);
         f.Move(least, bar.left - gap - least.width, bar.top + (bar.height - least.height) / 2);
         Item& button = ui.sendcoin;
@@ -255,86 +267,88 @@ void BettingOpen(TableContext& c, const Frame& frame) {
             f.SetVisible(*control, true);
         }
     }
-    StartCentredCountdown(c);
+    StartCentredCountdown(view, table);
 }
 
-void BetPlaced(TableContext& c, const Frame& frame) {
-    Form& f = c.view.MainForm;
-    const int p = PositionOf(c, frame);
-    Item& label = p == 0 ? c.view.ui.main.Lblyazhushu : c.view.ui.main.Cash_other[p];
+void BetPlaced(TableView& view, TableState& table, const Frame& frame) {
+    Form& f = view.MainForm;
+    const int p = PositionOf(table, frame);
+    Item& label = p == 0 ? view.ui.main.Lblyazhushu : view.ui.main.Cash_other[p];
     ShowNumber(f, label, ReadLE64(frame, bet::kAmountAt));
-    const double w = TableWidth(c);
-    const double lefts[kPositions] = {Centred(c, label.width), kLeftSeatShare * w - label.width / 2,
-                                      Centred(c, label.width), kRightSeatShare * w - label.width / 2};
+    const double w = TableWidth(view);
+    const double lefts[kPositions] = {Centred(view, label.width), kLeftSeatShare * w - label.width / 2,
+                                      Centred(view, label.width), kRightSeatShare * w - label.width / 2};
     const double tops[kPositions] = {kOwnBetTop, kSideTop, kTopSeatTop, kSideTop};
-    f.Move(label, lefts[p], tops[p] * c.view.ScaleY);
+    f.Move(label, lefts[p], tops[p] * view.ScaleY);
     f.SetVisible(label, true);
-    if (p == 0) ShowWaitingNote(c);
+    if (p == 0) ShowWaitingNote(view);
 }
 
-void DealHand(TableContext& c, const Frame& frame) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    TableState& t = c.table;
+void DealHand(ProgramHost& host, TableView& view, TableState& table, DealState& deal, PickState& pick,
+              Transport& transport, Timer& TimerDcard, Waits& waits, const Frame& frame) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TableState& t = table;
     t.Countdown = t.CountdownDefault;
     t.TurnCountdownOn = false;
-    StopCountdownDisplay(c);
-    f.SetVisible(c.view.ui.main.wait_img, false);
+    StopCountdownDisplay(view);
+    f.SetVisible(view.ui.main.wait_img, false);
 
-    c.pick.HintCards = {-1, -1, -1};
+    pick.HintCards = {-1, -1, -1};
     t.FirstHandPending = false;
-    SetPictureFromResource(f, ui.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kContinuePicture], "GIF");
+    SetPictureFromResource(f, ui.AnNiu[kContinueButton], view.pictureIds.ButtonPicId[kContinuePicture], "GIF");
 
-    c.TimerKeepAlive.SetEnabled(false);
-    if (c.view.frmExit.visible) c.view.frmExit.Hide();
+    transport.TimerKeepAlive->SetEnabled(false);
+    if (view.frmExit.visible) view.frmExit.Hide();
 
     t.ContinueCountdownOn = false;
-    HideReadyMarks(f, c.view.ui.main);
+    HideReadyMarks(f, view.ui.main);
     t.RoundActive = true;
 
     StoreCards(t.Seats[0], frame);
     t.Seats[0].CardCount = kHandCards;
 
-    c.deal.DealStep = 1;
-    c.ports.waits.WaitEvents(0);
-    if (c.Ended) return;
-    StartDeal(c);
-    if (c.Ended) return;
-    c.ports.waits.WaitEvents(0);
-    if (c.Ended) return;
+    deal.DealStep = 1;
+    waits.WaitEvents(0);
+    if (host.Ended()) return;
+    StartDeal(view, TimerDcard, waits);
+    if (host.Ended()) return;
+    waits.WaitEvents(0);
+    if (host.Ended()) return;
     t.CaptureCardHomes = true;
 
-    OfferChoice(c, kHint, true);
-    OfferChoice(c, kShow, true);
+    OfferChoice(view, pick, kHint, true);
+    OfferChoice(view, pick, kShow, true);
     t.MustAct = true;
     t.ActionSent = false;
     t.ActionOpen = true;
     t.BullPickOpen = true;
-    CallPlayerBack(c);
-    StartCentredCountdown(c);
+    CallPlayerBack(view, table);
+    StartCentredCountdown(view, table);
 }
 
-void HandShown(TableContext& c, const Frame& frame) {
-    TableState& t = c.table;
-    const int p = PositionOf(c, frame);
-    FinishDeal(c);
-    if (c.Ended) return;
-    if (t.CaptureCardHomes) CaptureCardHomes(c);
+void HandShown(ProgramHost& host, TableView& view, TableState& table, DealState& deal, TableSounds& sounds,
+               Timer& TimerDcard, Waits& waits, const Frame& frame) {
+    TableState& t = table;
+    const int p = PositionOf(table, frame);
+    FinishDeal(host, view, table, deal, TimerDcard, waits);
+    if (host.Ended()) return;
+    if (t.CaptureCardHomes) CaptureCardHomes(view, table);
     StoreCards(t.Seats[p], frame);
     const std::int16_t handType = frame[hand_shown::kHandTypeAt];
     t.ShownHand.fill(ShownHandRecord{});
-    RevealHand(c, p);
-    if (c.Ended) return;
+    RevealHand(host, view, table, waits, p);
+    if (host.Ended()) return;
     ShownHandRecord& shown = t.ShownHand[p];
     shown.Grouped = GroupingOf(handType);
     shown.HandType = handType;
-    ArrangeHandGroups(c, shown.Grouped, p);
+    ArrangeHandGroups(view, table, shown.Grouped, p);
     if (p == 0) {
         // The own hand is out: its cards can no longer be picked.
-        for (int i = 0; i < kHandCards; ++i) c.view.MainForm.SetEnabled(c.view.ui.main.cardImage[0][i], false);
+        for (int i = 0; i < kHandCards; ++i) view.MainForm.SetEnabled(view.ui.main.cardImage[0][i], false);
     }
-    ShowHandType(c, p);
-    PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles, TableSound::HandShown);
+    ShowHandType(view, table, p);
+    PlayTableSound(sounds, TableSound::HandShown);
 }
 
 }  // namespace tandrel

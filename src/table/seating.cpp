@@ -8,17 +8,30 @@
 #include <optional>
 #include <string>
 
+#include "platform/ports/clock.h"
+#include "platform/ports/message_box.h"
+#include "platform/ports/timer.h"
+#include "platform/ports/waits.h"
+#include "platform/ports/web_pane.h"
+#include "state/deal_state.h"
+#include "state/launch_parameters.h"
+#include "state/program_host.h"
+#include "state/reconnect_state.h"
+#include "state/table_state.h"
+#include "state/transport.h"
 #include "table/countdowns.h"
 #include "table/resets.h"
+#include "text/gbk.h"
 #include "text/number_text.h"
 #include "view/dealing.h"
 #include "view/dialogs.h"
+#include "view/form.h"
 #include "view/picture_ids.h"
 #include "view/picture_resources.h"
 #include "view/system_lines.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
 #include "view/table_texts.h"
+#include "view/table_view.h"
 #include "wire/frame_fields.h"
 #include "wire/seat_info_message.h"
 #include "wire/seating_messages.h"
@@ -100,20 +113,20 @@ void ReadNickName(GbkCodec& gbk, const Frame& frame, std::u16string& text) {
     text.push_back(SingleByteChar(frame[kLast]));
 }
 
-Form& HistoryBoard(TableContext& c) { return c.view.ui.Hero.form; }
+Form& HistoryBoard(TableView& view) { return view.ui.Hero.form; }
 
 void ShowInFront(Form& f, Item& item) {
     f.SetVisible(item, true);
     f.BringToFront(item);
 }
 
-void HideWebPage(TableContext& c) {
-    if (c.view.WebBrowser2) c.view.WebBrowser2->Hide();
+void HideWebPage(TableView& view) {
+    if (view.WebBrowser2) view.WebBrowser2->Hide();
 }
 
-void StopSeatChangeBanner(TableContext& c) {
-    if (c.TimerShuffle.Enabled() || c.view.ui.main.LblShuffle.visible) HideSeatChangeBanner(c);
-    HideWebPage(c);
+void StopSeatChangeBanner(TableView& view, Timer& TimerShuffle) {
+    if (TimerShuffle.Enabled() || view.ui.main.LblShuffle.visible) HideSeatChangeBanner(view, TimerShuffle);
+    HideWebPage(view);
 }
 
 // Rewrites a seat's plate in place from `pieces` and brings it to the front.
@@ -125,8 +138,8 @@ void SetPlate(Form& f, Item& plate, std::initializer_list<std::u16string_view> p
 }
 
 // A seat is shown when its name plate carries a caption.
-bool ShowsPlayer(TableContext& c, int q, std::u16string_view name) {
-    return !c.view.ui.main.Nid[q].caption.empty() && c.table.Seats[q].AccountName == name;
+bool ShowsPlayer(TableView& view, TableState& table, int q, std::u16string_view name) {
+    return !view.ui.main.Nid[q].caption.empty() && table.Seats[q].AccountName == name;
 }
 
 void EmptyChairControls(Form& f, const MainFormControls& ui, int q) {
@@ -140,45 +153,45 @@ void ForgetPlayer(TableState& t, int q) {
     t.Players[q] = PlayerInfo{};
 }
 
-void ClearTableForNextRound(TableContext& c) {
-    ResetTable(c);
-    ClearHands(c);
-    c.table.TableCleared = true;
+void ClearTableForNextRound(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard) {
+    ResetTable(view, table, reconnect, TimerDcard);
+    ClearHands(table);
+    table.TableCleared = true;
 }
 
 // The table is full and a round is near: the table comes up over the lobby, even while hidden.
-void BringTableUp(TableContext& c) {
-    c.view.MainForm.BringUp();
-    c.host.MinimiseLobby();
+void BringTableUp(ProgramHost& host, TableView& view) {
+    view.MainForm.BringUp();
+    host.MinimiseLobby();
 }
 
-void ShowLeaveLine(TableContext& c, std::u16string_view nickName) {
-    const int now = static_cast<int>(c.ports.clock.SecondsSinceMidnight());
-    ShowSystemLine(c, 0,
+void ShowLeaveLine(TableView& view, Clock& clock, std::u16string_view nickName) {
+    const int now = static_cast<int>(clock.SecondsSinceMidnight());
+    ShowSystemLine(view, 0,
                    {nickName, kLeftGame, NumberTextBuffer(now / kSecondsPerHour).View(), u":",
                     NumberTextBuffer(now / kSecondsPerMinute % kSecondsPerMinute).View(), u":",
                     NumberTextBuffer(now % kSecondsPerMinute).View()});
 }
 
 // A player left a started round: the round is over, and the others get a short while to continue.
-void EndRoundAfterLeave(TableContext& c, const Frame& frame) {
-    TableState& t = c.table;
+void EndRoundAfterLeave(TableView& view, TableState& table, const LaunchParameters& launch, const Frame& frame) {
+    TableState& t = table;
     t.RoundStarted = false;
     t.ContinueLocked = false;
     t.RoundActive = false;
     t.OwnReady = false;
     t.TableCleared = false;
-    if (c.launch.Spectator) return;
+    if (launch.Spectator) return;
     std::int16_t seconds = frame[player_left::kShortWaitAt] == kFlagYes ? kShortLeaveCountdown : kLongLeaveCountdown;
     if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
-    StartContinueCountdown(c, seconds);
-    c.view.ui.main.Number.foreColor = kBlack;
-    c.view.MainForm.Touch();
+    StartContinueCountdown(view, table, seconds);
+    view.ui.main.Number.foreColor = kBlack;
+    view.MainForm.Touch();
 }
 
-void EndSpectating(TableContext& c) {
-    c.ports.messageBox.Show(kSpectatingEnds, c.view.MainForm.caption);
-    c.host.EndProgram();
+void EndSpectating(ProgramHost& host, TableView& view, MessageBox& messageBox) {
+    messageBox.Show(kSpectatingEnds, view.MainForm.caption);
+    host.EndProgram();
 }
 
 void CentreOverTable(const Form& main, Form& window) {
@@ -187,64 +200,67 @@ void CentreOverTable(const Form& main, Form& window) {
 }
 
 // The own player cannot pay for another round: the result stays up, the note says why, and the table is left.
-void DropOwnSeat(TableContext& c, const Frame& frame) {
-    Form& f = c.view.MainForm;
-    TableState& t = c.table;
-    Form& result = c.view.ui.suanfen.form;
+void DropOwnSeat(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Waits& waits,
+                 const Frame& frame) {
+    Form& f = view.MainForm;
+    TableState& t = table;
+    Form& result = view.ui.suanfen.form;
     CentreOverTable(f, result);
     result.Show();
     const bool toOtherRoom = (frame[seat_status::kRoomChangeAt] & t.Seats[0].SeatBit) != 0;
-    MessageWindowText(c.view).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
-    c.view.frmOtherExit.Touch();
-    if (!f.minimized) OpenMessageWindow(c.view);
+    MessageWindowText(view).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
+    view.frmOtherExit.Touch();
+    if (!f.minimized) OpenMessageWindow(view);
 
-    Form& board = HistoryBoard(c);
+    Form& board = HistoryBoard(view);
     for (int q = 1; q < kPositions; ++q) {
         if (t.Seats[q].AccountName.empty()) continue;
-        EmptyChairControls(f, c.view.ui.main, q);
-        ClearSystemLine(c, 0);
+        EmptyChairControls(f, view.ui.main, q);
+        ClearSystemLine(view, 0);
         ForgetPlayer(t, q);
-        board.SetPicture(c.view.ui.Hero.Tou[q], 0);
-        board.SetCaption(c.view.ui.Hero.ID[q], u"");
+        board.SetPicture(view.ui.Hero.Tou[q], 0);
+        board.SetCaption(view.ui.Hero.ID[q], u"");
     }
-    c.TimerKeepAlive.SetEnabled(false);
+    transport.TimerKeepAlive->SetEnabled(false);
     t.ContinueCountdownOn = false;
-    c.pump.WatchConnection = false;
+    transport.pump.WatchConnection = false;
     t.RoundActive = false;
     t.TableCleared = false;
     // The drop closes the connection, so the leave frame stays unsent.
-    DropTable(c);
-    c.host.LeaveTable();
+    DropTable(view, table, transport, waits);
+    host.LeaveTable();
 }
 
-void PlayersOutOfCoins(TableContext& c, const Frame& frame) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    TableState& t = c.table;
+void PlayersOutOfCoins(ProgramHost& host, TableView& view, TableState& table, Transport& transport,
+                       const LaunchParameters& launch, Waits& waits, MessageBox& messageBox, const Frame& frame) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TableState& t = table;
     f.SetVisible(ui.LblShuffle, false);
     f.SetVisible(ui.ImgShuffle, false);
-    HideWebPage(c);
+    HideWebPage(view);
     for (int mask = 1; mask <= kSeatBits; mask *= 2) {
         if ((frame[offset::kSeat] & mask) == 0) continue;
         const int p = ScreenPosition(static_cast<std::uint8_t>(mask), t.Seats[0].SeatBit);
-        ShowSystemLine(c, 0, {kOutOfCoinsLead, t.Players[p].NickName, kOutOfCoinsTail});
+        ShowSystemLine(view, 0, {kOutOfCoinsLead, t.Players[p].NickName, kOutOfCoinsTail});
         t.TableCleared = false;
         t.RoundActive = false;
         if (p == 0) {
-            DropOwnSeat(c, frame);
-            if (c.Ended) return;
+            DropOwnSeat(host, view, table, transport, waits, frame);
+            if (host.Ended()) return;
         }
     }
-    if (c.launch.Spectator) EndSpectating(c);
+    if (launch.Spectator) EndSpectating(host, view, messageBox);
 }
 
 }  // namespace
 
-void SeatInfo(TableContext& c, const Frame& frame) {
-    TableState& t = c.table;
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    StopSeatChangeBanner(c);
+void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
+              Timer& TimerShuffle, GbkCodec& gbk, const Frame& frame) {
+    TableState& t = table;
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    StopSeatChangeBanner(view, TimerShuffle);
     const FrameName name = ReadName(frame, kAccountAt);
     SeatRecord& own = t.Seats[0];
     if (own.SeatBit == 0) own.SeatBit = frame[offset::kSeat] & kSeatBits;
@@ -252,49 +268,49 @@ void SeatInfo(TableContext& c, const Frame& frame) {
     const int p = ScreenPosition(seatByte, own.SeatBit);
     if (p == 0) t.ContinueLocked = false;
     for (int q = 0; q < kPositions; ++q) {
-        if (ShowsPlayer(c, q, name.View())) return;
+        if (ShowsPlayer(view, table, q, name.View())) return;
     }
 
     if (t.SeatedCount++ == kPositions - 1) {
-        BringTableUp(c);
-        if (c.Ended) return;
+        BringTableUp(host, view);
+        if (host.Ended()) return;
     }
     t.Seats[p].AccountName.assign(name.View());
     if (p != 0) t.Seats[p].SeatBit = seatByte & kSeatBits;
     PlayerInfo& player = t.Players[p];
-    ParseSeatInfo(c.gbk, player, frame);
+    ParseSeatInfo(gbk, player, frame);
 
     const int readyEntry = ReadyMarkEntry(player.Coins);
     Item& mark = ui.ok[p];
-    SetPictureFromResource(f, mark, c.view.pictureIds.ReadyPicId[readyEntry], kGif);
+    SetPictureFromResource(f, mark, view.pictureIds.ReadyPicId[readyEntry], kGif);
     if (frame[kReadyFlagAt] == kFlagYes) ShowInFront(f, mark);
     const int avatar = AvatarIndex(player.AvatarCode, readyEntry);
-    const int face = c.view.pictureIds.FacePicId[avatar];
+    const int face = view.pictureIds.FacePicId[avatar];
     SetPictureFromResource(f, ui.Tou[p], face, kGif);
 
     SetPlate(f, ui.Nid[p], {u"[", player.Title, u"] ", player.NickName});
     SetPlate(f, ui.Cash[p], {NumberTextBuffer(player.Coins).View(), kCoinUnit});
     SetPlate(f, ui.Level[p], {player.LevelTitle});
 
-    Form& board = HistoryBoard(c);
-    board.SetCaption(c.view.ui.Hero.ID[p], player.NickName);
-    SetPictureFromResource(board, c.view.ui.Hero.Tou[p], face, kGif);
+    Form& board = HistoryBoard(view);
+    board.SetCaption(view.ui.Hero.ID[p], player.NickName);
+    SetPictureFromResource(board, view.ui.Hero.Tou[p], face, kGif);
     t.RoundRoster[p].Name = player.NickName;
     t.RoundRoster[p].AvatarIndex.assign(NumberTextBuffer(avatar).View());
 
     if (t.SeatedCount == kPositions && !t.TableCleared) {
-        ClearTableForNextRound(c);
-        ShowSystemLine(c, 0, kStartSoonLine);
+        ClearTableForNextRound(view, table, reconnect, TimerDcard);
+        ShowSystemLine(view, 0, kStartSoonLine);
     }
 }
 
-void PlayerReady(TableContext& c, const Frame& frame) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard, const Frame& frame) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     if (frame[player_ready::kReadyAt] == kFlagYes) {
         const FrameName name = ReadName(frame, player_ready::kAccountAt);
         for (int q = 0; q < kPositions; ++q) {
-            if (ShowsPlayer(c, q, name.View())) ShowInFront(f, ui.ok[q]);
+            if (ShowsPlayer(view, table, q, name.View())) ShowInFront(f, ui.ok[q]);
         }
     }
     for (int q = 1; q < kPositions; ++q) {
@@ -303,47 +319,50 @@ void PlayerReady(TableContext& c, const Frame& frame) {
     // Everybody else is ready: the table is cleared now, and the own press of continue only sends ready. The button
     // is not locked here: a player who has not pressed it yet would press it in vain and wait for the server (or a
     // countdown) to start the round; once pressed, it locks itself.
-    SetPictureFromResource(f, ui.AnNiu[kContinueButton], c.view.pictureIds.ButtonPicId[kContinuePicture], kGif);
-    ClearTableForNextRound(c);
+    SetPictureFromResource(f, ui.AnNiu[kContinueButton], view.pictureIds.ButtonPicId[kContinuePicture], kGif);
+    ClearTableForNextRound(view, table, reconnect, TimerDcard);
 }
 
-void PlayerLeft(TableContext& c, const Frame& frame) {
-    TableState& t = c.table;
+void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Timer& TimerShuffle,
+                const LaunchParameters& launch, Clock& clock, MessageBox& messageBox, const Frame& frame) {
+    TableState& t = table;
     // A leave that names no one cannot be told apart from damage: it is dropped as a whole.
     const std::optional<FrameName> leaving = ReadLeavingName(frame);
     if (!leaving) return;
     const FrameName& name = *leaving;
-    StopSeatChangeBanner(c);
+    StopSeatChangeBanner(view, TimerShuffle);
     if (t.Seats[0].AccountName == name.View()) {
-        c.host.EndProgram();
+        host.EndProgram();
         return;
     }
     for (int q = 1; q < kPositions; ++q) {
         if (t.Seats[q].AccountName != name.View()) continue;
         t.TableCleared = false;
         --t.SeatedCount;
-        EmptyChairControls(c.view.MainForm, c.view.ui.main, q);
-        ShowLeaveLine(c, t.Players[q].NickName);
-        ClearSystemLine(c, 1);
+        EmptyChairControls(view.MainForm, view.ui.main, q);
+        ShowLeaveLine(view, clock, t.Players[q].NickName);
+        ClearSystemLine(view, 1);
         ForgetPlayer(t, q);
     }
-    if (t.RoundStarted) EndRoundAfterLeave(c, frame);
-    if (!c.TimerKeepAlive.Enabled()) c.TimerKeepAlive.SetEnabled(true);
+    if (t.RoundStarted) EndRoundAfterLeave(view, table, launch, frame);
+    if (!transport.TimerKeepAlive->Enabled()) transport.TimerKeepAlive->SetEnabled(true);
     // The next leave or seat change belongs to the round after this one.
     t.RoundStarted = true;
-    if (c.launch.Spectator) EndSpectating(c);
+    if (launch.Spectator) EndSpectating(host, view, messageBox);
 }
 
-void SeatStatus(TableContext& c, const Frame& frame) {
+void SeatStatus(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Transport& transport,
+                Timer& TimerShuffle, const LaunchParameters& launch, Waits& waits, MessageBox& messageBox,
+                WebPaneFactory& webPanes, const Frame& frame) {
     const std::uint8_t kind = frame[seat_status::kKindAt];
     if (kind >= seat_status::kOutOfCoins) {
-        PlayersOutOfCoins(c, frame);
+        PlayersOutOfCoins(host, view, table, transport, launch, waits, messageBox, frame);
         return;
     }
-    if (kind != seat_status::kSeatChange || !c.table.RoundStarted) return;
-    c.table.RoundStarted = false;
-    if (c.launch.Spectator) return;
-    if (frame[seat_status::kBannerAt] == kFlagYes) ShowSeatChangeBanner(c);
+    if (kind != seat_status::kSeatChange || !table.RoundStarted) return;
+    table.RoundStarted = false;
+    if (launch.Spectator) return;
+    if (frame[seat_status::kBannerAt] == kFlagYes) ShowSeatChangeBanner(view, table, deal, TimerShuffle, webPanes);
 }
 
 void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame) {

@@ -8,14 +8,29 @@
 
 namespace tandrel {
 
-struct TableContext;
+class Clock;
+struct DealState;
+struct LaunchParameters;
+class MessageBox;
+class ProgramHost;
+struct ReconnectState;
+struct TableState;
+struct TableView;
+class Timer;
+struct Transport;
+class Waits;
+class WebPaneFactory;
 class GbkCodec;
 struct PlayerInfo;
 
-void SeatInfo(TableContext& client, const Frame& frame);
-void PlayerReady(TableContext& client, const Frame& frame);
-void PlayerLeft(TableContext& client, const Frame& frame);
-void SeatStatus(TableContext& client, const Frame& frame);
+void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
+              Timer& TimerShuffle, GbkCodec& gbk, const Frame& frame);
+void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard, const Frame& frame);
+void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Timer& TimerShuffle,
+                const LaunchParameters& launch, Clock& clock, MessageBox& messageBox, const Frame& frame);
+void SeatStatus(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Transport& transport,
+                Timer& TimerShuffle, const LaunchParameters& launch, Waits& waits, MessageBox& messageBox,
+                WebPaneFactory& webPanes, const Frame& frame);
 
 // Fills one profile from a seat-information frame, field by field in frame order; the counters are unsigned.
 // Fields the frame does not carry keep their values.

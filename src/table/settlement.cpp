@@ -3,18 +3,24 @@
 #include <exception>
 #include <string>
 
+#include "platform/ports/desktop.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
 #include "rules/level_titles.h"
 #include "sound/table_sounds.h"
+#include "state/launch_parameters.h"
+#include "state/table_sounds.h"
+#include "state/table_state.h"
 #include "state/timings.h"
 #include "table/countdowns.h"
+#include "text/gbk.h"
 #include "text/number_text.h"
 #include "view/dialogs.h"
+#include "view/form.h"
 #include "view/system_lines.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
 #include "view/table_texts.h"
+#include "view/table_view.h"
 #include "wire/frame_fields.h"
 #include "wire/round_result_message.h"
 
@@ -39,8 +45,8 @@ struct ResultEntry {
     int level;
 };
 
-ResultEntry ReadEntry(const TableContext& client, const Frame& frame, std::size_t i) {
-    return {ScreenPosition(frame[kSeatAt + i], client.table.Seats[0].SeatBit), frame[kOutcomeAt + kEntryStep * i],
+ResultEntry ReadEntry(const TableState& table, const Frame& frame, std::size_t i) {
+    return {ScreenPosition(frame[kSeatAt + i], table.Seats[0].SeatBit), frame[kOutcomeAt + kEntryStep * i],
             ReadLE64(frame, kAmountAt + kEntryStep * i), ReadLE64(frame, kExtraAt + kEntryStep * i),
             frame[kLevelAt + kLevelStep * i]};
 }
@@ -55,7 +61,7 @@ void TryStep(Step&& step) {
 
 // The entry's line in the result window and on the history board, and the session total. An outcome other than
 // a win is shown and booked as a loss of the amount, whatever it does to the coins.
-void BookResult(TableContext& c, const ResultEntry& e) {
+void BookResult(TableView& view, TableState& table, TableSounds& sounds, const ResultEntry& e) {
     const bool won = e.outcome == kOutcomeWon;
     const std::u16string amount = NumberText(e.amount);
     std::u16string shown = u"0";
@@ -65,38 +71,37 @@ void BookResult(TableContext& c, const ResultEntry& e) {
         row = won ? amount : u"-" + amount;
     }
     TryStep([&] {
-        Form& result = c.view.ui.suanfen.form;
-        result.SetCaption(c.view.ui.suanfen.sf[kFirstResult + e.position], shown);
+        Form& result = view.ui.suanfen.form;
+        result.SetCaption(view.ui.suanfen.sf[kFirstResult + e.position], shown);
     });
     TryStep([&] {
-        Form& result = c.view.ui.suanfen.form;
-        result.SetCaption(c.view.ui.suanfen.sf[kFirstExtra + e.position], NumberText(e.extra));
+        Form& result = view.ui.suanfen.form;
+        result.SetCaption(view.ui.suanfen.sf[kFirstExtra + e.position], NumberText(e.extra));
     });
     if (e.amount != 0) {
         if (e.position == 0) {
-            PlayTableSound(c.ports.sound, c.soundSwitches, c.soundFiles,
-                           won ? TableSound::RoundWon : TableSound::RoundLost);
+            PlayTableSound(sounds, won ? TableSound::RoundWon : TableSound::RoundLost);
         }
         TryStep([&] {
-            Form& result = c.view.ui.suanfen.form;
+            Form& result = view.ui.suanfen.form;
             const int source = won ? kWinSource : kLossSource;
-            result.SetPicture(c.view.ui.suanfen.Image1[e.position], c.view.ui.suanfen.Image2[source].pictureId);
+            result.SetPicture(view.ui.suanfen.Image1[e.position], view.ui.suanfen.Image2[source].pictureId);
         });
     }
     TryStep([&] {
-        Form& board = c.view.ui.Hero.form;
-        board.AddEntry(c.view.ui.Hero.Grade[e.position], row);
+        Form& board = view.ui.Hero.form;
+        board.AddEntry(view.ui.Hero.Grade[e.position], row);
     });
-    double& total = c.table.SessionNet[e.position];
+    double& total = table.SessionNet[e.position];
     total += won ? e.amount : -e.amount;
     TryStep([&] {
-        Form& board = c.view.ui.Hero.form;
-        board.SetCaption(c.view.ui.Hero.sunScore[e.position], NumberText(total));
+        Form& board = view.ui.Hero.form;
+        board.SetCaption(view.ui.Hero.sunScore[e.position], NumberText(total));
     });
 }
 
-void BookCoins(TableContext& c, const ResultEntry& e, std::u16string_view unit) {
-    PlayerInfo& player = c.table.Players[e.position];
+void BookCoins(TableView& view, TableState& table, const ResultEntry& e, std::u16string_view unit) {
+    PlayerInfo& player = table.Players[e.position];
     if (e.outcome == kOutcomeWon) {
         ++player.Wins;
         player.Coins += e.amount;
@@ -106,43 +111,43 @@ void BookCoins(TableContext& c, const ResultEntry& e, std::u16string_view unit) 
     }
     if (player.Coins < 0) player.Coins = 0;
     TryStep([&] {
-        c.view.MainForm.SetCaption(c.view.ui.main.Cash[e.position], NumberText(player.Coins) + std::u16string(unit));
+        view.MainForm.SetCaption(view.ui.main.Cash[e.position], NumberText(player.Coins) + std::u16string(unit));
     });
     const std::u16string title = LevelTitle(e.level);
     if (title.empty()) return;
     player.LevelTitle = title;
     TryStep([&] {
-        Item& level = c.view.ui.main.Level[e.position];
-        c.view.MainForm.SetCaption(level, title);
-        c.view.MainForm.BringToFront(level);
+        Item& level = view.ui.main.Level[e.position];
+        view.MainForm.SetCaption(level, title);
+        view.MainForm.BringToFront(level);
     });
 }
 
-void SettleEntries(TableContext& c, const Frame& frame) {
+void SettleEntries(TableView& view, TableState& table, TableSounds& sounds, const Frame& frame) {
     const std::u16string_view unit = frame[kUnitAt] == kGoldCoins ? u"金币" : u"金条";
     for (std::size_t i = 0; i < kPositions; ++i) {
-        const ResultEntry entry = ReadEntry(c, frame, i);
-        BookResult(c, entry);
-        BookCoins(c, entry, unit);
+        const ResultEntry entry = ReadEntry(table, frame, i);
+        BookResult(view, table, sounds, entry);
+        BookCoins(view, table, entry, unit);
     }
 }
 
-void ShowResultWindow(TableContext& c) {
-    if (c.table.HiddenMode) return;
-    Form& result = c.view.ui.suanfen.form;
-    CentreOnMainWindow(c.view.MainForm, result);
+void ShowResultWindow(TableView& view, TableState& table) {
+    if (table.HiddenMode) return;
+    Form& result = view.ui.suanfen.form;
+    CentreOnMainWindow(view.MainForm, result);
     result.Show();
 }
 
-void OfferContinue(TableContext& c) {
-    TableState& t = c.table;
-    TryStep([&] { ShowSystemLine(c, 0, kContinueLine); });
+void OfferContinue(TableView& view, TableState& table) {
+    TableState& t = table;
+    TryStep([&] { ShowSystemLine(view, 0, kContinueLine); });
     t.ContinueLocked = false;
-    TryStep([&] { c.view.MainForm.SetEnabled(c.view.ui.main.AnNiu[kContinueButton], true); });
+    TryStep([&] { view.MainForm.SetEnabled(view.ui.main.AnNiu[kContinueButton], true); });
     t.RoundActive = false;
     t.OwnReady = false;
     t.TableCleared = false;
-    TryStep([&] { ShowSystemLine(c, 1, kStartSoonLine); });
+    TryStep([&] { ShowSystemLine(view, 1, kStartSoonLine); });
 }
 
 }  // namespace
@@ -153,32 +158,33 @@ std::u16string PadRight(std::u16string_view text, std::size_t length) {
     return padded;
 }
 
-void SettleRound(TableContext& c, const Frame& frame) {
-    TableState& t = c.table;
-    TryStep([&] { StopCountdownDisplay(c); });
+void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const LaunchParameters& launch, GbkCodec& gbk,
+                 Desktop& desktop, const Frame& frame) {
+    TableState& t = table;
+    TryStep([&] { StopCountdownDisplay(view); });
     t.TurnCountdownOn = false;
 
     // The windows the round is written into wear their look before the first line goes in.
-    TryStep([&] { LoadResultWindow(c); });
-    TryStep([&] { LoadHistoryBoard(c); });
-    SettleEntries(c, frame);
+    TryStep([&] { LoadResultWindow(view); });
+    TryStep([&] { LoadHistoryBoard(view); });
+    SettleEntries(view, table, sounds, frame);
     ++t.GamesPlayed;
     TryStep([&] {
-        Form& board = c.view.ui.Hero.form;
-        board.AddEntry(c.view.ui.Hero.Num, PadRight(NumberText(t.GamesPlayed), kRoundColumn));
+        Form& board = view.ui.Hero.form;
+        board.AddEntry(view.ui.Hero.Num, PadRight(NumberText(t.GamesPlayed), kRoundColumn));
     });
-    TryStep([&] { ShowResultWindow(c); });
-    OfferContinue(c);
-    if (!c.launch.Spectator) {
+    TryStep([&] { ShowResultWindow(view, table); });
+    OfferContinue(view, table);
+    if (!launch.Spectator) {
         // Twenty seconds, although the line says fifteen.
         t.ContinueCountdownOn = true;
         t.Countdown = kContinueSeconds;
         TryStep([&] {
-            PlaceClock(c, kClockLeft * c.view.ScaleX, kClockTop * c.view.ScaleY);
-            StartContinueCountdown(c, kContinueSeconds);
+            PlaceClock(view, kClockLeft * view.ScaleX, kClockTop * view.ScaleY);
+            StartContinueCountdown(view, table, kContinueSeconds);
         });
     }
-    TryStep([&] { WriteRoundRecord(c, t.GamesPlayed); });
+    TryStep([&] { WriteRoundRecord(view, table, gbk, desktop, t.GamesPlayed); });
 
     t.SeatedCount = 0;
 }

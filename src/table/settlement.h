@@ -10,11 +10,17 @@
 
 namespace tandrel {
 
-struct TableContext;
+class Desktop;
+class GbkCodec;
+struct LaunchParameters;
+struct TableSounds;
+struct TableState;
+struct TableView;
 
 // The handler of RoundResult. Every step that fails is skipped and the next one runs: a half-settled round
 // would leave coins and boards disagreeing, so the table is never abandoned from here.
-void SettleRound(TableContext& client, const Frame& frame);
+void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const LaunchParameters& launch, GbkCodec& gbk,
+                 Desktop& desktop, const Frame& frame);
 
 // `text` followed by blanks up to `length` characters; unchanged when it is that long already.
 std::u16string PadRight(std::u16string_view text, std::size_t length);

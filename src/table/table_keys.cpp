@@ -2,8 +2,15 @@
 
 #include "chat/chat_history.h"
 #include "sound/sound_settings.h"
+#include "state/choice_state.h"
+#include "state/launch_parameters.h"
+#include "state/program_host.h"
+#include "state/sound_settings_state.h"
+#include "state/table_state.h"
 #include "view/dialogs.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -11,46 +18,47 @@ namespace {
 
 // Below the table's middle, where the chat line is; across a small table a little further right than the chat
 // spot opens it.
-void ShowChatHistoryAtTheChatLine(TableContext& c) {
-    Form& talk = c.view.ui.Talk.form;
-    CentreOnMainWindow(c.view.MainForm, talk);
-    PlaceChatWindow(c, talk, c.view.ScaleY, 0.27);
+void ShowChatHistoryAtTheChatLine(TableView& view) {
+    Form& talk = view.ui.Talk.form;
+    CentreOnMainWindow(view.MainForm, talk);
+    PlaceChatWindow(view, talk, view.ScaleY, 0.27);
     talk.Show();
 }
 
 }  // namespace
 
-void ToggleExitDialog(TableContext& c) {
-    if (c.view.frmExit.visible) {
-        c.view.frmExit.Hide();
+void ToggleExitDialog(TableView& view, TableState& table, const LaunchParameters& launch) {
+    if (view.frmExit.visible) {
+        view.frmExit.Hide();
     } else {
-        ShowExitDialog(c.view, c.table.RoundActive && !c.launch.Spectator);
+        ShowExitDialog(view, table.RoundActive && !launch.Spectator);
     }
 }
 
-void HideTable(TableContext& c) {
-    for (Form* window : {&c.view.ui.Information.form, &c.view.ui.Talk.form, &c.view.ui.huifu.form, &c.view.frmExit,
-                         &c.view.ui.Hero.form, &c.view.ui.suanfen.form}) {
+void HideTable(ProgramHost& host, TableView& view, TableState& table, SoundSettingsState& soundSettings) {
+    for (Form* window : {&view.ui.Information.form, &view.ui.Talk.form, &view.ui.huifu.form, &view.frmExit,
+                         &view.ui.Hero.form, &view.ui.suanfen.form}) {
         if (window->visible) window->Hide();
     }
-    UnloadSoundSettings(c.view.ui.VosSet.form, c.soundSettings);
-    c.table.HiddenMode = true;
-    c.table.CountdownDefault = 0;
-    c.view.MainForm.minimized = true;
-    c.view.MainForm.Touch();
-    c.host.MinimiseLobby();
+    UnloadSoundSettings(view.ui.VosSet.form, soundSettings);
+    table.HiddenMode = true;
+    table.CountdownDefault = 0;
+    view.MainForm.minimized = true;
+    view.MainForm.Touch();
+    host.MinimiseLobby();
 }
 
-void TableKeyDown(TableContext& c, int key) {
+void TableKeyDown(ProgramHost& host, TableView& view, TableState& table, ActionButtonState& buttons,
+                  SoundSettingsState& soundSettings, const LaunchParameters& launch, int key) {
     if (key == kEscapeKey) {
-        ToggleExitDialog(c);
+        ToggleExitDialog(view, table, launch);
         return;
     }
     if (key == kHideKey) {
-        HideTable(c);
-        if (c.Ended) return;
+        HideTable(host, view, table, soundSettings);
+        if (host.Ended()) return;
     }
-    if (FollowAltCChord(c.buttons, key)) ShowChatHistoryAtTheChatLine(c);
+    if (FollowAltCChord(buttons, key)) ShowChatHistoryAtTheChatLine(view);
 }
 
 }  // namespace tandrel

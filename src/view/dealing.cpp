@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "platform/ports/timer.h"
+#include "platform/ports/waits.h"
+#include "platform/ports/web_pane.h"
 #include "rules/card_code.h"
+#include "state/deal_state.h"
+#include "state/program_host.h"
+#include "state/table_state.h"
 #include "state/timings.h"
+#include "view/form.h"
 #include "view/picture_resources.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
 #include "view/table_texts.h"
+#include "view/table_view.h"
 #include "view/web_panes.h"
 
 namespace tandrel {
@@ -38,282 +45,287 @@ constexpr double kOverlap = 20;
 constexpr double kCentring = 10;
 constexpr int kMostDealSteps = 4000;
 
-Item& CardItem(TableContext& c, int position, int item) {
-    return c.view.ui.main.cardImage.at(static_cast<std::size_t>(position))[item];
+Item& CardItem(TableView& view, int position, int item) {
+    return view.ui.main.cardImage.at(static_cast<std::size_t>(position))[item];
 }
 
 // One step of 30 design pixels towards the card's destination: the card shows while it flies.
-void Fly(TableContext& c, Item& card, double dx, double dy) {
-    Form& f = c.view.MainForm;
+void Fly(TableView& view, Item& card, double dx, double dy) {
+    Form& f = view.MainForm;
     f.SetVisible(card, true);
-    f.Move(card, card.left + dx * c.view.ScaleX, card.top + dy * c.view.ScaleX);
+    f.Move(card, card.left + dx * view.ScaleX, card.top + dy * view.ScaleX);
 }
 
 // Slides items 0..last of a position sideways, keeping the hand centred as it grows.
-void ShiftHand(TableContext& c, int position, int last, double dx) {
+void ShiftHand(TableView& view, int position, int last, double dx) {
     for (int i = 0; i <= last; ++i) {
-        Item& card = CardItem(c, position, i);
-        c.view.MainForm.Move(card, card.left + dx, card.top);
+        Item& card = CardItem(view, position, i);
+        view.MainForm.Move(card, card.left + dx, card.top);
     }
 }
 
 // A card landing beside the one before it in the bottom or top row: it goes 20 left of it, on top, and the row
 // moves right by half a card step.
-void LandInRow(TableContext& c, int position, int i, Item& card) {
-    Form& f = c.view.MainForm;
-    const double sx = c.view.ScaleX;
+void LandInRow(TableView& view, int position, int i, Item& card) {
+    Form& f = view.MainForm;
+    const double sx = view.ScaleX;
     if (i == 0) {
         f.Move(card, card.left + kFirstCardShift - kFirstCardShiftBack * sx, card.top);
         return;
     }
-    f.Move(card, CardItem(c, position, i - 1).left - kOverlap * sx, card.top);
+    f.Move(card, CardItem(view, position, i - 1).left - kOverlap * sx, card.top);
     f.BringToFront(card);
-    ShiftHand(c, position, i, kCentring * sx);
+    ShiftHand(view, position, i, kCentring * sx);
 }
 
-void StepBottom(TableContext& c, int i, Item& card) {
-    const double limit = kOwnCardsTop * c.view.ScaleY;
+void StepBottom(ProgramHost& host, TableView& view, DealState& deal, int i, Item& card) {
+    const double limit = kOwnCardsTop * view.ScaleY;
     if (card.top + 1 <= limit) {
-        Fly(c, card, 0, kFlightStep);
+        Fly(view, card, 0, kFlightStep);
         return;
     }
-    c.view.MainForm.Move(card, card.left, limit);
-    CardLanded(c);
-    LandInRow(c, 0, i, card);
+    view.MainForm.Move(card, card.left, limit);
+    CardLanded(host, deal);
+    LandInRow(view, 0, i, card);
 }
 
-void StepTop(TableContext& c, int i, Item& card) {
-    if (card.top - 1 >= kTopCardsLimit * c.view.ScaleY) {
-        Fly(c, card, 0, -kFlightStep);
+void StepTop(ProgramHost& host, TableView& view, DealState& deal, int i, Item& card) {
+    if (card.top - 1 >= kTopCardsLimit * view.ScaleY) {
+        Fly(view, card, 0, -kFlightStep);
         return;
     }
-    CardLanded(c);
-    LandInRow(c, 2, i, card);
+    CardLanded(host, deal);
+    LandInRow(view, 2, i, card);
 }
 
-void StepRight(TableContext& c, int i, Item& card) {
-    Form& f = c.view.MainForm;
-    const double sx = c.view.ScaleX;
+void StepRight(ProgramHost& host, TableView& view, DealState& deal, int i, Item& card) {
+    Form& f = view.MainForm;
+    const double sx = view.ScaleX;
     if (i == 0) {
         if (card.left + 1 > kRightFirstCardLimit * sx) {
-            CardLanded(c);
+            CardLanded(host, deal);
         } else {
-            Fly(c, card, kFlightStep, 0);
+            Fly(view, card, kFlightStep, 0);
         }
         return;
     }
-    const Item& prev = CardItem(c, 3, i - 1);
+    const Item& prev = CardItem(view, 3, i - 1);
     if (card.left + 1 > prev.left + kOverlap * sx) {
-        CardLanded(c);
+        CardLanded(host, deal);
         f.Move(card, prev.left + kOverlap * sx, prev.top);
         f.BringToFront(card);
-        ShiftHand(c, 3, i, -kCentring * sx);
+        ShiftHand(view, 3, i, -kCentring * sx);
     } else {
-        Fly(c, card, kFlightStep, 0);
+        Fly(view, card, kFlightStep, 0);
     }
 }
 
-void StepLeft(TableContext& c, int start, int i, Item& card) {
-    Form& f = c.view.MainForm;
-    const double sx = c.view.ScaleX;
+void StepLeft(ProgramHost& host, TableView& view, DealState& deal, int start, int i, Item& card) {
+    Form& f = view.MainForm;
+    const double sx = view.ScaleX;
     if (i == 0) {
         const double rest = kLeftFirstCardEdge + kLeftFirstCardInset * sx;
         // Served first, the left card tests against a limit of its own; at factor 1 both limits are 88.
         const double limit = start == 1 ? kLeftFirstCardLimitFromLeft * sx : rest;
         if (card.left - 1 < limit) {
-            CardLanded(c);
+            CardLanded(host, deal);
             f.Move(card, rest, card.top);
         } else {
-            Fly(c, card, -kFlightStep, 0);
+            Fly(view, card, -kFlightStep, 0);
         }
         return;
     }
-    const Item& prev = CardItem(c, 1, i - 1);
+    const Item& prev = CardItem(view, 1, i - 1);
     if (prev.left + kOverlap * sx > card.left - 1) {
-        CardLanded(c);
+        CardLanded(host, deal);
         f.Move(card, prev.left + kOverlap * sx, card.top);
         f.BringToFront(card);
-        ShiftHand(c, 1, i, -kCentring * sx);
+        ShiftHand(view, 1, i, -kCentring * sx);
     } else {
-        Fly(c, card, -kFlightStep, 0);
+        Fly(view, card, -kFlightStep, 0);
     }
 }
 
-void PlaceCardAtDeck(TableContext& c, Item& card, bool visible) {
-    Form& f = c.view.MainForm;
+void PlaceCardAtDeck(TableView& view, Item& card, bool visible) {
+    Form& f = view.MainForm;
     f.SetVisible(card, visible);
     f.SetEnabled(card, false);
     f.SetStretch(card, true);
     SetPictureFromResource(f, card, kCardBackPicture, "GIF");
-    f.Move(card, kDeckX * c.view.ScaleX, kDeckY * c.view.ScaleX);
+    f.Move(card, kDeckX * view.ScaleX, kDeckY * view.ScaleX);
 }
 
-void LetEventsRun(TableContext& c) { c.ports.waits.WaitEvents(0); }
+void LetEventsRun(Waits& waits) { waits.WaitEvents(0); }
 
 // Assigned in place: the caption keeps its capacity, so the banner allocates nothing once it has shown.
-void ShowSeatChangeText(TableContext& c, int frame) {
-    Item& text = c.view.ui.main.LblShuffle;
+void ShowSeatChangeText(TableView& view, int frame) {
+    Item& text = view.ui.main.LblShuffle;
     text.caption.assign(kSeatChangeTexts[static_cast<std::size_t>(frame)]);
-    c.view.MainForm.Touch();
+    view.MainForm.Touch();
 }
 
 }  // namespace
 
-void InitDealing(TableContext& c) {
-    c.TimerDcard.SetInterval(kDealTickMs);
-    c.TimerDcard.SetTick([&c] { DealTimerTick(c); });
-    c.TimerShuffle.SetTick([&c] { SeatChangeTick(c); });
+void InitDealing(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Timer& TimerDcard,
+                 Timer& TimerShuffle, Waits& waits) {
+    TimerDcard.SetInterval(kDealTickMs);
+    TimerDcard.SetTick([&] { DealTimerTick(host, view, table, deal, TimerDcard, waits); });
+    TimerShuffle.SetTick([&] { SeatChangeTick(view, deal); });
 }
 
-void StartDeal(TableContext& c) {
-    PrepareDeal(c);
-    c.TimerDcard.SetEnabled(true);
-    c.ports.waits.WaitEvents(kDealWaitSeconds);
+void StartDeal(TableView& view, Timer& TimerDcard, Waits& waits) {
+    PrepareDeal(view);
+    TimerDcard.SetEnabled(true);
+    waits.WaitEvents(kDealWaitSeconds);
 }
 
-void PrepareDeal(TableContext& c) {
-    PlaceCardAtDeck(c, CardItem(c, 0, kDeckItem), true);
+void PrepareDeal(TableView& view) {
+    PlaceCardAtDeck(view, CardItem(view, 0, kDeckItem), true);
     for (int p = 0; p < kPositions; ++p) {
-        for (int i = 0; i < kHandItems; ++i) PlaceCardAtDeck(c, CardItem(c, p, i), false);
+        for (int i = 0; i < kHandItems; ++i) PlaceCardAtDeck(view, CardItem(view, p, i), false);
     }
 }
 
-void DealTick(TableContext& c, int start) {
+void DealTick(ProgramHost& host, TableView& view, DealState& deal, Timer& TimerDcard, int start) {
     if (start < 0 || start >= kPositions) return;
-    const int e = c.deal.DealStep;
+    const int e = deal.DealStep;
     if (e < 1 || e > kDealtCards) {
         if (e == kDealDone) {
-            Item& deck = CardItem(c, 0, kDeckItem);
-            c.view.MainForm.SetVisible(deck, false);
-            c.view.MainForm.SetEnabled(deck, false);
-            c.TimerDcard.SetEnabled(false);
+            Item& deck = CardItem(view, 0, kDeckItem);
+            view.MainForm.SetVisible(deck, false);
+            view.MainForm.SetEnabled(deck, false);
+            TimerDcard.SetEnabled(false);
         }
         return;
     }
     const int k = (e - 1) % kPositions;
     const int i = (e - 1) / kPositions;
     const int position = (start - k + kPositions) % kPositions;
-    Item& card = CardItem(c, position, i);
+    Item& card = CardItem(view, position, i);
     switch (position) {
         case 0:
-            StepBottom(c, i, card);
+            StepBottom(host, view, deal, i, card);
             break;
         case 1:
-            StepLeft(c, start, i, card);
+            StepLeft(host, view, deal, start, i, card);
             break;
         case 2:
-            StepTop(c, i, card);
+            StepTop(host, view, deal, i, card);
             break;
         default:
-            StepRight(c, i, card);
+            StepRight(host, view, deal, i, card);
             break;
     }
 }
 
-void DealTimerTick(TableContext& c) {
-    DealTick(c, c.table.BankerPos);
-    if (c.deal.DealStep != kDealDone) return;
-    RevealHand(c, 0);
-    if (c.Ended) return;
-    for (int i = 0; i < kHandItems; ++i) c.view.MainForm.SetEnabled(CardItem(c, 0, i), true);
+void DealTimerTick(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Timer& TimerDcard,
+                   Waits& waits) {
+    DealTick(host, view, deal, TimerDcard, table.BankerPos);
+    if (deal.DealStep != kDealDone) return;
+    RevealHand(host, view, table, waits, 0);
+    if (host.Ended()) return;
+    for (int i = 0; i < kHandItems; ++i) view.MainForm.SetEnabled(CardItem(view, 0, i), true);
 }
 
-void FinishDeal(TableContext& c) {
-    if (!c.TimerDcard.Enabled() || c.deal.DealStep < 1 || c.deal.DealStep > kDealDone) return;
+void FinishDeal(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Timer& TimerDcard,
+                Waits& waits) {
+    if (!TimerDcard.Enabled() || deal.DealStep < 1 || deal.DealStep > kDealDone) return;
     // A deal is 235 steps at factor 1; the bound only keeps a factor no card can land at from looping for ever.
-    for (int step = 0; step < kMostDealSteps && c.deal.DealStep < kDealDone; ++step) {
-        DealTick(c, c.table.BankerPos);
+    for (int step = 0; step < kMostDealSteps && deal.DealStep < kDealDone; ++step) {
+        DealTick(host, view, deal, TimerDcard, table.BankerPos);
     }
-    DealTimerTick(c);
+    DealTimerTick(host, view, table, deal, TimerDcard, waits);
 }
 
-void CardLanded(TableContext& c) {
-    ++c.deal.DealStep;
+void CardLanded(ProgramHost& host, DealState& deal) {
+    ++deal.DealStep;
     // The last card lands without a click.
-    if (c.deal.DealStep <= kDealtCards) c.host.PlaySound(TableSound::CardDealt);
+    if (deal.DealStep <= kDealtCards) host.PlaySound(TableSound::CardDealt);
 }
 
-void SetCardFace(TableContext& c, int position, std::int16_t item, int faceCode) {
+void SetCardFace(TableView& view, int position, std::int16_t item, int faceCode) {
     if (item < 0 || position < 0 || position >= kPositions) return;
     // A code the decks have no face for shows the card's back: the round goes on with the table in view.
-    const auto& ids = c.view.pictureIds.CardPicId;
+    const auto& ids = view.pictureIds.CardPicId;
     const bool drawable = faceCode >= 0 && static_cast<std::size_t>(faceCode) < ids.size() &&
                           ids[static_cast<std::size_t>(faceCode)] != 0;
-    SetPictureFromResource(c.view.MainForm, CardItem(c, position, item),
+    SetPictureFromResource(view.MainForm, CardItem(view, position, item),
                            drawable ? ids[static_cast<std::size_t>(faceCode)] : kCardBackPicture, "GIF");
 }
 
-void RevealHand(TableContext& c, int position) {
+void RevealHand(ProgramHost& host, TableView& view, TableState& table, Waits& waits, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.view.MainForm;
-    for (int i = 0; i < kHandItems; ++i) f.SetVisible(CardItem(c, position, i), false);
-    SeatRecord& seat = c.table.Seats[position];
+    Form& f = view.MainForm;
+    for (int i = 0; i < kHandItems; ++i) f.SetVisible(CardItem(view, position, i), false);
+    SeatRecord& seat = table.Seats[position];
     // The bottom and top rows hold item 0 on the right, so card 0 still shows on the left.
     const bool rightToLeft = position == 0 || position == 2;
     for (int j = 0; j < kHandItems; ++j) {
         const auto item = static_cast<std::int16_t>(rightToLeft ? kHandItems - 1 - j : j);
-        SetCardFace(c, position, item, FaceCode(seat.Cards[j].Code));
-        Item& card = CardItem(c, position, item);
+        SetCardFace(view, position, item, FaceCode(seat.Cards[j].Code));
+        Item& card = CardItem(view, position, item);
         f.SetVisible(card, true);
         f.BringToFront(card);
         seat.Cards[j].ImageSlot = item;
         // The faces appear one by one.
-        LetEventsRun(c);
-        LetEventsRun(c);
-        if (c.Ended) return;
+        LetEventsRun(waits);
+        LetEventsRun(waits);
+        if (host.Ended()) return;
     }
     if (position == 0) {
         // The bottom bar's texts stay above the own cards.
-        for (Item* text : {&c.view.ui.main.Location, &c.view.ui.main.imgword1, &c.view.ui.main.imgword2})
+        for (Item* text : {&view.ui.main.Location, &view.ui.main.imgword1, &view.ui.main.imgword2})
             f.BringToFront(*text);
     }
 }
 
-void ShowHandType(TableContext& c, int position) {
+void ShowHandType(TableView& view, TableState& table, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& badge = ui.img_paiType[position];
     f.SetStretch(badge, false);
-    SetPictureFromResource(f, badge, kHandTypePictures + c.table.ShownHand[position].HandType, "GIF");
-    const Item& first = CardItem(c, position, 0);
-    f.Move(badge, CardItem(c, position, 2).left, first.top + first.height - badge.height - kBadgeGap * c.view.ScaleY);
+    SetPictureFromResource(f, badge, kHandTypePictures + table.ShownHand[position].HandType, "GIF");
+    const Item& first = CardItem(view, position, 0);
+    f.Move(badge, CardItem(view, position, 2).left, first.top + first.height - badge.height - kBadgeGap * view.ScaleY);
     f.SetVisible(badge, true);
     f.BringToFront(badge);
 }
 
-void ShowSeatChangeBanner(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void ShowSeatChangeBanner(TableView& view, TableState& table, DealState& deal, Timer& TimerShuffle,
+                          WebPaneFactory& webPanes) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& banner = ui.ImgShuffle;
     Item& text = ui.LblShuffle;
-    f.Move(banner, 26 * c.view.ScaleY, 526 * c.view.ScaleY);
-    f.Move(text, banner.left, banner.top + 6 * c.view.ScaleY);
+    f.Move(banner, 26 * view.ScaleY, 526 * view.ScaleY);
+    f.Move(text, banner.left, banner.top + 6 * view.ScaleY);
     f.SetVisible(banner, true);
     f.BringToFront(banner);
     f.SetVisible(text, true);
     f.BringToFront(text);
-    c.TimerShuffle.SetInterval(kSeatChangeTickMs);
-    c.TimerShuffle.SetEnabled(true);
-    ShowSeatChangeText(c, 0);
-    c.deal.SeatChangeFrame = 0;
+    TimerShuffle.SetInterval(kSeatChangeTickMs);
+    TimerShuffle.SetEnabled(true);
+    ShowSeatChangeText(view, 0);
+    deal.SeatChangeFrame = 0;
     // The page lies below the banner, as wide as it and twice as high.
     const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
     ShowSecondWebPane(
-        c, {whole(banner.left), whole(banner.top + banner.height), whole(banner.width), whole(2 * banner.height)});
+        view, table, webPanes,
+        {whole(banner.left), whole(banner.top + banner.height), whole(banner.width), whole(2 * banner.height)});
 }
 
-void HideSeatChangeBanner(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    c.TimerShuffle.SetEnabled(false);
+void HideSeatChangeBanner(TableView& view, Timer& TimerShuffle) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    TimerShuffle.SetEnabled(false);
     f.SetVisible(ui.LblShuffle, false);
     f.SetVisible(ui.ImgShuffle, false);
 }
 
-void SeatChangeTick(TableContext& c) {
-    ShowSeatChangeText(c, c.deal.SeatChangeFrame);
-    c.deal.SeatChangeFrame = (c.deal.SeatChangeFrame + 1) % static_cast<int>(kSeatChangeTexts.size());
+void SeatChangeTick(TableView& view, DealState& deal) {
+    ShowSeatChangeText(view, deal.SeatChangeFrame);
+    deal.SeatChangeFrame = (deal.SeatChangeFrame + 1) % static_cast<int>(kSeatChangeTexts.size());
 }
 
 }  // namespace tandrel

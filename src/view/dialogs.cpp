@@ -1,5 +1,6 @@
 #include "view/dialogs.h"
 
+#include "view/form.h"
 #include "view/picture_ids.h"
 #include "view/table_controls.h"
 #include "view/table_view.h"

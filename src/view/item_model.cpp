@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "view/form.h"
+
 namespace tandrel {
 
 Form& ItemModel::AddForm(const std::string& name) {

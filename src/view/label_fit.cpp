@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "view/form.h"
+
 namespace tandrel {
 
 namespace {

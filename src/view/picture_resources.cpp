@@ -1,5 +1,7 @@
 #include "view/picture_resources.h"
 
+#include "view/form.h"
+
 namespace tandrel {
 
 bool SetPictureFromResource(Form& form, Item& item, int id, std::string_view kind) {

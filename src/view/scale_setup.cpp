@@ -1,8 +1,9 @@
 #include "view/scale_setup.h"
 
 #include "view/design_pictures.h"
-#include "view/table_context.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -16,21 +17,21 @@ constexpr double kSmallMessageFont = 8;
 
 }  // namespace
 
-void ScaleDependentSetUp(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void ScaleDependentSetUp(TableView& view) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& bottomBar = ui.imgDilan;
     Item& topBar = ui.imgDinglan;
-    if (c.view.ScaleX < 1) {
+    if (view.ScaleX < 1) {
         // The small table picture is drawn as it is, not scaled down from the large one.
         f.backgroundPictureId = design::kTableSmall;
         f.Touch();
         for (int line = 0; line < 2; ++line) ui.Sysmsg[line].font.points = kSmallMessageFont;
         f.Touch();
         f.SetStretch(bottomBar, true);
-        f.Move(bottomBar, bottomBar.left, bottomBar.top, kSmallTableWidth, kBottomBarHeight * c.view.ScaleY);
+        f.Move(bottomBar, bottomBar.left, bottomBar.top, kSmallTableWidth, kBottomBarHeight * view.ScaleY);
         f.SetStretch(topBar, true);
-        f.Move(topBar, topBar.left, topBar.top, kSmallTableWidth, kTopBarHeight * c.view.ScaleY);
+        f.Move(topBar, topBar.left, topBar.top, kSmallTableWidth, kTopBarHeight * view.ScaleY);
     }
     f.Move(bottomBar, 0, f.SurfacePixelHeight() - bottomBar.height);
     f.Move(topBar, 0, 0);

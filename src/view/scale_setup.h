@@ -4,10 +4,10 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct TableView;
 
 // Runs once, right after start-up has chosen the scale factors and placed the table surface. The choice
 // buttons' picture set follows the factors through the picture-id tables, filled next.
-void ScaleDependentSetUp(TableContext& client);
+void ScaleDependentSetUp(TableView& view);
 
 }  // namespace tandrel

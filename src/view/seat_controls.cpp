@@ -3,12 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "state/table_state.h"
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
+#include "view/form.h"
 #include "view/picture_ids.h"
 #include "view/picture_resources.h"
-#include "view/table_context.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -45,9 +47,9 @@ void BuildFaces(Form& f, const MainFormControls& ui, const DesignScale& s) {
 // At start-up button 2 shows the start picture.
 int ButtonPicture(const PictureIds& ids, int button) { return ids.ButtonPicId[ActionButtonPicture(button, true)]; }
 
-void BuildActionButtons(TableContext& c, const DesignScale& s) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void BuildActionButtons(TableView& view, TableState& table, const DesignScale& s) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     for (int i = 1; i < kActionButtonCount; ++i) {
         f.SetVisible(LoadElement(f, ui.AnNiu, i), true);
     }
@@ -55,9 +57,9 @@ void BuildActionButtons(TableContext& c, const DesignScale& s) {
     for (int i = 0; i < kActionButtonCount; ++i) {
         Item& button = ui.AnNiu[i];
         s.Resize(f, button, i == 0 ? 50 : 60, 30);
-        SetPictureFromResource(f, button, ButtonPicture(c.view.pictureIds, i), "GIF");
+        SetPictureFromResource(f, button, ButtonPicture(view.pictureIds, i), "GIF");
     }
-    c.table.ContinueLocked = true;
+    table.ContinueLocked = true;
 
     s.Move(f, ui.AnNiu[kSendButton], 573, 730);
     s.Move(f, ui.AnNiu[kChatButton], 648, 699);
@@ -73,13 +75,13 @@ void BuildActionButtons(TableContext& c, const DesignScale& s) {
     }
 }
 
-void BuildNamePlates(TableContext& c, const DesignScale& s) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void BuildNamePlates(TableView& view, const DesignScale& s) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     for (const ControlArray<kSeatCount>* plates : {&ui.Nid, &ui.Cash, &ui.Level}) {
         for (int p = 1; p < kPositions; ++p) f.SetVisible(LoadElement(f, *plates, p), true);
     }
-    if (c.view.ScaleX < 1) {
+    if (view.ScaleX < 1) {
         for (int p = 1; p < kPositions; ++p) ui.Cash[p].font.points = kSmallPlateFont;
         for (int p = 0; p < kPositions; ++p) ui.Level[p].font.points = kSmallPlateFont;
         f.Touch();
@@ -92,9 +94,9 @@ void BuildNamePlates(TableContext& c, const DesignScale& s) {
     }
 }
 
-void HideBetControls(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void HideBetControls(TableView& view) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     f.SetVisible(ui.Lblyazhushu, false);
     for (int p = 1; p < kPositions; ++p) f.SetVisible(ui.Cash_other[p], false);
     Item& betButton = ui.sendcoin;
@@ -114,14 +116,14 @@ void BuildReadyMarks(Form& f, const MainFormControls& ui, const DesignScale& s) 
 
 }  // namespace
 
-void BuildSeatControls(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    const DesignScale s{c.view.ScaleX, c.view.ScaleY};
-    BuildFaces(f, c.view.ui.main, s);
-    BuildActionButtons(c, s);
-    BuildNamePlates(c, s);
-    HideBetControls(c);
+void BuildSeatControls(TableView& view, TableState& table) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    const DesignScale s{view.ScaleX, view.ScaleY};
+    BuildFaces(f, view.ui.main, s);
+    BuildActionButtons(view, table, s);
+    BuildNamePlates(view, s);
+    HideBetControls(view);
 
     Item& location = ui.Location;
     s.Move(f, location, 763, 666);
@@ -132,7 +134,7 @@ void BuildSeatControls(TableContext& c) {
         f.SetStretch(phrases, true);
         s.Move(f, phrases, 640, top, 57, 13);
     }
-    BuildReadyMarks(f, c.view.ui.main, s);
+    BuildReadyMarks(f, view.ui.main, s);
 }
 
 }  // namespace tandrel

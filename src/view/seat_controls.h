@@ -4,9 +4,10 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct TableState;
+struct TableView;
 
 // Runs once, after the picture-id tables are filled and before the window is shown.
-void BuildSeatControls(TableContext& client);
+void BuildSeatControls(TableView& view, TableState& table);
 
 }  // namespace tandrel

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "view/table_context.h"
+#include "state/table_state.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -20,13 +22,13 @@ double Whole(double value) { return std::nearbyint(value); }
 
 }  // namespace
 
-void ArrangeHandGroups(TableContext& c, const std::array<std::int16_t, 5>& grouped, int position) {
+void ArrangeHandGroups(TableView& view, TableState& table, const std::array<std::int16_t, 5>& grouped, int position) {
     if (position < 0 || position >= kPositions) return;
-    Form& f = c.view.MainForm;
-    const ControlArray<kCardPictureCount>& cards = c.view.ui.main.cardImage[static_cast<std::size_t>(position)];
-    const SeatRecord& seat = c.table.Seats[position];
+    Form& f = view.MainForm;
+    const ControlArray<kCardPictureCount>& cards = view.ui.main.cardImage[static_cast<std::size_t>(position)];
+    const SeatRecord& seat = table.Seats[position];
     const double step = kStepShare * cards[0].width;
-    double x = Whole(seat.CardHomeX - kLeadIn * c.view.ScaleX);
+    double x = Whole(seat.CardHomeX - kLeadIn * view.ScaleX);
     const double y = seat.CardHomeY;
     int placed = 0;
     int first = 0;

@@ -6,14 +6,12 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct TableView;
 
-void ClearSystemLine(TableContext& client, int list);
+void ClearSystemLine(TableView& view, int list);
 // Clears the list and adds the line made of `pieces`. The list's one entry is rewritten in place, so showing a
 // line allocates nothing once the entry has held a line as long.
-void ShowSystemLine(TableContext& client, int list, std::initializer_list<std::u16string_view> pieces);
-inline void ShowSystemLine(TableContext& client, int list, std::u16string_view line) {
-    ShowSystemLine(client, list, {line});
-}
+void ShowSystemLine(TableView& view, int list, std::initializer_list<std::u16string_view> pieces);
+inline void ShowSystemLine(TableView& view, int list, std::u16string_view line) { ShowSystemLine(view, list, {line}); }
 
 }  // namespace tandrel

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "view/design_pictures.h"
+#include "view/form.h"
 #include "view/item_model.h"
 #include "view/picture_ids.h"
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "state/table_state.h"
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
-#include "view/table_context.h"
+#include "view/form.h"
 #include "view/table_controls.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
@@ -30,15 +32,15 @@ constexpr double kMessageWidth = 281;
 constexpr double kMessageTop = 696;
 constexpr double kMessageHeight = 13;
 
-void BuildClock(TableContext& c, const DesignScale& s) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void BuildClock(TableView& view, const DesignScale& s) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& clock = ui.Time_Img;
     f.SetStretch(clock, true);
     s.Resize(f, clock, 81, 38);
     Item& digits = ui.Number;
     s.Resize(f, digits, 24, 24);
-    if (c.view.ScaleX < 1) {
+    if (view.ScaleX < 1) {
         digits.font.points = kSmallDigitsFont;
         f.Touch();
     }
@@ -57,14 +59,14 @@ void BuildCards(Form& f, const MainFormControls& ui) {
     }
 }
 
-void BuildMessageLines(TableContext& c, const DesignScale& s) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void BuildMessageLines(TableView& view, const DesignScale& s) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& upper = ui.Sysmsg[0];
     Item& lower = ui.Sysmsg[1];
     const double left = kMessageLeft * s.x;
     const double width = kMessageWidth * s.x;
-    if (c.view.ScaleY < 1) {
+    if (view.ScaleY < 1) {
         // The two lines share their scaled height and four pixels more, so the small font is not cut.
         const double height = (2 * kMessageHeight * s.y + 4) / 2;
         f.Move(upper, left, kMessageTop * s.y - 2, width, height);
@@ -77,13 +79,13 @@ void BuildMessageLines(TableContext& c, const DesignScale& s) {
     f.SetVisible(lower, true);
 }
 
-void BuildBrandCorner(TableContext& c, const DesignScale& s) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void BuildBrandCorner(TableView& view, const DesignScale& s) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& brand = ui.Bird;
     s.Move(f, brand, 936, 680, 82, 80);
     f.BringToFront(brand);
-    if (c.view.WebBrowser1) c.view.WebBrowser1->Place(FirstBrowserPanePlace(c));
+    if (view.WebBrowser1) view.WebBrowser1->Place(FirstBrowserPanePlace(view));
 }
 
 void HideBadges(Form& f, const MainFormControls& ui) {
@@ -92,47 +94,47 @@ void HideBadges(Form& f, const MainFormControls& ui) {
 }
 
 // The banner's place follows the vertical factor on both axes.
-void PlaceSeatChangeBanner(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void PlaceSeatChangeBanner(TableView& view) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     Item& banner = ui.ImgShuffle;
-    f.Move(banner, 26 * c.view.ScaleY, 526 * c.view.ScaleY);
-    f.Move(ui.LblShuffle, banner.left, banner.top + 6 * c.view.ScaleY);
+    f.Move(banner, 26 * view.ScaleY, 526 * view.ScaleY);
+    f.Move(ui.LblShuffle, banner.left, banner.top + 6 * view.ScaleY);
 }
 
 }  // namespace
 
-void BuildTableControls(TableContext& c) {
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
-    const DesignScale s{c.view.ScaleX, c.view.ScaleY};
-    BuildClock(c, s);
-    BuildChoiceButtons(f, c.view.ui.main, s);
-    BuildCards(f, c.view.ui.main);
-    BuildMessageLines(c, s);
+void BuildTableControls(TableView& view) {
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
+    const DesignScale s{view.ScaleX, view.ScaleY};
+    BuildClock(view, s);
+    BuildChoiceButtons(f, view.ui.main, s);
+    BuildCards(f, view.ui.main);
+    BuildMessageLines(view, s);
     Item& chat = ui.Chat;
     s.Move(f, chat, 312, 732, 250, 33);
     f.SetVisible(chat, true);
-    BuildBrandCorner(c, s);
-    HideBadges(f, c.view.ui.main);
+    BuildBrandCorner(view, s);
+    HideBadges(f, view.ui.main);
     f.SetVisible(ui.wait_img, false);
-    StackBetControls(c);
-    PlaceSeatChangeBanner(c);
+    StackBetControls(view);
+    PlaceSeatChangeBanner(view);
 }
 
-PixelRect FirstBrowserPanePlace(const TableContext& c) {
-    const Item& brand = c.view.ui.main.Bird;
+PixelRect FirstBrowserPanePlace(const TableView& view) {
+    const Item& brand = view.ui.main.Bird;
     const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
-    const int left = whole(brand.left + c.view.ScaleX);
-    const int top = whole(brand.top + c.view.ScaleY);
-    return {left, top, whole(brand.left + c.view.ScaleX + 80 * c.view.ScaleX) - left,
-            whole(brand.top + c.view.ScaleY + 79 * c.view.ScaleY) - top};
+    const int left = whole(brand.left + view.ScaleX);
+    const int top = whole(brand.top + view.ScaleY);
+    return {left, top, whole(brand.left + view.ScaleX + 80 * view.ScaleX) - left,
+            whole(brand.top + view.ScaleY + 79 * view.ScaleY) - top};
 }
 
-void StackBetControls(TableContext& c) {
-    const DesignScale s{c.view.ScaleX, c.view.ScaleY};
-    Form& f = c.view.MainForm;
-    MainFormControls& ui = c.view.ui.main;
+void StackBetControls(TableView& view) {
+    const DesignScale s{view.ScaleX, view.ScaleY};
+    Form& f = view.MainForm;
+    MainFormControls& ui = view.ui.main;
     const double surfaceWidth = f.SurfacePixelWidth();
     const double gap = kBetControlGap * s.y;
     Item& button = ui.sendcoin;

@@ -6,17 +6,17 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct TableView;
 
 // Runs once, after the window is shown.
-void BuildTableControls(TableContext& client);
+void BuildTableControls(TableView& view);
 
 // Where the first browser pane lies: over the brand picture, inside its one-pixel edge, in whole pixels of the
 // table surface.
-PixelRect FirstBrowserPanePlace(const TableContext& client);
+PixelRect FirstBrowserPanePlace(const TableView& view);
 
 // Stacks the bet controls, hidden, on the surface's centre line above the choice buttons: button, slider, amount
 // box. Done once by the layout and again at every table reset, so the controls never drift between rounds.
-void StackBetControls(TableContext& client);
+void StackBetControls(TableView& view);
 
 }  // namespace tandrel

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/ports/web_pane.h"
+#include "state/table_state.h"
 #include "text/web_address.h"
-#include "view/table_context.h"
 #include "view/table_layout.h"
+#include "view/table_view.h"
 #include "wire/session_messages.h"
 
 namespace tandrel {
@@ -31,45 +33,45 @@ private:
     std::size_t size_ = 0;
 };
 
-WebPane& FirstPane(TableContext& c) {
-    if (!c.view.WebBrowser1) {
-        c.view.WebBrowser1 = c.ports.webPanes.CreateWebPane(c.view.MainForm.Name());
-        c.view.WebBrowser1->Place(FirstBrowserPanePlace(c));
-        c.view.WebBrowser1->SetOnDocumentComplete([&c](const std::string&) { FirstWebPaneLoaded(c); });
-        c.view.WebBrowser1->SetOnNavigationError([&c](const std::string&) { FirstWebPaneFailed(c); });
+WebPane& FirstPane(TableView& view, WebPaneFactory& webPanes) {
+    if (!view.WebBrowser1) {
+        view.WebBrowser1 = webPanes.CreateWebPane(view.MainForm.Name());
+        view.WebBrowser1->Place(FirstBrowserPanePlace(view));
+        view.WebBrowser1->SetOnDocumentComplete([&](const std::string&) { FirstWebPaneLoaded(view); });
+        view.WebBrowser1->SetOnNavigationError([&](const std::string&) { FirstWebPaneFailed(view); });
     }
-    return *c.view.WebBrowser1;
+    return *view.WebBrowser1;
 }
 
 }  // namespace
 
-void ShowFirstWebPane(TableContext& c) {
-    WebPane& pane = FirstPane(c);
-    pane.Navigate(PageAddress(c.table.WebPageUrl).View());
-    if (!c.view.WebBrowser1Failed) pane.Show();
+void ShowFirstWebPane(TableView& view, TableState& table, WebPaneFactory& webPanes) {
+    WebPane& pane = FirstPane(view, webPanes);
+    pane.Navigate(PageAddress(table.WebPageUrl).View());
+    if (!view.WebBrowser1Failed) pane.Show();
 }
 
-void ShowSecondWebPane(TableContext& c, const PixelRect& place) {
-    if (c.table.WebPageUrl.empty()) {
-        if (c.view.WebBrowser2) c.view.WebBrowser2->Hide();
+void ShowSecondWebPane(TableView& view, TableState& table, WebPaneFactory& webPanes, const PixelRect& place) {
+    if (table.WebPageUrl.empty()) {
+        if (view.WebBrowser2) view.WebBrowser2->Hide();
         return;
     }
-    if (!c.view.WebBrowser2) c.view.WebBrowser2 = c.ports.webPanes.CreateWebPane(c.view.MainForm.Name());
-    WebPane& pane = *c.view.WebBrowser2;
+    if (!view.WebBrowser2) view.WebBrowser2 = webPanes.CreateWebPane(view.MainForm.Name());
+    WebPane& pane = *view.WebBrowser2;
     pane.Place(place);
-    pane.Navigate(PageAddress(c.table.WebPageUrl).View());
+    pane.Navigate(PageAddress(table.WebPageUrl).View());
     pane.Show();
 }
 
-void FirstWebPaneLoaded(TableContext& c) {
-    if (c.view.WebBrowser1Failed || !c.view.WebBrowser1) return;
-    c.view.WebBrowser1->Place(FirstBrowserPanePlace(c));
-    c.view.WebBrowser1->Show();
+void FirstWebPaneLoaded(TableView& view) {
+    if (view.WebBrowser1Failed || !view.WebBrowser1) return;
+    view.WebBrowser1->Place(FirstBrowserPanePlace(view));
+    view.WebBrowser1->Show();
 }
 
-void FirstWebPaneFailed(TableContext& c) {
-    c.view.WebBrowser1Failed = true;
-    if (c.view.WebBrowser1) c.view.WebBrowser1->Hide();
+void FirstWebPaneFailed(TableView& view) {
+    view.WebBrowser1Failed = true;
+    if (view.WebBrowser1) view.WebBrowser1->Hide();
 }
 
 }  // namespace tandrel

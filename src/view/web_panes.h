@@ -9,18 +9,20 @@
 
 namespace tandrel {
 
-struct TableContext;
+struct TableState;
+struct TableView;
+class WebPaneFactory;
 
 // The page of WebPageUrl in the first pane, made and placed at the brand corner on first use. After a failed load
 // the pane still loads the page but stays hidden.
-void ShowFirstWebPane(TableContext& client);
+void ShowFirstWebPane(TableView& view, TableState& table, WebPaneFactory& webPanes);
 // The page of WebPageUrl in the second pane at `place`, in front. Without a page the pane is neither made nor
 // shown.
-void ShowSecondWebPane(TableContext& client, const PixelRect& place);
+void ShowSecondWebPane(TableView& view, TableState& table, WebPaneFactory& webPanes, const PixelRect& place);
 
 // What the first pane's engine reports: a page loaded puts the pane back at the brand corner and in front, unless
 // a load failed before; a failed load hides it for good.
-void FirstWebPaneLoaded(TableContext& client);
-void FirstWebPaneFailed(TableContext& client);
+void FirstWebPaneLoaded(TableView& view);
+void FirstWebPaneFailed(TableView& view);
 
 }  // namespace tandrel

@@ -7,9 +7,9 @@
 
 #include "counting_new.h"
 #include "launch/client.h"
+#include "launch/frame_dispatch.h"
 #include "net/pump.h"
 #include "platform/fake/quiet_platform.h"
-#include "table/dispatch.h"
 #include "wire/frame.h"
 #include "wire/outgoing.h"
 #include "wire/rings.h"
@@ -44,15 +44,15 @@ class FramePathsTest : public ::testing::Test {
 protected:
     FramePathsTest() : client(std::make_unique<Client>(quiet.Ports())), frames(IncomingFrames()) {
         client->launch.LobbyTitle = u"Wexo山庄";
-        client->net.GameDataMode = true;
+        client->transport.net.GameDataMode = true;
         client->table.Seats[0].SeatBit = 1;
     }
 
     // One incoming frame through the ring and the dispatcher, as the pump moves it.
     void Receive(const Frame& frame) {
         quiet.socket.Lend(frame);
-        ASSERT_TRUE(CutFrame(client->net));
-        DispatchFrame(client->context, client->net.FrameIn);
+        ASSERT_TRUE(CutFrame(client->transport.net));
+        DispatchFrame(*client, client->transport.net.FrameIn);
     }
 
     QuietPlatform quiet;
@@ -75,26 +75,27 @@ TEST_F(FramePathsTest, ReceivingAndDispatchingEveryTypeAllocatesNothingOnceWarm)
 }
 
 TEST_F(FramePathsTest, QueuingAndSendingAllocatesNothing) {
-    client->net.ChatOutText.reserve(100);
+    client->transport.net.ChatOutText.reserve(100);
     allocation::StartCounting();
     for (int i = 0; i < 300; ++i) {
         Frame frame = KeepAliveFrame(1);
-        QueueFrame(client->context.out, frame);
-        client->net.ChatOutText.assign(u"你好 abc");
+        QueueFrame(client->transport.out, frame);
+        client->transport.net.ChatOutText.assign(u"你好 abc");
         Frame chat = ChatFrame(1, 0, 0, 0);
-        QueueFrame(client->context.out, chat);
-        TakeSendFrame(client->net);
-        TakeSendFrame(client->net);
+        QueueFrame(client->transport.out, chat);
+        TakeSendFrame(client->transport.net);
+        TakeSendFrame(client->transport.net);
     }
     EXPECT_EQ(allocation::StopCounting(), 0u);
 }
 
 TEST_F(FramePathsTest, AnIdlePumpTickAllocatesNothing) {
-    client->TimerBong->SetEnabled(true);
+    client->transport.TimerBong->SetEnabled(true);
     allocation::StartCounting();
     for (int i = 0; i < 1000; ++i) {
         quiet.time.Advance(0.05);
-        PumpTick(client->context);
+        PumpTick(*client, client->view, client->table, client->reconnect, client->transport, client->reconnectTimers,
+                 *client, client->ports.clock, client->ports.waits);
     }
     EXPECT_EQ(allocation::StopCounting(), 0u);
 }

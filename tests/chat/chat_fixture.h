@@ -31,7 +31,7 @@ protected:
         for (int line = 0; line < 2; ++line) Main().ClearEntries(table.Ctl("Sysmsg", line));
     }
 
-    TableContext& C() { return table.client->context; }
+    Client& C() { return *table.client; }
     Form& Main() { return table.Main(); }
     Item& Box() { return table.Ctl("Chat"); }
     Item& History() { return table.client->view.ui.Talk.Text1; }
@@ -63,7 +63,7 @@ protected:
     // Every chat frame queued since the last call, oldest first.
     std::vector<SentChat> Sent() {
         std::vector<SentChat> sent;
-        NetState& net = table.client->net;
+        NetState& net = table.client->transport.net;
         while (TakeSendFrame(net)) {
             const chat_line::Message message = chat_line::Read(net.SendBuffer);
             if (net.SendBuffer[offset::kType] != chat_line::kType) continue;

@@ -40,7 +40,7 @@ TEST_F(ChatInputTest, AFaceClickAddressesThatPlayerAndEnterSendsOnlyTheText) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].text, u"hi");
     EXPECT_EQ(sent[0].message.addressee, RoundTable::SeatOf(3));
-    EXPECT_TRUE(C().chat.AddressPrefix.empty());
+    EXPECT_TRUE(C().chat.state.AddressPrefix.empty());
 }
 
 TEST_F(ChatInputTest, FaceClicksThatDoNotAddress) {
@@ -55,9 +55,9 @@ TEST_F(ChatInputTest, FaceClicksThatDoNotAddress) {
         table.Table().SessionLive = c.live;
         const std::u16string name = table.Table().Players[c.position].NickName;
         if (!c.named) table.Table().Players[c.position].NickName.clear();
-        ChatFaceClick(C(), c.position);
+        ChatFaceClick(table.client->view, table.client->table, table.client->chat, c.position);
         EXPECT_TRUE(Box().caption.empty()) << c.what;
-        EXPECT_TRUE(C().chat.AddressPrefix.empty()) << c.what;
+        EXPECT_TRUE(C().chat.state.AddressPrefix.empty()) << c.what;
         table.Table().Players[c.position].NickName = name;
     }
 }
@@ -86,7 +86,7 @@ TEST_F(ChatInputTest, NothingButTheAddressIsNotSentButStillLocks) {
     Press(kEnter);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Box().caption, std::u16string(kAddressLeft) + u"  ");
-    EXPECT_FALSE(C().chat.ChatReady);
+    EXPECT_FALSE(C().chat.state.ChatReady);
 }
 
 TEST_F(ChatInputTest, BlanksAloneAreNotSent) {
@@ -117,7 +117,10 @@ TEST_F(ChatInputTest, ASpectatorsEnterDoesNothingButTheSendButtonSends) {
     Press(kEnter);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Box().caption, u"hello");
-    AnNiuClick(C(), kSendButton);
+    AnNiuClick(table.client->view, table.client->table, table.client->reconnect, table.client->transport,
+               table.client->sounds, table.client->soundSettings, table.client->chat, *table.client->TimerDcard,
+               table.client->launch, table.client->settings, table.client->gbk, table.client->ports.desktop,
+               kSendButton);
     EXPECT_EQ(Sent().size(), 1u);
     EXPECT_TRUE(Box().caption.empty());
 }
@@ -125,18 +128,27 @@ TEST_F(ChatInputTest, ASpectatorsEnterDoesNothingButTheSendButtonSends) {
 TEST_F(ChatInputTest, TheSendButtonNeitherObeysNorStartsTheLock) {
     Press(kEnter);
     Type(u"one");
-    AnNiuClick(C(), kSendButton);
+    AnNiuClick(table.client->view, table.client->table, table.client->reconnect, table.client->transport,
+               table.client->sounds, table.client->soundSettings, table.client->chat, *table.client->TimerDcard,
+               table.client->launch, table.client->settings, table.client->gbk, table.client->ports.desktop,
+               kSendButton);
     Type(u"two");
-    AnNiuClick(C(), kSendButton);
+    AnNiuClick(table.client->view, table.client->table, table.client->reconnect, table.client->transport,
+               table.client->sounds, table.client->soundSettings, table.client->chat, *table.client->TimerDcard,
+               table.client->launch, table.client->settings, table.client->gbk, table.client->ports.desktop,
+               kSendButton);
     EXPECT_EQ(Sent().size(), 2u);
 }
 
 TEST_F(ChatInputTest, TheSendButtonWithOnlyTheAddressEmptiesTheBoxAndKeepsTheAddress) {
     Click("MainForm", "Tou", 1);
-    AnNiuClick(C(), kSendButton);
+    AnNiuClick(table.client->view, table.client->table, table.client->reconnect, table.client->transport,
+               table.client->sounds, table.client->soundSettings, table.client->chat, *table.client->TimerDcard,
+               table.client->launch, table.client->settings, table.client->gbk, table.client->ports.desktop,
+               kSendButton);
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Box().caption.empty());
-    EXPECT_EQ(C().chat.AddressPrefix, kAddressLeft);
+    EXPECT_EQ(C().chat.state.AddressPrefix, kAddressLeft);
 }
 
 TEST_F(ChatInputTest, BackspaceInsideTheAddressTakesTheWholeAddressAtOnce) {
@@ -148,8 +160,8 @@ TEST_F(ChatInputTest, BackspaceInsideTheAddressTakesTheWholeAddressAtOnce) {
     Type(std::u16string(kAddressLeft).erase(2, 1) + u"abc");
     EXPECT_EQ(Box().caption, u"abc");
     EXPECT_EQ(Box().caret, 3);
-    EXPECT_TRUE(C().chat.AddressPrefix.empty());
-    EXPECT_EQ(C().chat.AddressSeatBit, 0);
+    EXPECT_TRUE(C().chat.state.AddressPrefix.empty());
+    EXPECT_EQ(C().chat.state.AddressSeatBit, 0);
     Press(kEnter);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -161,7 +173,7 @@ TEST_F(ChatInputTest, BackspaceAtTheStartStaysArmedAndTheNextChangeIsDiscarded) 
     Click("MainForm", "Tou", 1);
     Main().SetCaret(Box(), 0);
     Press(kBackspace);
-    EXPECT_TRUE(C().chat.PrefixEraseArmed);
+    EXPECT_TRUE(C().chat.state.PrefixEraseArmed);
     Type(u"Q" + Box().caption);
     EXPECT_EQ(Box().caption, u"abc");
 }
@@ -172,10 +184,10 @@ TEST_F(ChatInputTest, BackspaceBehindTheAddressOrASelectionStartingBehindItLeave
     const int behind = static_cast<int>(std::u16string(kAddressLeft).size()) + 2;
     Main().SetCaret(Box(), behind);
     Press(kBackspace);
-    EXPECT_FALSE(C().chat.PrefixEraseArmed);
+    EXPECT_FALSE(C().chat.state.PrefixEraseArmed);
     Main().SetSelection(Box(), 1, 5);
     Press(kBackspace);
-    EXPECT_TRUE(C().chat.PrefixEraseArmed);
+    EXPECT_TRUE(C().chat.state.PrefixEraseArmed);
 }
 
 TEST_F(ChatInputTest, ALongLineIsCutToItsFirst100CharactersAfterTheName) {

@@ -32,7 +32,7 @@ TEST_F(PhraseWindowTest, CountsReadWithTheLeadingNumberRule) {
         for (const char* ch = c.num; *ch != 0; ++ch) file.push_back(static_cast<char16_t>(*ch));
         file += u"\r\n1=一\r\n2=二\r\n";
         WritePhraseFile(file, other);
-        LoadPhrases(other.client->context);
+        LoadPhrases(other.client->view, other.client->chat, other.client->gbk, other.client->ports.desktop);
         const auto& ui = other.client->view.ui.huifu;
         EXPECT_EQ(ui.List1.entries.size(), c.entries) << c.num;
         if (c.entries == 4) {
@@ -43,7 +43,7 @@ TEST_F(PhraseWindowTest, CountsReadWithTheLeadingNumberRule) {
 }
 
 TEST_F(PhraseWindowTest, AMissingFileGivesTwoEmptyListsAndDoubleClicksDoNothing) {
-    LoadPhrases(C());
+    LoadPhrases(table.client->view, table.client->chat, table.client->gbk, table.client->ports.desktop);
     EXPECT_TRUE(List(1).entries.empty());
     EXPECT_TRUE(List(2).entries.empty());
     DoubleClick(1, 0);
@@ -52,9 +52,9 @@ TEST_F(PhraseWindowTest, AMissingFileGivesTwoEmptyListsAndDoubleClicksDoNothing)
 
 TEST_F(PhraseWindowTest, TheListsAreReadOncePerRun) {
     WritePhraseFile(u"[Phrase1]\r\nnum=1\r\n1=一\r\n");
-    LoadPhrases(C());
+    LoadPhrases(table.client->view, table.client->chat, table.client->gbk, table.client->ports.desktop);
     WritePhraseFile(u"[Phrase1]\r\nnum=2\r\n1=一\r\n2=二\r\n");
-    LoadPhrases(C());
+    LoadPhrases(table.client->view, table.client->chat, table.client->gbk, table.client->ports.desktop);
     EXPECT_EQ(List(1).entries.size(), 1u);
 }
 
@@ -80,7 +80,7 @@ TEST_F(PhraseWindowTest, ThePhraseButtonsOpenSwitchAndClose) {
 
 TEST_F(PhraseWindowTest, BothWindowsOpenOverTheLowerMiddleOfTheTable) {
     Click("MainForm", "imgword1");
-    ShowChatHistory(C());
+    ShowChatHistory(table.client->view);
     const Form& main = Main();
     const int left = main.left + main.surfaceLeft * 15 + static_cast<int>(0.3 * main.SurfacePixelWidth() * 15);
     const int top = main.top + main.surfaceTop * 15 + static_cast<int>(0.66 * main.SurfacePixelHeight() * 15);
@@ -89,14 +89,14 @@ TEST_F(PhraseWindowTest, BothWindowsOpenOverTheLowerMiddleOfTheTable) {
         EXPECT_NEAR(window->left, left, 1);
         EXPECT_NEAR(window->top, top, 1);
     }
-    ShowChatHistory(C());
+    ShowChatHistory(table.client->view);
     EXPECT_FALSE(Talk().visible);
     EXPECT_TRUE(Phrases().visible) << "the history leaves the phrase window alone";
 }
 
 TEST_F(PhraseWindowTest, TheSmallTablePlacesByTheWindowSize) {
     RoundTable small(800, 600);
-    ShowChatHistory(small.client->context);
+    ShowChatHistory(small.client->view);
     const Form& main = small.Main();
     const Form& talk = small.client->view.ui.Talk.form;
     EXPECT_NEAR(talk.top, main.top + main.surfaceTop * 15 + 0.6 * main.height, 1);
@@ -128,7 +128,7 @@ TEST_F(PhraseWindowTest, APhraseToAnAddressCarriesTheAddresseeAndIgnoresTheLock)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].text, u"三");
     EXPECT_EQ(sent[0].message.addressee, RoundTable::SeatOf(3));
-    EXPECT_TRUE(C().chat.AddressPrefix.empty());
+    EXPECT_TRUE(C().chat.state.AddressPrefix.empty());
 }
 
 TEST_F(PhraseWindowTest, APhraseToAnAddressWithoutSeatBitCarriesNameAndAddress) {
@@ -168,7 +168,7 @@ TEST_F(PhraseWindowTest, AltAndCInTheHistoryCloseItInEitherOrderOnlyWithNothingB
             table.client->OnKey(event);
         }
         EXPECT_EQ(!Talk().visible, c.closed) << c.keys.size();
-        HistoryKeyDown(C(), 0);
+        HistoryKeyDown(table.client->view, table.client->buttons, 0);
     }
 }
 

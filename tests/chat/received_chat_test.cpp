@@ -14,7 +14,11 @@ constexpr char16_t kPhrases[] = u"[Phrase1]\r\nnum=2\r\n1=你好\r\n2=快点\r\n
 
 class ReceivedChatTest : public ChatFixture {
 protected:
-    void Receive(const Frame& frame) { ChatLineReceived(C(), frame); }
+    void Receive(const Frame& frame) {
+        ChatLineReceived(table.client->view, table.client->table, table.client->transport, table.client->sounds,
+                         table.client->chat, table.client->resourcePaths, table.client->gbk,
+                         table.client->ports.desktop, frame);
+    }
     std::vector<std::u16string> Strip() {
         return {table.Ctl("Sysmsg", 0).entries.empty() ? u"" : table.Ctl("Sysmsg", 0).entries[0],
                 table.Ctl("Sysmsg", 1).entries.empty() ? u"" : table.Ctl("Sysmsg", 1).entries[0]};
@@ -78,12 +82,12 @@ TEST_F(ReceivedChatTest, ControlCharactersAndMarkupStayInTheirLineAsPlainText) {
 
 TEST_F(ReceivedChatTest, ALineFromAnotherSeatStartsTheBlinkTheOwnDoesNot) {
     Receive(Relayed(0, u"mine"));
-    EXPECT_FALSE(table.client->pump.BlinkPending);
-    table.client->pump.BlinkTick = 5;
+    EXPECT_FALSE(table.client->transport.pump.BlinkPending);
+    table.client->transport.pump.BlinkTick = 5;
     Receive(Relayed(2, u"theirs"));
-    EXPECT_TRUE(table.client->pump.BlinkPending);
-    EXPECT_EQ(table.client->pump.BlinkCount, 8);
-    EXPECT_EQ(table.client->pump.BlinkTick, 0);
+    EXPECT_TRUE(table.client->transport.pump.BlinkPending);
+    EXPECT_EQ(table.client->transport.pump.BlinkCount, 8);
+    EXPECT_EQ(table.client->transport.pump.BlinkTick, 0);
 }
 
 TEST_F(ReceivedChatTest, APhraseShowsABubbleAtTheSpeakerAndPlaysTheVoiceOnTheSpeakersChannel) {
@@ -120,12 +124,12 @@ TEST_F(ReceivedChatTest, APhraseThatTheOwnListLacksOrAMinimisedTableGivesNoBubbl
     for (Form* bubble : table.client->view.speakBoxes) EXPECT_EQ(bubble, nullptr);
     EXPECT_TRUE(VoiceLoads().empty());
     EXPECT_EQ(History().entries.size(), 3u);
-    EXPECT_TRUE(table.client->pump.BlinkPending);
+    EXPECT_TRUE(table.client->transport.pump.BlinkPending);
 }
 
 TEST_F(ReceivedChatTest, WithoutTheFunctionSoundsAPhraseIsShownButNotSpoken) {
     WritePhraseFile(kPhrases);
-    table.client->soundSwitches.FunctionSoundOn = false;
+    table.client->sounds.switches.FunctionSoundOn = false;
     Receive(Relayed(2, u"x", 2, 1));
     EXPECT_NE(table.client->view.speakBoxes[2], nullptr);
     EXPECT_TRUE(VoiceLoads().empty());
@@ -138,7 +142,7 @@ TEST_F(ReceivedChatTest, AVoiceThatCannotBeReadLeavesThePhraseSilentButShown) {
     EXPECT_NE(table.client->view.speakBoxes[1], nullptr);
     EXPECT_FALSE(table.fake.sound.ChannelState(kEffectChannel + 1 + 1).playing);
     EXPECT_EQ(History().entries.back(), u"左边说道： 你好");
-    EXPECT_TRUE(table.client->soundSwitches.FunctionSoundOn);
+    EXPECT_TRUE(table.client->sounds.switches.FunctionSoundOn);
 }
 
 TEST_F(ReceivedChatTest, TwoPhrasesOfOnePlayerReuseTheWindow) {

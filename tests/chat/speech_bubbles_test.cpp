@@ -14,9 +14,9 @@ class SpeechBubblesTest : public ChatFixture {
 protected:
     Form& Bubble(int position) { return *table.client->view.speakBoxes[static_cast<std::size_t>(position)]; }
     void Speak(int position, const std::u16string& phrase) {
-        ShowBubble(C(), position);
+        ShowBubble(table.client->view, table.client->chat, position);
         Bubble(position).Show();
-        showMe(C(), position, position, phrase, 210, 8, 4, 2000);
+        showMe(table.client->view, table.client->chat, position, position, phrase, 210, 8, 4, 2000);
     }
     // The opacity after each of `ticks` ticks of the bubble's timer.
     std::vector<int> Opacities(int position, int ticks) {
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(SpeechBubblesTest, AFirstPhraseMakesAShapedWindowOffScreenThenPlacesIt) {
-    ShowBubble(C(), 1);
+    ShowBubble(table.client->view, table.client->chat, 1);
     Form& bubble = Bubble(1);
     EXPECT_EQ(bubble.caption, u"speakbox");
     EXPECT_TRUE(bubble.shapedToBackground);
@@ -40,7 +40,7 @@ TEST_F(SpeechBubblesTest, AFirstPhraseMakesAShapedWindowOffScreenThenPlacesIt) {
     EXPECT_EQ(bubble.height, 92 * 15);
     EXPECT_EQ(bubble.left, -bubble.width);
     EXPECT_EQ(bubble.top, Main().top + 3000);
-    ShowBubble(C(), 2);
+    ShowBubble(table.client->view, table.client->chat, 2);
     EXPECT_EQ(Bubble(2).top, -Bubble(2).height);
     EXPECT_EQ(Bubble(2).left, Main().left + 6150);
 }
@@ -63,7 +63,7 @@ TEST_F(SpeechBubblesTest, TheFadeRisesHoldsFallsAndEndsAtTick329) {
     EXPECT_EQ(seen[276], 206);
     EXPECT_EQ(seen[277], 202);
     EXPECT_EQ(seen[327], 2);
-    EXPECT_FALSE(table.client->tmrFadeIn[0]->Enabled());
+    EXPECT_FALSE(table.client->chat.tmrFadeIn[0]->Enabled());
     EXPECT_EQ(Bubble(0).Find("labPhrase")->caption, u"");
     EXPECT_EQ(Bubble(0).left, -2 * Bubble(0).width);
     EXPECT_LT(329 * kBubbleFadeTickMs, 3100);
@@ -79,28 +79,28 @@ TEST_F(SpeechBubblesTest, ASecondPhraseRestartsTheFadeInTheSameWindow) {
 }
 
 TEST_F(SpeechBubblesTest, ASeatOutsideTheTableStartsTheFadeWhereTheWindowIs) {
-    ShowBubble(C(), 3);
+    ShowBubble(table.client->view, table.client->chat, 3);
     const int left = Bubble(3).left;
-    showMe(C(), 3, 7, u"x", 210, 8, 4, 2000);
+    showMe(table.client->view, table.client->chat, 3, 7, u"x", 210, 8, 4, 2000);
     EXPECT_EQ(Bubble(3).left, left);
     EXPECT_EQ(Opacities(3, 1)[0], 8);
 }
 
 TEST_F(SpeechBubblesTest, TheMainWindowGoingDownHidesBubblesAndComingUpStopsThem) {
     Speak(1, u"x");
-    MainWindowStateChanged(C(), true);
+    MainWindowStateChanged(*table.client, table.client->view, table.client->table, table.client->chat, true);
     EXPECT_FALSE(Bubble(1).visible);
     Bubble(1).Show();
-    MainWindowStateChanged(C(), false);
+    MainWindowStateChanged(*table.client, table.client->view, table.client->table, table.client->chat, false);
     EXPECT_FALSE(Bubble(1).visible);
     EXPECT_EQ(Bubble(1).opacity, 0);
-    EXPECT_FALSE(table.client->tmrFadeIn[1]->Enabled());
+    EXPECT_FALSE(table.client->chat.tmrFadeIn[1]->Enabled());
 }
 
 TEST_F(SpeechBubblesTest, TheSmallTableScalesThePlaces) {
     RoundTable small(800, 600);
-    ShowBubble(small.client->context, 0);
-    showMe(small.client->context, 0, 0, u"x", 210, 8, 4, 2000);
+    ShowBubble(small.client->view, small.client->chat, 0);
+    showMe(small.client->view, small.client->chat, 0, 0, u"x", 210, 8, 4, 2000);
     const Form& bubble = *small.client->view.speakBoxes[0];
     EXPECT_EQ(bubble.left, small.Main().left + static_cast<int>(1500 * 0.78125));
     EXPECT_EQ(bubble.top, small.Main().top + static_cast<int>(8550 * 0.78125));

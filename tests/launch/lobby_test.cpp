@@ -19,7 +19,7 @@ TEST_F(LobbyTest, RestoreAndMinimiseSendTheSystemCommandAndWait) {
     RestoreLobby(*client);
     MinimiseLobby(*client);
     EXPECT_EQ(Sends(), (std::vector<Sent>{{u"Lobby", 274, 61728, 0}, {u"Lobby", 274, 61472, 0}}));
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 TEST_F(LobbyTest, TitleIsUsedExactlyButTestedTrimmed) {
@@ -40,7 +40,7 @@ TEST_F(LobbyTest, RestoreOrMinimiseWithTheLobbyGoneEndsTheProgram) {
         TableClient t;
         t.client->launch.LobbyTitle = u"Lobby";
         command(*t.client);
-        EXPECT_TRUE(t.client->Ended);
+        EXPECT_TRUE(t.client->Ended());
         EXPECT_EQ(t.fake.desktop.EndProgramCalls(), 1);
         EXPECT_TRUE(t.Sends().empty());
     }
@@ -54,7 +54,7 @@ TEST_F(LobbyTest, EmptyTitleDisablesEveryOperation) {
         MinimiseLobby(*client);
         NotifyLobby(*client, 771);
         EXPECT_TRUE(fake.lobby.Records().empty());
-        EXPECT_FALSE(client->Ended);
+        EXPECT_FALSE(client->Ended());
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(LobbyTest, NotifyPostsWhenTheLobbyExistsAndOtherwiseDoesNothing) {
     SetTitle(u"Lobby");
     NotifyLobby(*client, 22);
     EXPECT_TRUE(fake.lobby.Records().empty());
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 
     fake.lobby.AddWindow(u"Lobby");
     NotifyLobby(*client, 22);
@@ -76,7 +76,7 @@ TEST_F(LobbyTest, AbandonTableRestoresTheLobbyThenEndsOnce) {
     fake.lobby.AddWindow(u"Lobby");
     AbandonTable(*client);
     EXPECT_EQ(Sends(), (std::vector<Sent>{{u"Lobby", 274, 61728, 0}}));
-    EXPECT_TRUE(client->Ended);
+    EXPECT_TRUE(client->Ended());
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
     EXPECT_EQ(fake.desktop.ExitStatus(), kExitNormal);
 
@@ -90,7 +90,7 @@ TEST_F(LobbyTest, AbandonTableWithoutALobbyJustEnds) {
         TableClient t;
         t.client->launch.LobbyTitle = title;
         AbandonTable(*t.client);
-        EXPECT_TRUE(t.client->Ended);
+        EXPECT_TRUE(t.client->Ended());
         EXPECT_EQ(t.fake.desktop.EndProgramCalls(), 1);
         EXPECT_TRUE(t.fake.lobby.Records().empty());
     }

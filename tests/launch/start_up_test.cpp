@@ -38,7 +38,7 @@ TEST(StartUpTest, LobbyLinesStartADirectConnectionAndChooseTheLobbyTitle) {
         t.Launch(c.line);
         auto& [fake, client] = t;
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(client->Ended);
+        EXPECT_FALSE(client->Ended());
         EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
         EXPECT_EQ(fake.socket.ConnectTargets(), (std::vector<Target>{{"10.0.0.5", 8001}}));
         EXPECT_EQ(client->launch.LobbyTitle, c.lobbyTitle);
@@ -52,10 +52,10 @@ TEST(StartUpTest, LobbyLinesStartADirectConnectionAndChooseTheLobbyTitle) {
 
 TEST_F(LaunchTest, DirectStartLeavesThePumpToSendTheLogin) {
     Launch(LineWith(11, u"0"));
-    EXPECT_TRUE(client->TimerBong->Enabled());
-    EXPECT_TRUE(client->pump.LoginPending);
-    EXPECT_EQ(client->pump.LoginTick, 0);
-    EXPECT_TRUE(client->net.GameDataMode);
+    EXPECT_TRUE(client->transport.TimerBong->Enabled());
+    EXPECT_TRUE(client->transport.pump.LoginPending);
+    EXPECT_EQ(client->transport.pump.LoginTick, 0);
+    EXPECT_TRUE(client->transport.net.GameDataMode);
     EXPECT_EQ(client->table.CountdownDefault, 10);
     EXPECT_EQ(client->table.Seats[0].SeatBit, 0);
     EXPECT_TRUE(client->view.MainForm.visible);
@@ -67,7 +67,7 @@ TEST_F(LaunchTest, DirectStartLeavesThePumpToSendTheLogin) {
     fake.socket.AcceptConnection();
     fake.time.Advance(200);
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
-    EXPECT_TRUE(std::equal(client->net.LoginFrame.begin(), client->net.LoginFrame.end(),
+    EXPECT_TRUE(std::equal(client->transport.net.LoginFrame.begin(), client->transport.net.LoginFrame.end(),
                            fake.socket.Writes()[0].begin(), fake.socket.Writes()[0].end()));
     EXPECT_EQ(Posts(), (std::vector<std::uint32_t>{22, 771}));
 }
@@ -80,17 +80,17 @@ TEST_F(LaunchTest, ShowsTheConnectingLine) {
 
 TEST_F(LaunchTest, OtherProxyTypeOpensTheWindowWithoutConnecting) {
     Launch(LineWith(6, u"3"));
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
     EXPECT_TRUE(client->view.MainForm.visible);
     EXPECT_EQ(fake.socket.ConnectCalls(), 0);
-    EXPECT_FALSE(client->TimerBong->Enabled());
-    EXPECT_FALSE(client->pump.LoginPending);
+    EXPECT_FALSE(client->transport.TimerBong->Enabled());
+    EXPECT_FALSE(client->transport.pump.LoginPending);
     EXPECT_TRUE(fake.lobby.Listening());
 }
 
 TEST_F(LaunchTest, ProxyTypeFiveLeavesTheLoginToTheHandshake) {
     Launch(LineWith({{6, u"5"}, {7, u"192.168.1.9"}, {8, u"1080"}}));
-    EXPECT_FALSE(client->pump.LoginPending);
+    EXPECT_FALSE(client->transport.pump.LoginPending);
     for (const auto& target : fake.socket.ConnectTargets()) EXPECT_NE(target, (Target{"10.0.0.5", 8001}));
     EXPECT_TRUE(client->view.MainForm.visible);
 }
@@ -104,7 +104,7 @@ TEST_F(LaunchTest, LoginFrameCarriesNameAndKeyOneBytePerCharacter) {
     expected[32] = 'x';
     expected[33] = 'y';
     expected[34] = 'z';
-    EXPECT_EQ(client->net.LoginFrame, expected);
+    EXPECT_EQ(client->transport.net.LoginFrame, expected);
     EXPECT_TRUE(client->launch.SessionKey.empty());
     EXPECT_EQ(client->launch.PlayerName, u"ab");
 }
@@ -112,7 +112,7 @@ TEST_F(LaunchTest, LoginFrameCarriesNameAndKeyOneBytePerCharacter) {
 TEST_F(LaunchTest, LongestNameAndKeyFillTheFrameToItsEnd) {
     const std::u16string key(240, u'K');
     Launch(LineWith({{1, u"ABCDEFGHIJKLMNOP"}, {2, key}}));
-    const Frame& frame = client->net.LoginFrame;
+    const Frame& frame = client->transport.net.LoginFrame;
     EXPECT_EQ(frame[16], 'A');
     EXPECT_EQ(frame[31], 'P');
     EXPECT_EQ(frame[32], 'K');
@@ -121,9 +121,9 @@ TEST_F(LaunchTest, LongestNameAndKeyFillTheFrameToItsEnd) {
 
 TEST_F(LaunchTest, NameOverSixteenCharactersRunsOnUnderTheKey) {
     Launch(LineWith({{1, u"ABCDEFGHIJKLMNOPQR"}, {2, u"k"}}));
-    EXPECT_EQ(client->net.LoginFrame[31], 'P');
-    EXPECT_EQ(client->net.LoginFrame[32], 'k');
-    EXPECT_EQ(client->net.LoginFrame[33], 'R');
+    EXPECT_EQ(client->transport.net.LoginFrame[31], 'P');
+    EXPECT_EQ(client->transport.net.LoginFrame[32], 'k');
+    EXPECT_EQ(client->transport.net.LoginFrame[33], 'R');
 }
 
 TEST(StartUpTest, RefusedLinesRestoreAKnownLobbyAndEndWithoutAMessage) {
@@ -133,7 +133,7 @@ TEST(StartUpTest, RefusedLinesRestoreAKnownLobbyAndEndWithoutAMessage) {
         t.Launch(c.line);
         auto& [fake, client] = t;
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(client->Ended);
+        EXPECT_TRUE(client->Ended());
         EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
         EXPECT_EQ(fake.desktop.ExitStatus(), kExitBadLaunchLine);
         EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
@@ -149,7 +149,7 @@ TEST(StartUpTest, RefusedLinesRestoreAKnownLobbyAndEndWithoutAMessage) {
 
 TEST_F(LaunchTest, RefusedLineWithTheLobbyGoneStillEndsOnce) {
     Launch(LineWith(2, std::u16string(241, u'k')));
-    EXPECT_TRUE(client->Ended);
+    EXPECT_TRUE(client->Ended());
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
     EXPECT_EQ(fake.desktop.ExitStatus(), kExitBadLaunchLine);
     EXPECT_TRUE(fake.lobby.Records().empty());
@@ -161,7 +161,7 @@ TEST(StartUpTest, EmptyLineIsRefusedWithAMessage) {
         t.fake.lobby.AddWindow(u"Lobby");
         t.Launch(line);
         auto& [fake, client] = t;
-        EXPECT_TRUE(client->Ended);
+        EXPECT_TRUE(client->Ended());
         EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
         EXPECT_EQ(fake.desktop.ExitStatus(), kExitNotFromLobby);
         EXPECT_EQ(fake.messageBox.ShownBoxes(),
@@ -175,7 +175,7 @@ TEST(StartUpTest, EmptyLineIsRefusedWithAMessage) {
 TEST_F(LaunchTest, SecondInstanceIsRefusedWithAMessage) {
     fake.desktop.SetHeldByAnotherCopy(true);
     Launch(LineWith(11, u"1"));
-    EXPECT_TRUE(client->Ended);
+    EXPECT_TRUE(client->Ended());
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
     EXPECT_EQ(fake.desktop.ExitStatus(), kExitAlreadyRunning);
     EXPECT_EQ(fake.messageBox.ShownBoxes(), (std::vector<FakeMessageBox::Shown>{{u"Tandrel已经运行！", u"警告"}}));

@@ -44,7 +44,8 @@ protected:
 
     // What ReturnToLobby leaves behind.
     bool BackAtTheLobby() const {
-        return fake.socket.State() == kSocketClosed && !client->TimerBong->Enabled() && client->view.MainForm.minimized;
+        return fake.socket.State() == kSocketClosed && !client->transport.TimerBong->Enabled() &&
+               client->view.MainForm.minimized;
     }
 };
 
@@ -89,7 +90,7 @@ TEST_F(WindowProcedureTest, AnswersTheLobbyByTheTableState) {
         EXPECT_EQ(wrote, c.leaves && c.connected);
         EXPECT_EQ(fake.socket.CloseCalls() > 0, c.leaves);
         EXPECT_EQ(client->table.RoundActive, c.roundActive && !c.leaves);
-        EXPECT_FALSE(client->Ended);
+        EXPECT_FALSE(client->Ended());
     }
 }
 
@@ -107,8 +108,8 @@ TEST_F(WindowProcedureTest, LoginOutAnswerChangesNothingElse) {
     EXPECT_EQ(Deliver(771), 0);
     EXPECT_EQ(Posts(), (std::vector<std::uint32_t>{1126}));
     EXPECT_EQ(fake.socket.State(), kSocketConnected);
-    EXPECT_TRUE(client->TimerBong->Enabled());
-    EXPECT_TRUE(client->pump.WatchConnection);
+    EXPECT_TRUE(client->transport.TimerBong->Enabled());
+    EXPECT_TRUE(client->transport.pump.WatchConnection);
     EXPECT_TRUE(client->table.LoginSent);
     EXPECT_TRUE(fake.time.WaitLog().empty());
 }
@@ -120,24 +121,24 @@ TEST_F(WindowProcedureTest, LobbyGoneMeansNoAnswerAndNoLeaving) {
     EXPECT_TRUE(fake.lobby.Records().empty());
     EXPECT_EQ(fake.socket.State(), kSocketConnected);
     EXPECT_TRUE(fake.socket.Writes().empty());
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 TEST_F(WindowProcedureTest, ReconnectRequestClosesConnectsAgainAndResendsTheLogin) {
     client->table.ContinueLocked = true;
-    client->net.GameDataMode = false;
+    client->transport.net.GameDataMode = false;
     client->view.MainForm.SetVisible(Control(client->view.MainForm, "Time_Img"), true);
     client->view.MainForm.SetVisible(Control(client->view.MainForm, "Number"), true);
-    const Frame login = client->net.LoginFrame;
+    const Frame login = client->transport.net.LoginFrame;
 
     EXPECT_EQ(Deliver(22), 0);
     EXPECT_EQ(fake.socket.CloseCalls(), 1);
     EXPECT_EQ(fake.socket.ConnectTargets(), (std::vector<Target>{{"10.0.0.5", 8001}, {"10.0.0.5", 8001}}));
     EXPECT_EQ(fake.socket.State(), kSocketConnecting);
-    EXPECT_TRUE(client->TimerBong->Enabled());
-    EXPECT_TRUE(client->pump.LoginPending);
-    EXPECT_EQ(client->pump.LoginTick, 0);
-    EXPECT_TRUE(client->net.GameDataMode);
+    EXPECT_TRUE(client->transport.TimerBong->Enabled());
+    EXPECT_TRUE(client->transport.pump.LoginPending);
+    EXPECT_EQ(client->transport.pump.LoginTick, 0);
+    EXPECT_TRUE(client->transport.net.GameDataMode);
     EXPECT_FALSE(client->table.ContinueLocked);
     EXPECT_EQ(Control(client->view.MainForm, "AnNiu", 2).pictureId, client->view.pictureIds.ButtonPicId[4]);
     EXPECT_FALSE(Control(client->view.MainForm, "Time_Img").visible);
@@ -178,7 +179,7 @@ TEST(WindowProcedureEmptyTitleTest, OnlyLeaveAndReconnectAreHandled) {
     EXPECT_EQ(fake.lobby.Deliver({22, 0, 0}), 0);
     EXPECT_EQ(fake.socket.ConnectCalls(), 2);
     EXPECT_TRUE(fake.lobby.Records().empty());
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ class ChatFrameTest : public NetTest {
 protected:
     // Queues a chat frame whose payload the caller left dirty, and returns what goes out.
     Frame SendChat(const std::u16string& text) {
-        client->net.ChatOutText = text;
+        client->transport.net.ChatOutText = text;
         Frame frame = ChatFrame(4, 1, 3, 8);
         std::fill(frame.begin() + offset::kPayload, frame.end(), std::uint8_t{0xEE});
-        QueueFrame(client->context.out, frame);
-        EXPECT_TRUE(TakeSendFrame(client->net));
-        return client->net.SendBuffer;
+        QueueFrame(client->transport.out, frame);
+        EXPECT_TRUE(TakeSendFrame(client->transport.net));
+        return client->transport.net.SendBuffer;
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(ChatFrameTest, TextIsWrittenAsGbkThenZerosToTheEnd) {
         {"no GBK form becomes '?'", u"a\u0E01b", {'a', '?', 'b'}},
         {"each half of a surrogate pair becomes '?'", u"a\U0001F600b", {'a', '?', '?', 'b'}},
     };
-    client->net.KeptPair = {7, 9};
+    client->transport.net.KeptPair = {7, 9};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Frame sent = SendChat(c.text);
@@ -61,27 +61,27 @@ TEST_F(ChatFrameTest, TextIsWrittenAsGbkThenZerosToTheEnd) {
         expected[offset::kKeptPair] = 7;
         expected[offset::kKeptPair + 1] = 9;
         EXPECT_EQ(sent, expected);
-        EXPECT_TRUE(client->net.ChatOutText.empty());
+        EXPECT_TRUE(client->transport.net.ChatOutText.empty());
     }
 }
 
 TEST_F(ChatFrameTest, EmptyTextQueuesNothing) {
-    client->pump.SendTick = 3;
+    client->transport.pump.SendTick = 3;
     Frame frame = ChatFrame(4, 0, 0, 0);
-    QueueFrame(client->context.out, frame);
-    EXPECT_EQ(client->net.SendWrite, 0u);
-    EXPECT_FALSE(client->pump.SendPending);
-    EXPECT_EQ(client->pump.SendTick, 3);
-    EXPECT_FALSE(TakeSendFrame(client->net));
+    QueueFrame(client->transport.out, frame);
+    EXPECT_EQ(client->transport.net.SendWrite, 0u);
+    EXPECT_FALSE(client->transport.pump.SendPending);
+    EXPECT_EQ(client->transport.pump.SendTick, 3);
+    EXPECT_FALSE(TakeSendFrame(client->transport.net));
 }
 
 TEST_F(ChatFrameTest, OtherFramesLeaveThePendingTextAlone) {
-    client->net.ChatOutText = u"later";
+    client->transport.net.ChatOutText = u"later";
     Frame frame = KeepAliveFrame(4);
-    QueueFrame(client->context.out, frame);
-    ASSERT_TRUE(TakeSendFrame(client->net));
-    EXPECT_EQ(client->net.SendBuffer, KeepAliveFrame(4));
-    EXPECT_EQ(client->net.ChatOutText, u"later");
+    QueueFrame(client->transport.out, frame);
+    ASSERT_TRUE(TakeSendFrame(client->transport.net));
+    EXPECT_EQ(client->transport.net.SendBuffer, KeepAliveFrame(4));
+    EXPECT_EQ(client->transport.net.ChatOutText, u"later");
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ protected:
     FlowControlTest() {
         client->launch.LobbyTitle = u"Lobby";
         fake.lobby.AddWindow(u"Lobby");
-        client->net.GameDataMode = true;
+        client->transport.net.GameDataMode = true;
         fake.socket.Connect();
         fake.socket.AcceptConnection();
-        client->TimerBong->SetEnabled(true);
+        client->transport.TimerBong->SetEnabled(true);
     }
 
-    int LastDispatched() const { return client->net.KeptPair[0] | client->net.KeptPair[1] << 8; }
+    int LastDispatched() const { return client->transport.net.KeptPair[0] | client->transport.net.KeptPair[1] << 8; }
 
     FakePlatform fake;
     std::unique_ptr<Client> client = std::make_unique<Client>(fake.Ports());
@@ -59,7 +59,8 @@ TEST_F(FlowControlTest, AThousandFramesAtOnceAreAllDispatchedInOrderOnePerTick) 
     constexpr std::uint16_t kFrames = 1000;
     fake.time.Advance(20);
     ASSERT_TRUE(fake.socket.Deliver(StreamOfNumbered(1, kFrames)));
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), kRingSize - 1) << "the ring fills up";
+    EXPECT_EQ(FillLevel(client->transport.net.RecvRead, client->transport.net.RecvWrite), kRingSize - 1)
+        << "the ring fills up";
     EXPECT_GT(fake.socket.Available(), 0u) << "and the rest waits in the socket";
 
     // The first frame goes on the second tick, every later one on the tick after.
@@ -70,8 +71,8 @@ TEST_F(FlowControlTest, AThousandFramesAtOnceAreAllDispatchedInOrderOnePerTick) 
         ASSERT_EQ(LastDispatched(), expected);
     }
     EXPECT_EQ(fake.socket.Available(), 0u);
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
-    EXPECT_FALSE(client->Ended);
+    EXPECT_EQ(FillLevel(client->transport.net.RecvRead, client->transport.net.RecvWrite), 0u);
+    EXPECT_FALSE(client->Ended());
     EXPECT_FALSE(fake.desktop.ProgramEnded());
 }
 
@@ -81,7 +82,7 @@ TEST_F(FlowControlTest, AFrameEvery10MsForeverKeepsTheClientAliveAndLosesNothing
     for (std::uint16_t i = 1; i <= kFrames; ++i) {
         fake.time.Advance(10);
         ASSERT_TRUE(fake.socket.Deliver(StreamOfNumbered(i, 1)));
-        ASSERT_FALSE(client->Ended) << i;
+        ASSERT_FALSE(client->Ended()) << i;
     }
     // From the second tick on, one frame a tick while they keep coming: 6 s make about 119.
     EXPECT_GE(LastDispatched(), 115);
@@ -107,11 +108,12 @@ TEST_F(FlowControlTest, AFrameHalfReceivedWhenTheRingIsFullIsCompletedFromTheSoc
 }
 
 TEST_F(FlowControlTest, TheProxyIntakeHoldsBackWhatItHasNoRoomFor) {
-    client->net.GameDataMode = false;
+    client->transport.net.GameDataMode = false;
     ASSERT_TRUE(fake.socket.Deliver(Bytes(kProxyBufSize + 500, 5)));
-    EXPECT_EQ(FillLevel(client->net.ProxyRead, client->net.ProxyWrite, kProxyBufSize), kProxyBufSize - 1);
+    EXPECT_EQ(FillLevel(client->transport.net.ProxyRead, client->transport.net.ProxyWrite, kProxyBufSize),
+              kProxyBufSize - 1);
     EXPECT_EQ(fake.socket.Available(), 501u);
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 }  // namespace

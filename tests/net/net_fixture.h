@@ -46,7 +46,7 @@ inline std::vector<Frame> NumberedFrames(std::size_t frames, std::size_t first =
 class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        client->net.GameDataMode = true;
+        client->transport.net.GameDataMode = true;
         fake.socket.Connect();
         ASSERT_TRUE(fake.socket.AcceptConnection());
     }
@@ -54,14 +54,14 @@ protected:
     // Every frame the receive ring holds, oldest first.
     std::vector<Frame> CutAll() {
         std::vector<Frame> frames;
-        while (CutFrame(client->net)) frames.push_back(client->net.FrameIn);
+        while (CutFrame(client->transport.net)) frames.push_back(client->transport.net.FrameIn);
         return frames;
     }
 
     // Every frame the send ring holds, oldest first.
     std::vector<Frame> TakeAll() {
         std::vector<Frame> frames;
-        while (TakeSendFrame(client->net)) frames.push_back(client->net.SendBuffer);
+        while (TakeSendFrame(client->transport.net)) frames.push_back(client->transport.net.SendBuffer);
         return frames;
     }
 

@@ -56,12 +56,12 @@ protected:
         launch.ProxyPassword = u"pwd";
         launch.LobbyTitle = kLobby;
         fake.lobby.AddWindow(kLobby);
-        client->net.LoginFrame[offset::kType] = msg::kLogin;
-        client->net.LoginFrame[16] = 'a';
-        client->net.GameDataMode = true;
+        client->transport.net.LoginFrame[offset::kType] = msg::kLogin;
+        client->transport.net.LoginFrame[16] = 'a';
+        client->transport.net.GameDataMode = true;
     }
 
-    void Start() { StartConnection(client->context); }
+    void Start() { StartConnection(client->transport, client->proxy, client->launch, client->ports.clock); }
 
     // The proxy takes the connection; the next poll sends the method offer.
     void Accept() {
@@ -74,7 +74,9 @@ protected:
         Accept();
     }
 
-    Bytes LoginBytes() const { return Bytes(client->net.LoginFrame.begin(), client->net.LoginFrame.end()); }
+    Bytes LoginBytes() const {
+        return Bytes(client->transport.net.LoginFrame.begin(), client->transport.net.LoginFrame.end());
+    }
 
     const std::vector<Bytes>& Writes() const { return fake.socket.Writes(); }
 
@@ -87,8 +89,8 @@ protected:
     void ExpectFailure(const std::u16string& text) {
         EXPECT_EQ(fake.messageBox.ShownBoxes(), (std::vector<FakeMessageBox::Shown>{{text, u"警告"}}));
         EXPECT_EQ(fake.socket.State(), kSocketClosed);
-        EXPECT_FALSE(client->net.GameDataMode);
-        EXPECT_FALSE(client->TimerBong->Enabled());
+        EXPECT_FALSE(client->transport.net.GameDataMode);
+        EXPECT_FALSE(client->transport.TimerBong->Enabled());
         for (const Bytes& write : Writes()) EXPECT_NE(write.size(), kFrameSize) << "no login frame";
     }
 
@@ -100,9 +102,9 @@ TEST_F(ProxyTest, ConnectsToTheProxyAndOffersBothMethodsOnceConnected) {
     Start();
     EXPECT_EQ(fake.socket.ConnectTargets().back(), (FakeSocket::Target{"10.9.8.7", 1080}));
     EXPECT_EQ(fake.socket.State(), kSocketConnecting);
-    EXPECT_FALSE(client->net.GameDataMode);
-    EXPECT_FALSE(client->pump.LoginPending);
-    EXPECT_FALSE(client->TimerBong->Enabled());
+    EXPECT_FALSE(client->transport.net.GameDataMode);
+    EXPECT_FALSE(client->transport.pump.LoginPending);
+    EXPECT_FALSE(client->transport.TimerBong->Enabled());
     fake.time.Advance(3000);
     EXPECT_TRUE(Writes().empty());
 
@@ -110,8 +112,8 @@ TEST_F(ProxyTest, ConnectsToTheProxyAndOffersBothMethodsOnceConnected) {
 
     EXPECT_EQ(Writes(), std::vector<Bytes>{kOffer});
     EXPECT_TRUE(client->table.LoginSent);
-    EXPECT_TRUE(client->pump.WatchConnection);
-    EXPECT_FALSE(client->TimerBong->Enabled()) << "the pump waits for the end of the handshake";
+    EXPECT_TRUE(client->transport.pump.WatchConnection);
+    EXPECT_FALSE(client->transport.TimerBong->Enabled()) << "the pump waits for the end of the handshake";
 }
 
 TEST_F(ProxyTest, NoAuthenticationLeadsStraightToTheConnectRequestAndThenTheLogin) {
@@ -122,12 +124,12 @@ TEST_F(ProxyTest, NoAuthenticationLeadsStraightToTheConnectRequestAndThenTheLogi
 
     fake.socket.Deliver(kConnected);
     EXPECT_EQ(Writes(), (std::vector<Bytes>{kOffer, kConnect, LoginBytes()}));
-    EXPECT_TRUE(client->net.GameDataMode);
-    EXPECT_TRUE(client->TimerBong->Enabled());
+    EXPECT_TRUE(client->transport.net.GameDataMode);
+    EXPECT_TRUE(client->transport.TimerBong->Enabled());
     EXPECT_EQ(fake.lobby.PostedMessages(), std::vector<std::uint32_t>{771});
     EXPECT_EQ(SystemLine(0), u"连接代理服务器成功！");
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
-    EXPECT_EQ(client->net.RecvWrite, 0u) << "the reply itself is not game data";
+    EXPECT_EQ(client->transport.net.RecvWrite, 0u) << "the reply itself is not game data";
 
     fake.time.Advance(30000);
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty()) << "no limit once the handshake is done";
@@ -147,8 +149,8 @@ TEST_F(ProxyTest, UserPasswordMethodSendsTheCredentialsThenTheConnectRequest) {
 }
 
 TEST_F(ProxyTest, AReloginFrameGoesOutAsItStands) {
-    client->net.LoginFrame[offset::kType] = msg::kRelogin;
-    client->net.LoginFrame[268] = 0xC0;
+    client->transport.net.LoginFrame[offset::kType] = msg::kRelogin;
+    client->transport.net.LoginFrame[268] = 0xC0;
     StartAndAccept();
     fake.socket.Deliver(kNoAuth);
     fake.socket.Deliver(kConnected);
@@ -212,11 +214,11 @@ TEST_F(ProxyTest, RepliesInSingleBytesAreGatheredBeforeTheyAreJudged) {
 
     ASSERT_TRUE(fake.socket.DeliverInPieces(Bytes(kConnected.begin(), kConnected.end() - 1), singles));
     EXPECT_EQ(Writes().size(), 3u) << "the bound address is not complete yet";
-    EXPECT_FALSE(client->net.GameDataMode);
+    EXPECT_FALSE(client->transport.net.GameDataMode);
     fake.socket.Deliver({kConnected.back()});
 
     EXPECT_EQ(Writes().back(), LoginBytes());
-    EXPECT_TRUE(client->net.GameDataMode);
+    EXPECT_TRUE(client->transport.net.GameDataMode);
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
 }
 
@@ -239,18 +241,18 @@ TEST_F(ProxyTest, BoundAddressesOfEveryTypeAreGatheredWhole) {
     for (const Case& c : {Case{"IPv6", ipv6}, Case{"domain name", domain}}) {
         SCOPED_TRACE(c.what);
         fake.socket.ClearWrites();
-        client->TimerBong->SetEnabled(false);
+        client->transport.TimerBong->SetEnabled(false);
         StartAndAccept();
         fake.socket.Deliver(kNoAuth);
 
         fake.socket.Deliver(Bytes(c.reply.begin(), c.reply.end() - 1));
-        EXPECT_FALSE(client->net.GameDataMode);
+        EXPECT_FALSE(client->transport.net.GameDataMode);
         fake.socket.Deliver(Joined({{c.reply.back()}, {1, 2, 3}}));
 
-        EXPECT_TRUE(client->net.GameDataMode);
+        EXPECT_TRUE(client->transport.net.GameDataMode);
         EXPECT_EQ(Writes().back(), LoginBytes());
-        EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 3u);
-        ResetRings(client->net);
+        EXPECT_EQ(FillLevel(client->transport.net.RecvRead, client->transport.net.RecvWrite), 3u);
+        ResetRings(client->transport.net);
     }
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
 }
@@ -263,11 +265,11 @@ TEST_F(ProxyTest, BytesAfterTheConnectReplyLandInTheReceiveRingInOrder) {
 
     ASSERT_TRUE(
         fake.socket.DeliverInPieces(Joined({kConnected, Bytes(stream.begin(), stream.begin() + split)}), {7, 300}));
-    EXPECT_TRUE(client->pump.DataArrived);
+    EXPECT_TRUE(client->transport.pump.DataArrived);
     fake.socket.Deliver(Bytes(stream.begin() + split, stream.end()));
 
     std::vector<Frame> frames;
-    while (CutFrame(client->net)) frames.push_back(client->net.FrameIn);
+    while (CutFrame(client->transport.net)) frames.push_back(client->transport.net.FrameIn);
     EXPECT_EQ(frames, NumberedFrames(3));
     EXPECT_EQ(Writes().back(), LoginBytes());
 }
@@ -358,7 +360,7 @@ TEST_F(ProxyTest, CredentialsUpTo255BytesEachAreSentAndLongerOnesFail) {
         other.launch = client->launch;
         other.launch.ProxyUser = c.user;
         other.launch.ProxyPassword = c.password;
-        StartConnection(other.context);
+        StartConnection(other.transport, other.proxy, other.launch, other.ports.clock);
         platform.socket.AcceptConnection();
         platform.time.Advance(kProxyPollMs);
         platform.socket.Deliver(kWantsPassword);

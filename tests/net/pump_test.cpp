@@ -31,15 +31,15 @@ protected:
     PumpTest() : client(std::make_unique<Client>(fake.Ports())) {
         client->launch.LobbyTitle = kLobby;
         fake.lobby.AddWindow(kLobby);
-        client->net.GameDataMode = true;
-        client->net.LoginFrame[offset::kType] = msg::kLogin;
+        client->transport.net.GameDataMode = true;
+        client->transport.net.LoginFrame[offset::kType] = msg::kLogin;
     }
 
     void ConnectAndRun() {
         fake.socket.SetRemote("127.0.0.1", 8001);
         fake.socket.Connect();
         fake.socket.AcceptConnection();
-        client->TimerBong->SetEnabled(true);
+        client->transport.TimerBong->SetEnabled(true);
     }
 
     FakePlatform fake;
@@ -49,8 +49,8 @@ protected:
 TEST_F(PumpTest, DirectLoginPostsEndSessionUntilConnectedThenClearAndWritesLoginInSameTick) {
     fake.socket.SetRemote("127.0.0.1", 8001);
     fake.socket.Connect();
-    client->pump.LoginPending = true;
-    client->TimerBong->SetEnabled(true);
+    client->transport.pump.LoginPending = true;
+    client->transport.TimerBong->SetEnabled(true);
 
     fake.time.Advance(1000);
     EXPECT_EQ(fake.lobby.PostedMessages(), std::vector<std::uint32_t>(5, 22u));
@@ -63,12 +63,13 @@ TEST_F(PumpTest, DirectLoginPostsEndSessionUntilConnectedThenClearAndWritesLogin
 
     EXPECT_EQ(fake.lobby.PostedMessages(), (std::vector<std::uint32_t>{22, 22, 22, 22, 22, 22, 771}));
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
-    EXPECT_EQ(fake.socket.Writes()[0], FakeSocket::Bytes(client->net.LoginFrame.begin(), client->net.LoginFrame.end()));
+    EXPECT_EQ(fake.socket.Writes()[0],
+              FakeSocket::Bytes(client->transport.net.LoginFrame.begin(), client->transport.net.LoginFrame.end()));
     EXPECT_EQ(loginAt, 1200);
-    EXPECT_EQ(client->net.SendWrite, 0u) << "the login never passes through the send ring";
+    EXPECT_EQ(client->transport.net.SendWrite, 0u) << "the login never passes through the send ring";
     EXPECT_TRUE(client->table.LoginSent);
-    EXPECT_TRUE(client->pump.WatchConnection);
-    EXPECT_FALSE(client->pump.LoginPending);
+    EXPECT_TRUE(client->transport.pump.WatchConnection);
+    EXPECT_FALSE(client->transport.pump.LoginPending);
 
     fake.time.Advance(2000);
     EXPECT_EQ(fake.socket.Writes().size(), 1u) << "the login goes out once";
@@ -76,8 +77,8 @@ TEST_F(PumpTest, DirectLoginPostsEndSessionUntilConnectedThenClearAndWritesLogin
 
 TEST_F(PumpTest, ReloginPausesFiveMillisecondsBeforeWriting) {
     ConnectAndRun();
-    client->net.LoginFrame[offset::kType] = msg::kRelogin;
-    client->pump.LoginPending = true;
+    client->transport.net.LoginFrame[offset::kType] = msg::kRelogin;
+    client->transport.pump.LoginPending = true;
 
     fake.time.Advance(200);
 
@@ -93,7 +94,7 @@ TEST_F(PumpTest, ThreeQueuedFramesLeaveOnThreeConsecutiveTicks) {
     fake.socket.SetOnSend([&](const FakeSocket::Bytes&) { sentAt.push_back(fake.time.TickMs()); });
     for (std::uint8_t type : {3, 5, 7}) {
         Frame frame = FrameOfType(type);
-        QueueFrame(client->context.out, frame);
+        QueueFrame(client->transport.out, frame);
     }
 
     fake.time.Advance(500);
@@ -103,13 +104,13 @@ TEST_F(PumpTest, ThreeQueuedFramesLeaveOnThreeConsecutiveTicks) {
     EXPECT_EQ(sentAt[2] - sentAt[1], 50);
     EXPECT_EQ(fake.socket.Writes()[0][offset::kType], 3);
     EXPECT_EQ(fake.socket.Writes()[2][offset::kType], 7);
-    EXPECT_FALSE(client->pump.SendPending);
+    EXPECT_FALSE(client->transport.pump.SendPending);
 }
 
 TEST_F(PumpTest, QueuedFrameIsDroppedWhileNotConnected) {
-    client->TimerBong->SetEnabled(true);
+    client->transport.TimerBong->SetEnabled(true);
     Frame frame = FrameOfType(msg::kKeepAlive);
-    QueueFrame(client->context.out, frame);
+    QueueFrame(client->transport.out, frame);
 
     fake.time.Advance(200);
     fake.socket.SetRemote("127.0.0.1", 8001);
@@ -133,7 +134,7 @@ TEST_F(PumpTest, FramesArrivingInOnePieceAreDispatchedOnConsecutiveTicksFromTheS
     std::vector<std::uint8_t> keptAfterTick;
     for (int tick = 0; tick < 5; ++tick) {
         fake.time.Advance(50);
-        keptAfterTick.push_back(client->net.KeptPair[0]);
+        keptAfterTick.push_back(client->transport.net.KeptPair[0]);
     }
 
     EXPECT_EQ(keptAfterTick, (std::vector<std::uint8_t>{0, 1, 2, 3, 3}));
@@ -141,20 +142,20 @@ TEST_F(PumpTest, FramesArrivingInOnePieceAreDispatchedOnConsecutiveTicksFromTheS
 
 TEST_F(PumpTest, SilenceCountGrowsOnlyDuringARound) {
     ConnectAndRun();
-    client->pump.DataArrived = true;
+    client->transport.pump.DataArrived = true;
     fake.time.Advance(600'000);
-    EXPECT_EQ(client->pump.SilenceCount, 0);
+    EXPECT_EQ(client->transport.pump.SilenceCount, 0);
     EXPECT_FALSE(fake.lobby.RestoreSent());
 
     client->table.RoundActive = true;
     fake.time.Advance(400'000);
-    EXPECT_GT(client->pump.SilenceCount, 3000);
+    EXPECT_GT(client->transport.pump.SilenceCount, 3000);
     EXPECT_FALSE(fake.lobby.RestoreSent());
 }
 
 TEST_F(PumpTest, SilenceThroughARoundReturnsToTheLobby) {
     ConnectAndRun();
-    client->pump.DataArrived = true;
+    client->transport.pump.DataArrived = true;
     client->table.RoundActive = true;
 
     fake.time.Advance(501'000);
@@ -162,15 +163,15 @@ TEST_F(PumpTest, SilenceThroughARoundReturnsToTheLobby) {
     EXPECT_TRUE(fake.lobby.RestoreSent());
     EXPECT_FALSE(client->table.RoundActive);
     EXPECT_TRUE(client->view.MainForm.minimized);
-    EXPECT_EQ(client->pump.SilenceCount, 0);
+    EXPECT_EQ(client->transport.pump.SilenceCount, 0);
     EXPECT_FALSE(fake.desktop.ProgramEnded());
-    EXPECT_TRUE(client->TimerBong->Enabled()) << "the pump goes on after the reset inside its own tick";
+    EXPECT_TRUE(client->transport.TimerBong->Enabled()) << "the pump goes on after the reset inside its own tick";
 }
 
 TEST_F(PumpTest, SilenceWithTheLobbyGoneEndsTheProgram) {
     ConnectAndRun();
     fake.lobby.RemoveWindow(kLobby);
-    client->pump.DataArrived = true;
+    client->transport.pump.DataArrived = true;
     client->table.RoundActive = true;
 
     fake.time.Advance(501'000);
@@ -181,9 +182,9 @@ TEST_F(PumpTest, SilenceWithTheLobbyGoneEndsTheProgram) {
 TEST_F(PumpTest, ChatButtonBlinksNineStepsEndingOnTheNormalPicture) {
     client->view.pictureIds.ButtonPicId[2] = 152;
     client->view.pictureIds.ButtonPicId[3] = 153;
-    client->TimerBong->SetEnabled(true);
-    client->pump.BlinkPending = true;
-    client->pump.BlinkCount = 8;
+    client->transport.TimerBong->SetEnabled(true);
+    client->transport.pump.BlinkPending = true;
+    client->transport.pump.BlinkCount = 8;
     const Item& chatButton = Control(client->view.MainForm, "AnNiu", 1);
 
     std::vector<int> pictures;
@@ -193,25 +194,25 @@ TEST_F(PumpTest, ChatButtonBlinksNineStepsEndingOnTheNormalPicture) {
     }
 
     EXPECT_EQ(pictures, (std::vector<int>{153, 152, 153, 152, 153, 152, 153, 152, 152, 152}));
-    EXPECT_FALSE(client->pump.BlinkPending);
+    EXPECT_FALSE(client->transport.pump.BlinkPending);
 }
 
 TEST_F(PumpTest, WatchSeesALostSocketBeforeLoginAndDoesNothingMore) {
     ConnectAndRun();
-    client->pump.WatchConnection = true;
+    client->transport.pump.WatchConnection = true;
     fake.socket.PeerClose();
 
     fake.time.Advance(1000);
 
     EXPECT_EQ(fake.socket.State(), kSocketClosed);
-    EXPECT_TRUE(client->pump.WatchConnection) << "it goes on testing";
+    EXPECT_TRUE(client->transport.pump.WatchConnection) << "it goes on testing";
     EXPECT_FALSE(fake.desktop.ProgramEnded());
-    EXPECT_TRUE(client->TimerBong->Enabled());
+    EXPECT_TRUE(client->transport.TimerBong->Enabled());
 }
 
 TEST_F(PumpTest, WatchHandsALoggedInLossToReconnection) {
     ConnectAndRun();
-    client->pump.WatchConnection = true;
+    client->transport.pump.WatchConnection = true;
     client->table.LoggedIn = true;
     client->table.SessionLive = true;
     fake.socket.PeerClose();
@@ -219,12 +220,12 @@ TEST_F(PumpTest, WatchHandsALoggedInLossToReconnection) {
     fake.time.Advance(200);
 
     EXPECT_FALSE(client->table.SessionLive);
-    EXPECT_FALSE(client->pump.WatchConnection);
+    EXPECT_FALSE(client->transport.pump.WatchConnection);
 }
 
 TEST_F(PumpTest, WatchWithTheLobbyGoneEndsAndWithAnEmptyTitleStopsThePump) {
     ConnectAndRun();
-    client->pump.WatchConnection = true;
+    client->transport.pump.WatchConnection = true;
     fake.lobby.RemoveWindow(kLobby);
     fake.socket.PeerClose();
     fake.time.Advance(200);
@@ -232,16 +233,16 @@ TEST_F(PumpTest, WatchWithTheLobbyGoneEndsAndWithAnEmptyTitleStopsThePump) {
 
     FakePlatform other;
     auto quiet = std::make_unique<Client>(other.Ports());
-    quiet->pump.WatchConnection = true;
-    quiet->TimerBong->SetEnabled(true);
+    quiet->transport.pump.WatchConnection = true;
+    quiet->transport.TimerBong->SetEnabled(true);
     other.time.Advance(200);
-    EXPECT_FALSE(quiet->TimerBong->Enabled());
+    EXPECT_FALSE(quiet->transport.TimerBong->Enabled());
     EXPECT_FALSE(other.desktop.ProgramEnded());
 }
 
 TEST_F(PumpTest, CountdownStepsOncePerClockSecondAlsoAcrossMidnight) {
     fake.time.SetSecondsSinceMidnight(86400 - 2.5);
-    client->TimerBong->SetEnabled(true);
+    client->transport.TimerBong->SetEnabled(true);
     client->table.SessionLive = true;
     client->table.TurnCountdownOn = true;
     client->table.Countdown = 20;
@@ -254,7 +255,7 @@ TEST_F(PumpTest, CountdownStepsOncePerClockSecondAlsoAcrossMidnight) {
 }
 
 TEST_F(PumpTest, CountdownsDoNotStepBeforeTheSessionIsLive) {
-    client->TimerBong->SetEnabled(true);
+    client->transport.TimerBong->SetEnabled(true);
     client->table.TurnCountdownOn = true;
     client->table.Countdown = 20;
 
@@ -266,8 +267,8 @@ TEST_F(PumpTest, CountdownsDoNotStepBeforeTheSessionIsLive) {
 TEST_F(PumpTest, KeepAliveQueuesItsFrameEveryFiveSecondsWithTheKeptPair) {
     ConnectAndRun();
     client->table.Seats[0].SeatBit = 4;
-    client->net.KeptPair = {7, 9};
-    client->TimerKeepAlive->SetEnabled(true);
+    client->transport.net.KeptPair = {7, 9};
+    client->transport.TimerKeepAlive->SetEnabled(true);
 
     fake.time.Advance(10'100);
 
@@ -299,12 +300,12 @@ TEST_P(LeaveTableTest, WritesTheLeaveFrameStopsEverythingAndWaitsForItToLeave) {
     client->table.Reconnected = GetParam().reconnected;
     client->table.LoggedIn = true;
     client->table.TurnCountdownOn = true;
-    client->pump.WatchConnection = true;
-    client->pump.LoginPending = true;
-    client->TimerKeepAlive->SetEnabled(true);
+    client->transport.pump.WatchConnection = true;
+    client->transport.pump.LoginPending = true;
+    client->transport.TimerKeepAlive->SetEnabled(true);
     client->TimerShuffle->SetEnabled(true);
 
-    LeaveTable(client->context);
+    LeaveTable(client->view, client->table, client->transport, *client->TimerShuffle, client->ports.waits);
 
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
     const auto& leave = fake.socket.Writes()[0];
@@ -312,11 +313,11 @@ TEST_P(LeaveTableTest, WritesTheLeaveFrameStopsEverythingAndWaitsForItToLeave) {
     EXPECT_EQ(leave[offset::kSeat], 2);
     EXPECT_EQ(leave[offset::kParam15], 0);
     EXPECT_EQ(fake.time.WaitLog(), std::vector<double>{GetParam().wait});
-    EXPECT_FALSE(client->TimerBong->Enabled());
-    EXPECT_FALSE(client->TimerKeepAlive->Enabled());
+    EXPECT_FALSE(client->transport.TimerBong->Enabled());
+    EXPECT_FALSE(client->transport.TimerKeepAlive->Enabled());
     EXPECT_FALSE(client->TimerShuffle->Enabled()) << "no seat-change banner comes back at an empty table";
-    EXPECT_FALSE(client->pump.WatchConnection);
-    EXPECT_FALSE(client->pump.LoginPending);
+    EXPECT_FALSE(client->transport.pump.WatchConnection);
+    EXPECT_FALSE(client->transport.pump.LoginPending);
     EXPECT_FALSE(client->table.TurnCountdownOn);
     EXPECT_FALSE(client->table.LoggedIn);
 }
@@ -324,7 +325,7 @@ TEST_P(LeaveTableTest, WritesTheLeaveFrameStopsEverythingAndWaitsForItToLeave) {
 INSTANTIATE_TEST_SUITE_P(Waits, LeaveTableTest, ::testing::Values(LeaveCase{false, 0.4}, LeaveCase{true, 0.8}));
 
 TEST_F(PumpTest, LeaveTableWhileUnconnectedWritesNothing) {
-    LeaveTable(client->context);
+    LeaveTable(client->view, client->table, client->transport, *client->TimerShuffle, client->ports.waits);
     EXPECT_TRUE(fake.socket.Writes().empty());
 }
 

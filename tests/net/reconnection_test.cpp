@@ -32,12 +32,12 @@ protected:
         client->launch.ServerHost = u"10.1.2.3";
         client->launch.ServerPort = 8001;
         fake.lobby.AddWindow(kLobby);
-        Frame& login = client->net.LoginFrame;
+        Frame& login = client->transport.net.LoginFrame;
         login[offset::kType] = msg::kLogin;
         for (std::size_t i = 0; i < 4; ++i) login[16 + i] = static_cast<std::uint8_t>('a' + i);
         login[32] = 'k';
-        client->net.GameDataMode = true;
-        client->net.KeptPair = {7, 9};
+        client->transport.net.GameDataMode = true;
+        client->transport.net.KeptPair = {7, 9};
         client->table.RoundTag = 0x123457C0;
         client->table.LoggedIn = true;
         client->table.SessionLive = true;
@@ -47,8 +47,8 @@ protected:
         fake.socket.SetRemote(kServer.host, kServer.port);
         fake.socket.Connect();
         fake.socket.AcceptConnection();
-        client->TimerBong->SetEnabled(true);
-        client->pump.WatchConnection = true;
+        client->transport.TimerBong->SetEnabled(true);
+        client->transport.pump.WatchConnection = true;
     }
 
     void LoseConnection() {
@@ -95,7 +95,7 @@ TEST_F(ReconnectionTest, ServerBackAfterSevenSecondsAttemptsAtThreeAndSixThenUnl
     EXPECT_EQ(fake.socket.ConnectTargets().back(), kServer);
     EXPECT_EQ(SystemLine(0), u"正在重新连接服务器...");
     EXPECT_EQ(SystemLine(1), u"");
-    EXPECT_TRUE(client->pump.LoginPending);
+    EXPECT_TRUE(client->transport.pump.LoginPending);
 
     RunTo(5900);
     EXPECT_EQ(Attempts(), 1);
@@ -109,7 +109,7 @@ TEST_F(ReconnectionTest, ServerBackAfterSevenSecondsAttemptsAtThreeAndSixThenUnl
     RunTo(7300);
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
     EXPECT_EQ(fake.socket.Writes()[0], ExpectedRelogin({192, 87, 52, 18}));
-    EXPECT_TRUE(client->pump.WatchConnection);
+    EXPECT_TRUE(client->transport.pump.WatchConnection);
 
     RunTo(9000);
     EXPECT_TRUE(client->reconnect.Loaded);
@@ -123,7 +123,7 @@ TEST_F(ReconnectionTest, ServerBackAfterSevenSecondsAttemptsAtThreeAndSixThenUnl
 }
 
 TEST_F(ReconnectionTest, AfterLeavingTheTableTheLobbysReconnectSendsAPlainLoginAgain) {
-    const Frame login = client->net.LoginFrame;
+    const Frame login = client->transport.net.LoginFrame;
     LoseConnection();
     RunTo(3200);
     ASSERT_TRUE(fake.socket.AcceptConnection());
@@ -156,7 +156,7 @@ TEST_P(ReloginTagTest, ReloginCarriesTheRoundTagLeastSignificantByteFirst) {
 
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
     EXPECT_EQ(fake.socket.Writes()[0], ExpectedRelogin(GetParam().bytes));
-    EXPECT_EQ(client->net.LoginFrame[offset::kType], msg::kRelogin) << "the frame stays a re-login";
+    EXPECT_EQ(client->transport.net.LoginFrame[offset::kType], msg::kRelogin) << "the frame stays a re-login";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ReloginTagTest,
@@ -197,11 +197,11 @@ TEST_F(ReconnectionTest, SecondLossWhileRetryingKeepsCountingInsteadOfStartingOv
     ASSERT_TRUE(fake.socket.AcceptConnection());
     RunTo(3500);
     ASSERT_EQ(fake.socket.Writes().size(), 1u);
-    ASSERT_TRUE(client->pump.WatchConnection);
+    ASSERT_TRUE(client->transport.pump.WatchConnection);
 
     fake.socket.PeerClose();
     RunTo(4000);
-    EXPECT_FALSE(client->pump.WatchConnection) << "the watch handed the loss over";
+    EXPECT_FALSE(client->transport.pump.WatchConnection) << "the watch handed the loss over";
 
     RunTo(6200);
     EXPECT_EQ(client->reconnect.ReconnectAttempts, 2);
@@ -218,7 +218,7 @@ TEST_F(ReconnectionTest, LaterLossAfterTheControllerStoppedStartsAfresh) {
     client->table.RoundActive = true;
     fake.socket.Connect();
     fake.socket.AcceptConnection();
-    client->pump.WatchConnection = true;
+    client->transport.pump.WatchConnection = true;
     RunTo(4000);
     fake.socket.PeerClose();
 
@@ -256,7 +256,7 @@ TEST_F(ReconnectionTest, GivesUpAfterTwentyOneAttemptsWithTheMessageAndReturnsTo
     // The return to the lobby emptied the table and stopped the pump; the reset put the count back.
     EXPECT_FALSE(client->table.RoundActive);
     EXPECT_TRUE(client->table.Seats[0].AccountName.empty());
-    EXPECT_FALSE(client->TimerBong->Enabled());
+    EXPECT_FALSE(client->transport.TimerBong->Enabled());
     EXPECT_EQ(client->reconnect.ReconnectAttempts, 0);
     EXPECT_FALSE(client->reconnect.Loaded);
     EXPECT_FALSE(fake.desktop.ProgramEnded());
@@ -293,14 +293,14 @@ TEST_F(ReconnectionTest, ThroughAProxyEachAttemptRunsTheHandshakeAndSendsTheRelo
     RunTo(3200);
     ASSERT_EQ(Attempts(), 1);
     EXPECT_EQ(fake.socket.ConnectTargets().back(), kProxy);
-    EXPECT_FALSE(client->pump.LoginPending);
-    EXPECT_FALSE(client->net.GameDataMode);
+    EXPECT_FALSE(client->transport.pump.LoginPending);
+    EXPECT_FALSE(client->transport.net.GameDataMode);
 
     ASSERT_TRUE(fake.socket.AcceptConnection());
     RunTo(3500);
     ASSERT_EQ(fake.socket.Writes().size(), 3u);
     EXPECT_EQ(fake.socket.Writes()[2], ExpectedRelogin({192, 87, 52, 18}));
-    EXPECT_TRUE(client->net.GameDataMode);
+    EXPECT_TRUE(client->transport.net.GameDataMode);
 
     RunTo(6200);
     EXPECT_FALSE(client->reconnect.Loaded);

@@ -19,12 +19,12 @@ using SendRingTest = NetTest;
 Frame Queued(Client& client, std::size_t index) {
     Frame frame = NumberedFrame(index);
     frame[offset::kType] = msg::kBet;
-    QueueFrame(client.context.out, frame);
+    QueueFrame(client.transport.out, frame);
     return frame;
 }
 
 TEST_F(SendRingTest, QueuedFramesLeaveInOrderWithTheKeptPair) {
-    client->net.KeptPair = {7, 9};
+    client->transport.net.KeptPair = {7, 9};
     std::vector<Frame> queued;
     for (std::size_t i = 0; i < 3; ++i) queued.push_back(Queued(*client, i));
     for (std::size_t i = 0; i < 3; ++i) {
@@ -39,11 +39,11 @@ TEST_F(SendRingTest, QueuedFramesLeaveInOrderWithTheKeptPair) {
 
 TEST_F(SendRingTest, TheNextFrameCarriesTheKeptPairOfThatMoment) {
     Frame first = KeepAliveFrame(2);
-    QueueFrame(client->context.out, first);
-    client->net.KeptPair = {7, 9};
+    QueueFrame(client->transport.out, first);
+    client->transport.net.KeptPair = {7, 9};
     Frame second = KeepAliveFrame(2);
     second[offset::kKeptPair] = 0xEE;
-    QueueFrame(client->context.out, second);
+    QueueFrame(client->transport.out, second);
 
     const std::vector<Frame> sent = TakeAll();
     ASSERT_EQ(sent.size(), 2u);
@@ -54,18 +54,18 @@ TEST_F(SendRingTest, TheNextFrameCarriesTheKeptPairOfThatMoment) {
 }
 
 TEST_F(SendRingTest, QueueingWakesTheSendSchedule) {
-    client->pump.SendTick = 5;
+    client->transport.pump.SendTick = 5;
     Frame frame = ReadyFrame(1);
-    QueueFrame(client->context.out, frame);
-    EXPECT_TRUE(client->pump.SendPending);
-    EXPECT_EQ(client->pump.SendTick, 0);
-    EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), kFrameSize);
+    QueueFrame(client->transport.out, frame);
+    EXPECT_TRUE(client->transport.pump.SendPending);
+    EXPECT_EQ(client->transport.pump.SendTick, 0);
+    EXPECT_EQ(FillLevel(client->transport.net.SendRead, client->transport.net.SendWrite), kFrameSize);
 }
 
 TEST_F(SendRingTest, NothingToTakeLeavesTheSendBufferAlone) {
-    client->net.SendBuffer.fill(0x5A);
-    EXPECT_FALSE(TakeSendFrame(client->net));
-    EXPECT_EQ(client->net.SendBuffer[0], 0x5A);
+    client->transport.net.SendBuffer.fill(0x5A);
+    EXPECT_FALSE(TakeSendFrame(client->transport.net));
+    EXPECT_EQ(client->transport.net.SendBuffer[0], 0x5A);
 }
 
 TEST_F(SendRingTest, FramesSurviveManyTurnsOfTheRing) {
@@ -73,7 +73,8 @@ TEST_F(SendRingTest, FramesSurviveManyTurnsOfTheRing) {
     std::vector<Frame> taken;
     for (std::size_t round = 0; round < 100; ++round) {
         for (std::size_t i = 0; i < 5; ++i) queued.push_back(Queued(*client, queued.size()));
-        for (std::size_t i = 0; i < 4 && TakeSendFrame(client->net); ++i) taken.push_back(client->net.SendBuffer);
+        for (std::size_t i = 0; i < 4 && TakeSendFrame(client->transport.net); ++i)
+            taken.push_back(client->transport.net.SendBuffer);
     }
     for (const Frame& frame : TakeAll()) taken.push_back(frame);
     EXPECT_EQ(taken, queued);
@@ -91,10 +92,10 @@ TEST_F(SendRingTest, AnOverrunDropsOnlyTheOldestUnsentFrames) {
 TEST_F(SendRingTest, ResetDropsUnsentFrames) {
     Queued(*client, 0);
     Queued(*client, 1);
-    ASSERT_TRUE(TakeSendFrame(client->net));
-    ResetRings(client->net);
-    EXPECT_EQ(client->net.SendRead, 0u);
-    EXPECT_EQ(client->net.SendWrite, 0u);
+    ASSERT_TRUE(TakeSendFrame(client->transport.net));
+    ResetRings(client->transport.net);
+    EXPECT_EQ(client->transport.net.SendRead, 0u);
+    EXPECT_EQ(client->transport.net.SendWrite, 0u);
     EXPECT_TRUE(TakeAll().empty());
     const Frame after = Queued(*client, 2);
     EXPECT_EQ(TakeAll(), std::vector<Frame>{after});

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "launch/frame_dispatch.h"
 #include "records/settled_table_fixture.h"
-#include "table/dispatch.h"
 
 namespace tandrel {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(BoardsTest, AClickedRowIsSelectedAcrossTheBoardAtTheClickedListsScroll) {
     } clicks[] = {{2, 4, 3}, {kRoundNumberList, 7, 5}, {0, 11, 9}, {3, 0, 0}};
     for (const auto& click : clicks) {
         List(click.list).topIndex = click.top;
-        HistoryRowClick(client->context, click.list, click.row);
+        HistoryRowClick(client->view, click.list, click.row);
         for (int list = kRoundNumberList; list < kPositions; ++list) {
             EXPECT_EQ(List(list).selected, click.row) << click.list << " -> " << list;
             EXPECT_EQ(List(list).topIndex, click.top) << click.list << " -> " << list;
@@ -42,24 +42,22 @@ TEST_F(BoardsTest, AClickedRowIsSelectedAcrossTheBoardAtTheClickedListsScroll) {
 
 TEST_F(BoardsTest, AClickBelowTheLastRowChangesNothing) {
     FillBoard(3);
-    HistoryRowClick(client->context, 1, 2);
+    HistoryRowClick(client->view, 1, 2);
     const std::uint64_t before = client->model.Revision();
-    HistoryRowClick(client->context, 1, 3);
-    HistoryRowClick(client->context, kRoundNumberList, -1);
+    HistoryRowClick(client->view, 1, 3);
+    HistoryRowClick(client->view, kRoundNumberList, -1);
     for (int list = kRoundNumberList; list < kPositions; ++list) EXPECT_EQ(List(list).selected, 2) << list;
     EXPECT_EQ(client->model.Revision(), before);
 }
 
 TEST_F(BoardsTest, ADoubleClickedRowShowsThatRoundsResultWindowWhereItStands) {
     SeatPlayers({u"甲", u"乙", u"丙", u"丁"});
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
     Result().Hide();
     Result().Place(300, 450, Result().width, Result().height);
 
-    HistoryRowDoubleClick(client->context, 0);
+    HistoryRowDoubleClick(client->view, client->gbk, client->ports.desktop, 0);
     EXPECT_TRUE(Result().visible);
     EXPECT_EQ(Result().left, 300);
     EXPECT_EQ(Result().top, 450);
@@ -72,7 +70,7 @@ TEST_F(BoardsTest, ADoubleClickedRowShowsThatRoundsResultWindowWhereItStands) {
     EXPECT_EQ(Grade(0).entries, (std::vector<std::u16string>{u"30", u"-80"}));
     EXPECT_EQ(Grade(1).entries, (std::vector<std::u16string>{u"-30", u"80"}));
 
-    HistoryRowDoubleClick(client->context, 1);
+    HistoryRowDoubleClick(client->view, client->gbk, client->ports.desktop, 1);
     EXPECT_EQ(Sf(4).caption, u"-80");
     EXPECT_EQ(Mark(0).pictureId, LossPicture());
 }
@@ -83,24 +81,24 @@ TEST_F(BoardsTest, TheBoardOpensOnItsNewestRoundsAndScrollsAllItsListsAlike) {
     const auto expectTop = [&](int top) {
         for (int list = kRoundNumberList; list < kPositions; ++list) EXPECT_EQ(List(list).topIndex, top) << list;
     };
-    ToggleHistoryBoard(client->context);
+    ToggleHistoryBoard(client->view);
     expectTop(0);
-    CloseHistoryBoard(client->context);
+    CloseHistoryBoard(client->view);
 
     FillBoard(30);
-    ToggleHistoryBoard(client->context);
+    ToggleHistoryBoard(client->view);
     expectTop(29);
-    HistoryListsScroll(client->context, 7);
+    HistoryListsScroll(client->view, 7);
     expectTop(7);
-    HistoryListsScroll(client->context, 30);
+    HistoryListsScroll(client->view, 30);
     expectTop(29);
-    HistoryListsScroll(client->context, -2);
+    HistoryListsScroll(client->view, -2);
     expectTop(0);
 }
 
 TEST_F(BoardsTest, TheBoardButtonOpensTheBoardCentredOnTheTableAndClosesIt) {
     Board().minimized = true;
-    ToggleHistoryBoard(client->context);
+    ToggleHistoryBoard(client->view);
     EXPECT_TRUE(Board().visible);
     EXPECT_FALSE(Board().minimized);
     EXPECT_EQ(Board().left, 1500 + (15600 - 9825) / 2);
@@ -108,13 +106,13 @@ TEST_F(BoardsTest, TheBoardButtonOpensTheBoardCentredOnTheTableAndClosesIt) {
     EXPECT_EQ(Board().width, 9825);
     for (int p = 0; p < kPositions; ++p) EXPECT_TRUE(Grade(p).visible) << p;
 
-    ToggleHistoryBoard(client->context);
+    ToggleHistoryBoard(client->view);
     EXPECT_FALSE(Board().visible);
 
     Main().Place(0, 0, 15600, 11940);
-    ToggleHistoryBoard(client->context);
+    ToggleHistoryBoard(client->view);
     EXPECT_EQ(Board().left, (15600 - 9825) / 2);
-    CloseHistoryBoard(client->context);
+    CloseHistoryBoard(client->view);
     EXPECT_FALSE(Board().visible);
 }
 
@@ -135,7 +133,7 @@ TEST_F(PlayerCardTest, TheCardStandsOverThePointedFace) {
         {0, 1620, 1200 + 4838}, {1, 1620, 1200 + 1267}, {2, 1620 + 5120, 1200 + 1267}, {3, 1620 + 10240, 1200 + 1267}};
     for (const auto& c : cases) {
         Card().Hide();
-        ShowPlayerInfo(client->context, c.position);
+        ShowPlayerInfo(client->view, client->table, c.position);
         EXPECT_TRUE(Card().visible) << c.position;
         EXPECT_EQ(Card().left, c.left) << c.position;
         EXPECT_EQ(Card().top, c.top) << c.position;
@@ -146,7 +144,7 @@ TEST_F(PlayerCardTest, TheCardStandsOverThePointedFace) {
 TEST_F(PlayerCardTest, OnTheSmallTableTheOwnCardStandsHigher) {
     client->view.ScaleX = client->view.ScaleY = 0.78125f;
     Main().PlaceSurface(0, 0, 800, 600);
-    ShowPlayerInfo(client->context, 0);
+    ShowPlayerInfo(client->view, client->table, 0);
     EXPECT_EQ(Card().left, 1500);
     EXPECT_EQ(Card().top, 900 + 2700);
 }
@@ -162,7 +160,7 @@ TEST_F(PlayerCardTest, TheRowsShowTheProfile) {
     player.Disconnects = 0;
     player.Wins = 31;
     player.Losses = 4294967294u;  // read unsigned from a counter whose top byte is set
-    ShowPlayerInfo(client->context, 2);
+    ShowPlayerInfo(client->view, client->table, 2);
     const std::vector<std::u16string> rows{u"小红", u"女", u"广州", u"1500", u"12.5", u"7", u"0", u"31", u"4294967294"};
     for (int row = 0; row < 9; ++row) {
         EXPECT_EQ(Control(Card(), "Inf", row).caption, rows[row]) << row;
@@ -171,7 +169,7 @@ TEST_F(PlayerCardTest, TheRowsShowTheProfile) {
     Card().Hide();
     for (std::uint8_t gender : {1, 2, 255}) {
         player.Gender = gender;
-        ShowPlayerInfo(client->context, 2);
+        ShowPlayerInfo(client->view, client->table, 2);
         EXPECT_EQ(Control(Card(), "Inf", 1).caption, u"男") << int{gender};
         Card().Hide();
     }
@@ -180,13 +178,13 @@ TEST_F(PlayerCardTest, TheRowsShowTheProfile) {
 TEST_F(PlayerCardTest, AnEmptyChairOrACardAlreadyUpShowsNothingNew) {
     client->table.Players[3].NickName.clear();
     const std::uint64_t before = client->model.Revision();
-    ShowPlayerInfo(client->context, 3);
+    ShowPlayerInfo(client->view, client->table, 3);
     EXPECT_FALSE(Card().visible);
     EXPECT_EQ(client->model.Revision(), before);
 
-    ShowPlayerInfo(client->context, 1);
+    ShowPlayerInfo(client->view, client->table, 1);
     const int left = Card().left;
-    ShowPlayerInfo(client->context, 2);
+    ShowPlayerInfo(client->view, client->table, 2);
     EXPECT_EQ(Card().left, left);
     EXPECT_EQ(Control(Card(), "Inf", 0).caption, u"玩家1");
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "launch/frame_dispatch.h"
 #include "records/ini_file.h"
 #include "records/settled_table_fixture.h"
-#include "table/dispatch.h"
 
 namespace tandrel {
 namespace {
@@ -31,10 +31,9 @@ protected:
 
     // Round 1: own +250, left -300 (extra 7), opposite nothing, right +40. Round 2: the signs turned round.
     void PlayTwoRounds() {
-        DispatchFrame(client->context,
+        DispatchFrame(*client,
                       ResultFrame(1, {{{kOwnSeatBit, 1, 250, 0}, {4, 0, 300, 7}, {8, 0, 0, 0}, {1, 1, 40, 0}}}));
-        DispatchFrame(client->context,
-                      ResultFrame(1, {{{kOwnSeatBit, 0, 20, 0}, {4, 1, 60, 0}, {8, 1, 5, 0}, {1, 0, 40, 0}}}));
+        DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 0, 20, 0}, {4, 1, 60, 0}, {8, 1, 5, 0}, {1, 0, 40, 0}}}));
     }
 
     IniFile Record() { return IniFile(RecordPath(), client->gbk); }
@@ -54,14 +53,14 @@ TEST_F(RecordFileTest, EachRoundIsASectionOfTwentyKeysInGbk) {
 
 TEST_F(RecordFileTest, ShowRoundRecordFillsTheResultWindowFromTheFile) {
     PlayTwoRounds();
-    ShowRoundRecord(client->context, 1);
+    ShowRoundRecord(client->view, client->gbk, client->ports.desktop, 1);
     const char16_t* captions[12] = {u"张三", u"Ann", u"Bob", u"Cy", u"+250", u"-300",
                                     u"0",    u"+40", u"0",   u"7",  u"0",    u"0"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(Sf(i).caption, captions[i]) << i;
     const int marks[4] = {WinPicture(), LossPicture(), LossPicture(), WinPicture()};
     for (int p = 0; p < 4; ++p) EXPECT_EQ(Mark(p).pictureId, marks[p]) << p;
 
-    ShowRoundRecord(client->context, 2);
+    ShowRoundRecord(client->view, client->gbk, client->ports.desktop, 2);
     EXPECT_EQ(Sf(4).caption, u"-20");
     EXPECT_EQ(Sf(6).caption, u"+5");
     EXPECT_EQ(Mark(0).pictureId, LossPicture());
@@ -71,7 +70,7 @@ TEST_F(RecordFileTest, ShowRoundRecordFillsTheResultWindowFromTheFile) {
 TEST_F(RecordFileTest, RoundZeroLeavesTheWindowAsItIs) {
     PlayTwoRounds();
     Result().SetCaption(Sf(4), u"kept");
-    ShowRoundRecord(client->context, 0);
+    ShowRoundRecord(client->view, client->gbk, client->ports.desktop, 0);
     EXPECT_EQ(Sf(4).caption, u"kept");
 }
 
@@ -84,7 +83,7 @@ TEST_F(RecordFileTest, TheMarkFollowsTheSignOfTheResultAndNoNumberGetsNoMark) {
     for (const auto& c : cases) {
         ASSERT_TRUE(record.WriteIniKey(u"juNum:3", u"count( 5 )", c.value));
         Result().SetPicture(Mark(1), 99);
-        ShowRoundRecord(client->context, 3);
+        ShowRoundRecord(client->view, client->gbk, client->ports.desktop, 3);
         EXPECT_EQ(Sf(5).caption, c.value);
         const int expected = c.mark > 0 ? WinPicture() : c.mark < 0 ? LossPicture() : 0;
         EXPECT_EQ(Mark(1).pictureId, expected) << "case " << &c - cases;
@@ -94,8 +93,7 @@ TEST_F(RecordFileTest, TheMarkFollowsTheSignOfTheResultAndNoNumberGetsNoMark) {
 TEST_F(RecordFileTest, AHostileNicknameStaysInsideItsValue) {
     const std::u16string hostile = u"Bob\r\n[juNum:9]\r\nx=1";
     SeatPlayers({u"张三", hostile, u"Ann", u"Cy"});
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 1, 10, 0}, {4, 0, 10, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 1, 10, 0}, {4, 0, 10, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
 
     const std::vector<std::string> lines = RecordLines();
     ASSERT_EQ(lines.size(), 21u);
@@ -107,7 +105,7 @@ TEST_F(RecordFileTest, AHostileNicknameStaysInsideItsValue) {
     EXPECT_EQ(record.GetIniKey(u"juNum:1", u"PicIndex( 1 )"), u"4");
     EXPECT_EQ(record.ReadString(u"juNum:9", u"x", u"(missing)"), u"(missing)");
     EXPECT_EQ(record.ReadString(u"juNum:1", u"x", u"(missing)"), u"(missing)");
-    ShowRoundRecord(client->context, 1);
+    ShowRoundRecord(client->view, client->gbk, client->ports.desktop, 1);
     EXPECT_EQ(Sf(1).caption, u"Bob  [juNum:9]  x=1");
 }
 
@@ -116,8 +114,7 @@ TEST_F(RecordFileTest, AFileLeftBehindIsOverwrittenKeyByKey) {
         std::ofstream stale(RecordPath(), std::ios::binary);
         stale << "[juNum:1]\r\ncount( 4 )=+999\r\nold=1\r\n[juNum:5]\r\ncount( 4 )=-5\r\n";
     }
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 0, 3, 0}, {4, 1, 3, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 0, 3, 0}, {4, 1, 3, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
     IniFile record = Record();
     EXPECT_EQ(record.GetIniKey(u"juNum:1", u"count( 4 )"), u"-3");
     EXPECT_EQ(record.GetIniKey(u"juNum:1", u"name( 0 )"), u"张三");
@@ -127,10 +124,10 @@ TEST_F(RecordFileTest, AFileLeftBehindIsOverwrittenKeyByKey) {
 
 TEST_F(RecordFileTest, DeletingTheFileForgetsEveryRound) {
     PlayTwoRounds();
-    DeleteRecordFile(client->context);
+    DeleteRecordFile(client->ports.desktop);
     EXPECT_FALSE(std::filesystem::exists(RecordPath()));
     Result().SetPicture(Mark(0), 99);
-    ShowRoundRecord(client->context, 1);
+    ShowRoundRecord(client->view, client->gbk, client->ports.desktop, 1);
     EXPECT_EQ(Sf(0).caption, u"");
     EXPECT_EQ(Sf(4).caption, u"");
     EXPECT_EQ(Mark(0).pictureId, 0);

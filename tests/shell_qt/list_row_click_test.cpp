@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "launch/frame_dispatch.h"
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/item_painter.h"
@@ -20,7 +21,6 @@
 #include "records/board_windows.h"
 #include "records/boards.h"
 #include "records/settled_table_fixture.h"
-#include "table/dispatch.h"
 
 namespace tandrel {
 namespace {
@@ -51,7 +51,7 @@ void TurnWheel(QWidget& surface, QPointF at, int angle) {
 class BoardRowClickTest : public SettledTableFixture {
 protected:
     BoardRowClickTest() {
-        LoadHistoryBoard(client->context).Show();
+        LoadHistoryBoard(client->view).Show();
         shell.Sync();
     }
 
@@ -126,8 +126,8 @@ TEST_F(BoardRowClickTest, TheRowUnderTheMouseCountsFromTheTopLineShown) {
 TEST_F(BoardRowClickTest, ABoardOfManyRoundsOpensOnTheNewestAndScrollsAllItsListsAlike) {
     constexpr int kRounds = 60;
     FillBoard(kRounds);
-    CloseHistoryBoard(client->context);
-    ToggleHistoryBoard(client->context);
+    CloseHistoryBoard(client->view);
+    ToggleHistoryBoard(client->view);
     shell.Sync();
     const ListRows rows = ListRowsOf(Grade(1));
     ASSERT_LT(2 * rows.shown + 3, kRounds);
@@ -179,10 +179,8 @@ TEST_F(BoardRowClickTest, APressBelowTheLastRowOrOnTheFrameSelectsNothing) {
 
 TEST_F(BoardRowClickTest, ADoubleClickedRowShowsThatRoundsResult) {
     SeatPlayers({u"甲", u"乙", u"丙", u"丁"});
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
     Result().Hide();
     shell.Sync();
 

@@ -42,7 +42,7 @@ struct SeatedTable {
             main.SetCaption(Control(main, "Cash", p), u"12000金币");
             main.SetCaption(Control(main, "Level", p), u"农民");
         }
-        ShowSystemLine(client->context, 1, u"欢迎来到牛牛");
+        ShowSystemLine(client->view, 1, u"欢迎来到牛牛");
         main.SetText(Control(main, "Chat"), u"大家好，祝好运！");
     }
 
@@ -129,8 +129,8 @@ TEST(TableRenderTest, AnUndrawableCardShowsItsBackAmongTheFaces) {
     }
     table.client->table.BankerPos = 0;
     table.client->deal.DealStep = 1;
-    StartDeal(table.client->context);
-    RevealHand(table.client->context, 1);
+    StartDeal(table.client->view, *table.client->TimerDcard, table.client->ports.waits);
+    RevealHand(*table.client, table.client->view, table.client->table, table.client->ports.waits, 1);
     EXPECT_FALSE(main.minimized);
     EXPECT_FALSE(table.fake.lobby.RestoreSent());
     const Item& back = Control(main, "cardImage1", 1);

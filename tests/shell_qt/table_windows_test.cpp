@@ -163,7 +163,7 @@ TEST_F(TableWindowsTest, TheExitDialogShowsItsQuestionItsWarningInARoundAndBothB
 
 TEST_F(TableWindowsTest, ConfirmingTheExitSendsTheLeaveFrameAndGoesBackToTheLobby) {
     table.Table().Players[1].NickName = u"左边";
-    ShowPlayerInfo(table.client->context, 1);
+    ShowPlayerInfo(table.client->view, table.client->table, 1);
     Key(Qt::Key_Escape);
     Click("frmExit", table.client->view.ui.exit.pbCloseMe);
     EXPECT_TRUE(LeaveFrameSent());
@@ -274,7 +274,8 @@ TEST_F(TableWindowsTest, AWindowMinimisedFromOutsideIsKnownToTheTable) {
 TEST_F(TableWindowsTest, AfterARoundTheResultTheHistoryThePlayerCardAndThePromptShowEveryControl) {
     const char16_t* names[] = {u"自己", u"左边", u"对面", u"右边"};
     for (int p = 0; p < kPositions; ++p) table.Table().Players[p].NickName = names[p];
-    BankerCall(table.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0));
+    BankerCall(*table.client, table.client->view, table.client->table, table.client->pick, table.client->reconnect,
+               *table.client->TimerDcard, *table.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(1), 0));
     round_result::Message result;
     for (int p = 0; p < kPositions; ++p) {
         round_result::Entry& entry = result.entries[static_cast<std::size_t>(p)];
@@ -285,24 +286,25 @@ TEST_F(TableWindowsTest, AfterARoundTheResultTheHistoryThePlayerCardAndThePrompt
     Frame frame{};
     frame[offset::kType] = msg::kRoundResult;
     round_result::Write(frame, result);
-    SettleRound(table.client->context, frame);
+    SettleRound(table.client->view, table.client->table, table.client->sounds, table.client->launch, table.client->gbk,
+                table.client->ports.desktop, frame);
     shell.Sync();
 
     Form& window = table.client->view.ui.suanfen.form;
     ASSERT_TRUE(window.visible);
     ExpectControlsVisibleInside(window, Render("suanfen", "result-window.png"));
 
-    ToggleHistoryBoard(table.client->context);
+    ToggleHistoryBoard(table.client->view);
     shell.Sync();
     ASSERT_TRUE(table.client->view.ui.Hero.form.visible);
     ExpectControlsVisibleInside(table.client->view.ui.Hero.form, Render("Hero", "history-board.png"));
 
-    ShowPlayerInfo(table.client->context, 1);
+    ShowPlayerInfo(table.client->view, table.client->table, 1);
     shell.Sync();
     ASSERT_TRUE(table.client->view.ui.Information.form.visible);
     ExpectControlsVisibleInside(table.client->view.ui.Information.form, Render("Information", "information-card.png"));
 
-    ShowPrompt(table.client->context, u"请选择三张牌组合成牛");
+    ShowPrompt(table.client->view, u"请选择三张牌组合成牛");
     shell.Sync();
     ExpectControlsVisibleInside(table.client->view.ui.ChuPai.form, Render("ChuPai", "bull-prompt.png"));
 }

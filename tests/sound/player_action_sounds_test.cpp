@@ -30,8 +30,11 @@ protected:
     }
 
     std::vector<std::string> Played() const { return EffectFiles(fake.sound); }
-    SoundSwitches& Switches() { return client->soundSwitches; }
-    void Click(int j) { OwnCardMouseDown(client->context, OwnCard(j).index, kLeftButton); }
+    SoundSwitches& Switches() { return client->sounds.switches; }
+    void Click(int j) {
+        OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, OwnCard(j).index,
+                         kLeftButton);
+    }
 };
 
 TEST_F(SoundActionTest, ARaisedCardAndALoweredCardEachClickWithTheSystemSounds) {
@@ -61,20 +64,20 @@ TEST_F(SoundActionTest, TheHintClicksEveryCardInHandOrderThenPlaysItsOwnSound) {
         Switches().SystemSoundOn = c.systemOn;
         Switches().FunctionSoundOn = c.functionOn;
         fake.sound.ClearCalls();
-        OperationClick(client->context, kHint);
+        OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, kHint);
         EXPECT_EQ(Played(), c.played) << c.systemOn << c.functionOn;
     }
 }
 
 TEST_F(SoundActionTest, DecliningTheBankerSoundsWithTheFunctionSoundsAndCallingItIsSilent) {
-    OperationClick(client->context, kCall);
+    OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, kCall);
     EXPECT_TRUE(Played().empty());
     Table().ActionOpen = true;
-    OperationClick(client->context, kDecline);
+    OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, kDecline);
     EXPECT_EQ(Played(), std::vector<std::string>{"sys080.wav"});
     Table().ActionOpen = true;
     Switches().FunctionSoundOn = false;
-    OperationClick(client->context, kDecline);
+    OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, kDecline);
     EXPECT_EQ(Played().size(), 1u);
 }
 
@@ -91,7 +94,7 @@ TEST_F(SoundActionTest, AHandWithoutABullSoundsWhenSentUnlessTheTableIsMinimised
         Main().minimized = c.minimised;
         Switches().SystemSoundOn = c.systemOn;
         fake.sound.ClearCalls();
-        ShowHand(client->context);
+        ShowHand(client->view, client->table, client->pick, client->transport, client->sounds);
         EXPECT_EQ(Played(), c.sounds ? std::vector<std::string>{"sys080.wav"} : std::vector<std::string>{})
             << c.minimised << c.systemOn;
     }
@@ -100,25 +103,25 @@ TEST_F(SoundActionTest, AHandWithoutABullSoundsWhenSentUnlessTheTableIsMinimised
 TEST_F(SoundActionTest, ABullSentIsSilent) {
     DealOwnHand(kBullHand);
     Raise({2, 3, 4});
-    ShowHand(client->context);
+    ShowHand(client->view, client->table, client->pick, client->transport, client->sounds);
     EXPECT_TRUE(Played().empty());
 }
 
 TEST_F(SoundActionTest, TheOwnBetPlaysItsSoundWithTheSystemSounds) {
     Main().SetCaption(Ctl("Cash_other0"), u"100");
-    SendCoinClick(client->context);
+    SendCoinClick(client->view, client->table, client->transport, client->sounds);
     EXPECT_EQ(Played(), std::vector<std::string>{"showmoney.wav"});
     Switches().SystemSoundOn = false;
     Main().SetCaption(Ctl("Cash_other0"), u"100");
-    SendCoinClick(client->context);
+    SendCoinClick(client->view, client->table, client->transport, client->sounds);
     EXPECT_EQ(Played().size(), 1u);
 }
 
 TEST_F(SoundActionTest, WithTheBetSoundMissingTheBetIsSilentAndTheMusicHasStopped) {
     ASSERT_TRUE(fake.sound.ChannelState(kEffectChannel).playing) << "the music from start-up";
-    fake.sound.SetUnreadable(client->soundFiles.Of(TableSound::BetPlaced));
+    fake.sound.SetUnreadable(client->sounds.files.Of(TableSound::BetPlaced));
     Main().SetCaption(Ctl("Cash_other0"), u"100");
-    SendCoinClick(client->context);
+    SendCoinClick(client->view, client->table, client->transport, client->sounds);
     EXPECT_FALSE(fake.sound.ChannelState(kEffectChannel).playing);
     EXPECT_TRUE(fake.sound.ChannelState(kEffectChannel).path.empty());
     EXPECT_TRUE(Switches().FunctionSoundOn);

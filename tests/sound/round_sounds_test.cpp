@@ -3,12 +3,12 @@
 // that fails on the way, which leaves the function sounds off for the rest of the round.
 #include <gtest/gtest.h>
 
+#include "launch/frame_dispatch.h"
 #include "launch/leaving.h"
 #include "sound/sound_calls.h"
 #include "table/betting.h"
 #include "table/bull_picking.h"
 #include "table/countdowns.h"
-#include "table/dispatch.h"
 #include "table/round_fixture.h"
 
 namespace tandrel {
@@ -22,9 +22,9 @@ class SoundRoundTest : public ::testing::Test {
 protected:
     const FakeSound::Channel& Effect() const { return r.fake.sound.ChannelState(kEffectChannel); }
     std::vector<std::string> Played() const { return EffectFiles(r.fake.sound); }
-    SoundSwitches& Switches() { return r.client->soundSwitches; }
+    SoundSwitches& Switches() { return r.client->sounds.switches; }
 
-    void Deal() { DispatchFrame(r.client->context, DealFrame()); }
+    void Deal() { DispatchFrame(*r.client, DealFrame()); }
 
     RoundTable r;
 };
@@ -64,7 +64,8 @@ TEST_F(SoundRoundTest, WithoutSystemSoundsARaisedCardIsSilentWhileTheDealStillCl
     Switches().SystemSoundOn = false;
     r.fake.sound.ClearCalls();
     Deal();
-    OwnCardMouseDown(r.client->context, r.Table().Seats[0].Cards[0].ImageSlot, 1);
+    OwnCardMouseDown(r.client->view, r.client->table, r.client->pick, r.client->transport, r.client->sounds,
+                     r.Table().Seats[0].Cards[0].ImageSlot, 1);
     EXPECT_EQ(CountOf(Played(), "sys010.wav"), kClicksPerDeal);
     EXPECT_EQ(CountOf(Played(), "sys020.wav"), 0);
 }
@@ -73,14 +74,15 @@ TEST_F(SoundRoundTest, WithoutFunctionSoundsTheDealIsSilentWhileARaisedCardClick
     Switches().FunctionSoundOn = false;
     r.fake.sound.ClearCalls();
     Deal();
-    OwnCardMouseDown(r.client->context, r.Table().Seats[0].Cards[0].ImageSlot, 1);
+    OwnCardMouseDown(r.client->view, r.client->table, r.client->pick, r.client->transport, r.client->sounds,
+                     r.Table().Seats[0].Cards[0].ImageSlot, 1);
     EXPECT_EQ(Played(), std::vector<std::string>{"sys020.wav"});
 }
 
 // The pump steps the countdown once a second: 10 is shown at the start, then 9 .. 0, then it expires.
 TEST_F(SoundRoundTest, TheTurnCountdownTicksForEachSecondShownBelowSixAndNotAtExpiry) {
     r.GoLive();
-    StartTurnCountdown(r.client->context, 2, 10);
+    StartTurnCountdown(r.client->view, r.client->table, 2, 10);
     r.fake.sound.ClearCalls();
     std::vector<int> tickedAt;
     for (int second = 0; second < 13; ++second) {
@@ -96,11 +98,14 @@ TEST_F(SoundRoundTest, TheTurnCountdownTicksForEachSecondShownBelowSixAndNotAtEx
 
 TEST_F(SoundRoundTest, TheContinueCountdownAndASilencedTurnCountdownDoNotTick) {
     r.fake.sound.ClearCalls();
-    StartContinueCountdown(r.client->context, 5);
-    for (int second = 0; second < 5; ++second) ContinueCountdownStep(r.client->context);
+    StartContinueCountdown(r.client->view, r.client->table, 5);
+    for (int second = 0; second < 5; ++second)
+        ContinueCountdownStep(r.client->view, r.client->table, r.client->reconnect, r.client->transport,
+                              *r.client->TimerDcard);
     Switches().FunctionSoundOn = false;
-    StartTurnCountdown(r.client->context, 0, 5);
-    for (int second = 0; second < 5; ++second) TurnCountdownStep(r.client->context);
+    StartTurnCountdown(r.client->view, r.client->table, 0, 5);
+    for (int second = 0; second < 5; ++second)
+        TurnCountdownStep(r.client->view, r.client->table, r.client->pick, r.client->transport, r.client->sounds);
     EXPECT_EQ(r.Table().Countdown, 0);
     EXPECT_TRUE(Played().empty());
 }
@@ -108,23 +113,24 @@ TEST_F(SoundRoundTest, TheContinueCountdownAndASilencedTurnCountdownDoNotTick) {
 TEST_F(SoundRoundTest, EveryShownHandPlaysItsSoundUnderTheFunctionSwitch) {
     for (int position = 0; position < kPositions; ++position) {
         r.fake.sound.ClearCalls();
-        DispatchFrame(r.client->context, HandShownFrame(RoundTable::SeatOf(position), 3));
+        DispatchFrame(*r.client, HandShownFrame(RoundTable::SeatOf(position), 3));
         EXPECT_EQ(Played(), std::vector<std::string>{"sys070.wav"}) << position;
     }
     Switches().FunctionSoundOn = false;
     r.fake.sound.ClearCalls();
-    DispatchFrame(r.client->context, HandShownFrame(RoundTable::SeatOf(1), 3));
+    DispatchFrame(*r.client, HandShownFrame(RoundTable::SeatOf(1), 3));
     EXPECT_TRUE(Played().empty());
 }
 
 TEST_F(SoundRoundTest, ADeviceLostDuringTheMusicSilencesTheRestOfTheRoundWithoutAWord) {
     r.fake.sound.SetFailing(true);
     r.fake.sound.ClearCalls();
-    DispatchFrame(r.client->context, HandShownFrame(RoundTable::SeatOf(1), 3));
+    DispatchFrame(*r.client, HandShownFrame(RoundTable::SeatOf(1), 3));
     EXPECT_FALSE(Switches().FunctionSoundOn);
     EXPECT_TRUE(Switches().SystemSoundOn);
     Deal();
-    OwnCardMouseDown(r.client->context, r.Table().Seats[0].Cards[0].ImageSlot, 1);
+    OwnCardMouseDown(r.client->view, r.client->table, r.client->pick, r.client->transport, r.client->sounds,
+                     r.Table().Seats[0].Cards[0].ImageSlot, 1);
     EXPECT_TRUE(Played().empty()) << "nothing loads on a lost device";
     EXPECT_TRUE(r.fake.messageBox.ShownBoxes().empty());
     EXPECT_EQ(r.client->deal.DealStep, kDealDone) << "the deal goes on silently";
@@ -143,14 +149,14 @@ TEST(SoundStartUpTest, WithoutASoundDeviceTheTableStartsSilentlyWithTheFunctionS
     fake.desktop.SetLaunchString(kRoundLaunchLine);
     Client client(fake.Ports());
     StartUp(client);
-    EXPECT_FALSE(client.soundSwitches.FunctionSoundOn);
-    EXPECT_TRUE(client.soundSwitches.SystemSoundOn);
-    EXPECT_TRUE(client.soundSwitches.MusicOn);
+    EXPECT_FALSE(client.sounds.switches.FunctionSoundOn);
+    EXPECT_TRUE(client.sounds.switches.SystemSoundOn);
+    EXPECT_TRUE(client.sounds.switches.MusicOn);
     for (const FakeSound::Call& call : fake.sound.Calls()) {
         EXPECT_FALSE(call.op == Op::Play || (call.op == Op::Load && call.result)) << "nothing plays";
     }
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
-    EXPECT_FALSE(client.Ended);
+    EXPECT_FALSE(client.Ended());
 }
 
 }  // namespace

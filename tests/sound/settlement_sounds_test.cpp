@@ -2,10 +2,10 @@
 // results never.
 #include <gtest/gtest.h>
 
+#include "launch/frame_dispatch.h"
 #include "records/settled_table_fixture.h"
 #include "sound/sound_calls.h"
 #include "sound/table_sounds.h"
-#include "table/dispatch.h"
 
 namespace tandrel {
 namespace {
@@ -19,16 +19,16 @@ protected:
     SoundSettlementTest() {
         // The sound files as start-up builds them.
         InitResourcePaths(client->resourcePaths, folder.string());
-        InitSoundFiles(client->soundFiles, client->resourcePaths);
+        InitSoundFiles(client->sounds.files, client->resourcePaths);
     }
 
     // The own entry first, then every other seat with the same outcome and amount.
     void Settle(std::uint8_t ownOutcome, std::uint64_t ownAmount, std::uint8_t othersOutcome) {
         constexpr std::uint64_t kOthersAmount = 500;
-        DispatchFrame(client->context, ResultFrame(1, {{{kOwnSeatBit, ownOutcome, ownAmount},
-                                                        {1, othersOutcome, kOthersAmount},
-                                                        {4, othersOutcome, kOthersAmount},
-                                                        {8, othersOutcome, kOthersAmount}}}));
+        DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, ownOutcome, ownAmount},
+                                                {1, othersOutcome, kOthersAmount},
+                                                {4, othersOutcome, kOthersAmount},
+                                                {8, othersOutcome, kOthersAmount}}}));
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(SoundSettlementTest, TheOwnWinOrLossSoundsAndAResultOfNothingIsSilent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        client->soundSwitches.SystemSoundOn = c.systemOn;
+        client->sounds.switches.SystemSoundOn = c.systemOn;
         // Every other seat wins or loses something: only the own result sounds.
         for (const std::uint8_t others : {kWon, kLost}) {
             fake.sound.ClearCalls();

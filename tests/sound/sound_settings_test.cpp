@@ -23,10 +23,14 @@ class SoundSettingsTest : public ::testing::Test {
 protected:
     Form& Dialog() { return *r.client->view.model.FindForm("VosSet"); }
     Item& Row(int i) { return Control(Dialog(), "Command2", i); }
-    SoundSwitches& Switches() { return r.client->soundSwitches; }
+    SoundSwitches& Switches() { return r.client->sounds.switches; }
     const FakeSound::Channel& Effect() const { return r.fake.sound.ChannelState(kEffectChannel); }
 
-    void SettingsButton() { AnNiuClick(r.client->context, kSettingsButton); }
+    void SettingsButton() {
+        AnNiuClick(r.client->view, r.client->table, r.client->reconnect, r.client->transport, r.client->sounds,
+                   r.client->soundSettings, r.client->chat, *r.client->TimerDcard, r.client->launch, r.client->settings,
+                   r.client->gbk, r.client->ports.desktop, kSettingsButton);
+    }
     // A click as the shell delivers it.
     void Click(const char* item, int index) {
         r.client->OnItemEvent(ItemEvent{"VosSet", item, index, MouseAction::Click, 1, 10, 10});
@@ -35,7 +39,7 @@ protected:
     void Ok() { Click("Command1", kOkButton); }
     void Cancel() { Click("Command1", kCancelButton); }
     bool MusicPlays() const {
-        return Effect().playing && Effect().looping && Effect().path == r.client->soundFiles.Music;
+        return Effect().playing && Effect().looping && Effect().path == r.client->sounds.files.Music;
     }
 
     RoundTable r;

@@ -56,8 +56,8 @@ protected:
 };
 
 TEST_P(SoundTableTest, PlaysItsFileOnceOnTheEffectChannelAtFullVolume) {
-    SoundSwitches switches;
-    PlayTableSound(sound, switches, files, GetParam().sound);
+    TableSounds sounds{sound, {}, files};
+    PlayTableSound(sounds, GetParam().sound);
     std::vector<Op> expected{Op::Stop, Op::Load, Op::Play, Op::SetVolume};
     // The deal opens the device again and stops the channel before every click.
     if (GetParam().sound == TableSound::CardDealt)
@@ -71,15 +71,15 @@ TEST_P(SoundTableTest, PlaysItsFileOnceOnTheEffectChannelAtFullVolume) {
 }
 
 TEST_P(SoundTableTest, ItsOwnSwitchSilencesItAndTheOtherDoesNot) {
-    SoundSwitches switches;
-    OwnSwitch(switches) = false;
-    PlayTableSound(sound, switches, files, GetParam().sound);
+    TableSounds own{sound, {}, files};
+    OwnSwitch(own.switches) = false;
+    PlayTableSound(own, GetParam().sound);
     EXPECT_TRUE(sound.Calls().empty());
 
-    SoundSwitches other;
-    OtherSwitch(other) = false;
-    other.MusicOn = false;
-    PlayTableSound(sound, other, files, GetParam().sound);
+    TableSounds other{sound, {}, files};
+    OtherSwitch(other.switches) = false;
+    other.switches.MusicOn = false;
+    PlayTableSound(other, GetParam().sound);
     EXPECT_EQ(EffectFiles(sound), std::vector<std::string>{FileNameOf(GetParam().path)});
 }
 

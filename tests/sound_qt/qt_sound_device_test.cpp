@@ -107,16 +107,17 @@ TEST_F(QtSoundDeviceTest, ATableWithoutASoundServerDealsSilentlyWithTheFunctionS
                    fake.webPanes});
     StartUp(client);
     fake.lobby.AddWindow(client.launch.LobbyTitle);
-    InitDealing(client.context);
-    ResetTable(client.context);
+    InitDealing(client, client.view, client.table, client.deal, *client.TimerDcard, *client.TimerShuffle,
+                client.ports.waits);
+    ResetTable(client.view, client.table, client.reconnect, *client.TimerDcard);
     ASSERT_TRUE(WaitFor([&] { return sound.Device() == DeviceState::Failed; }, 5000));
     client.deal.DealStep = 1;
-    StartDeal(client.context);
+    StartDeal(client.view, *client.TimerDcard, client.ports.waits);
     EXPECT_EQ(client.deal.DealStep, kDealDone);
-    EXPECT_FALSE(client.soundSwitches.FunctionSoundOn);
-    EXPECT_TRUE(client.soundSwitches.SystemSoundOn);
+    EXPECT_FALSE(client.sounds.switches.FunctionSoundOn);
+    EXPECT_TRUE(client.sounds.switches.SystemSoundOn);
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
-    EXPECT_FALSE(client.Ended);
+    EXPECT_FALSE(client.Ended());
 }
 
 TEST_F(QtSoundDeviceTest, AStalledServerHoldsUpNoCall) {

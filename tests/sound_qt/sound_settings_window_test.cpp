@@ -87,8 +87,8 @@ TEST_F(SoundSettingsWindowTest, TogglesAndOkAndCancelWorkWithTheMouse) {
     const QImage before = shell.RenderForm("VosSet");
     ClickOn("VosSet", Control(Dialog(), "Command2", kSystemSoundRow));
     ClickOn("VosSet", Control(Dialog(), "Command2", kMusicRow));
-    EXPECT_FALSE(r.client->soundSwitches.SystemSoundOn);
-    EXPECT_FALSE(r.client->soundSwitches.MusicOn);
+    EXPECT_FALSE(r.client->sounds.switches.SystemSoundOn);
+    EXPECT_FALSE(r.client->sounds.switches.MusicOn);
     const QImage toggled = shell.RenderForm("VosSet");
     ASSERT_TRUE(toggled.save(RenderPath("sound-settings-toggled.png")));
     const Item& row = Control(Dialog(), "Command2", kSystemSoundRow);
@@ -97,14 +97,14 @@ TEST_F(SoundSettingsWindowTest, TogglesAndOkAndCancelWorkWithTheMouse) {
 
     ClickOn("VosSet", Control(Dialog(), "Command1", kCancelButton));
     EXPECT_FALSE(Window("VosSet").isVisible());
-    EXPECT_TRUE(r.client->soundSwitches.SystemSoundOn);
-    EXPECT_TRUE(r.client->soundSwitches.MusicOn);
+    EXPECT_TRUE(r.client->sounds.switches.SystemSoundOn);
+    EXPECT_TRUE(r.client->sounds.switches.MusicOn);
 
     OpenWithTheSettingsButton();
     ClickOn("VosSet", Control(Dialog(), "Command2", kFunctionSoundRow));
     ClickOn("VosSet", Control(Dialog(), "Command1", kOkButton));
     EXPECT_FALSE(Window("VosSet").isVisible());
-    EXPECT_FALSE(r.client->soundSwitches.FunctionSoundOn);
+    EXPECT_FALSE(r.client->sounds.switches.FunctionSoundOn);
 }
 
 }  // namespace

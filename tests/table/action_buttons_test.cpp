@@ -41,8 +41,12 @@ TEST_F(ActionButtonsTest, ContinueMarksTheOwnSeatReadyOnceAndLocksItself) {
     Main().SetVisible(Ctl("Time_Img"), true);
     Window("suanfen").Show();
     Window("Hero").Show();
-    AnNiuClick(client->context, kContinue);
-    AnNiuClick(client->context, kContinue);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               kContinue);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               kContinue);
 
     const TableState& t = Table();
     EXPECT_EQ(ReadyFrames(), 1);
@@ -64,10 +68,14 @@ TEST_F(ActionButtonsTest, ContinueSaysReadyAfterTheThreeOthersWereReadyFirst) {
     for (int q = 1; q < kPositions; ++q) Main().SetVisible(Ctl("ok", q), true);
     Frame marksNobody{};
     marksNobody[offset::kType] = 23;
-    PlayerReady(client->context, marksNobody);
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, marksNobody);
     ASSERT_TRUE(Table().TableCleared);
-    AnNiuClick(client->context, kContinue);
-    AnNiuClick(client->context, kContinue);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               kContinue);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               kContinue);
     EXPECT_EQ(ReadyFrames(), 1);
     EXPECT_TRUE(Ctl("ok", 0).visible);
     EXPECT_TRUE(Table().ContinueLocked);
@@ -89,7 +97,9 @@ TEST_F(ActionButtonsTest, ContinueResetsAnUnclearedTableAndSendsReadyOnlyOutside
         Table().TableCleared = c.tableCleared;
         Table().RoundActive = c.roundActive;
         Table().Seats[1].Cards[0].ImageSlot = 3;
-        AnNiuClick(client->context, kContinue);
+        AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds,
+                   client->soundSettings, client->chat, *client->TimerDcard, client->launch, client->settings,
+                   client->gbk, client->ports.desktop, kContinue);
         EXPECT_TRUE(Table().TableCleared);
         EXPECT_EQ(Table().Seats[1].Cards[0].ImageSlot, c.reset ? -1 : 3);
         EXPECT_EQ(ReadyFrames(), c.readyFrames);
@@ -98,27 +108,37 @@ TEST_F(ActionButtonsTest, ContinueResetsAnUnclearedTableAndSendsReadyOnlyOutside
 
 TEST_F(ActionButtonsTest, ContinueWhileLockedDoesNothing) {
     Table().ContinueLocked = true;
-    AnNiuClick(client->context, kContinue);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               kContinue);
     EXPECT_EQ(ReadyFrames(), 0);
     EXPECT_FALSE(Table().OwnReady);
 }
 
 TEST_F(ActionButtonsTest, RecordTogglesTheResultWindowCentredOnTheTable) {
     Form& result = Window("suanfen");
-    AnNiuClick(client->context, 5);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               5);
     EXPECT_TRUE(result.visible);
     EXPECT_EQ(result.left, Main().left + (Main().width - result.width) / 2);
     EXPECT_EQ(result.top, Main().top + (Main().height - result.height) / 2);
-    AnNiuClick(client->context, 5);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               5);
     EXPECT_FALSE(result.visible);
-    AnNiuClick(client->context, 5);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               5);
     EXPECT_TRUE(result.visible);
 }
 
 TEST_F(ActionButtonsTest, EveryOtherButtonClosesTheResultWindow) {
     for (int index : {0, 1, 3, 4, 6, 7, 8}) {
         Window("suanfen").Show();
-        AnNiuClick(client->context, index);
+        AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds,
+                   client->soundSettings, client->chat, *client->TimerDcard, client->launch, client->settings,
+                   client->gbk, client->ports.desktop, index);
         EXPECT_FALSE(Window("suanfen").visible) << index;
     }
 }
@@ -126,23 +146,33 @@ TEST_F(ActionButtonsTest, EveryOtherButtonClosesTheResultWindow) {
 TEST_F(ActionButtonsTest, HideMinimisesTheTableAndClosesItsWindows) {
     Window("Hero").Show();
     Window("Talk").Show();
-    AnNiuClick(client->context, 4);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               4);
     EXPECT_TRUE(Main().minimized);
     EXPECT_FALSE(Window("Hero").visible);
     EXPECT_FALSE(Window("Talk").visible);
 }
 
 TEST_F(ActionButtonsTest, HistoryTogglesTheBoard) {
-    AnNiuClick(client->context, 6);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               6);
     EXPECT_TRUE(Window("Hero").visible);
-    AnNiuClick(client->context, 6);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               6);
     EXPECT_FALSE(Window("Hero").visible);
 }
 
 TEST_F(ActionButtonsTest, RulesOpensTheRulesPageOnTheConfiguredHost) {
-    AnNiuClick(client->context, 7);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               7);
     client->settings.RulesHost = u"rules.example.org";
-    AnNiuClick(client->context, 7);
+    AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
+               client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,
+               7);
     EXPECT_EQ(fake.desktop.OpenedAddresses(),
               (std::vector<std::string>{"http://www.tandrel.net/gameinfo/qorv/index.php",
                                         "http://rules.example.org/gameinfo/qorv/index.php"}));
@@ -157,10 +187,14 @@ TEST_F(ActionButtonsTest, ExitTogglesTheDialogWithTheWarningOnlyForAPlayerInARou
     for (const Case& c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
         Table().RoundActive = c.roundActive;
         client->launch.Spectator = c.spectator;
-        AnNiuClick(client->context, 8);
+        AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds,
+                   client->soundSettings, client->chat, *client->TimerDcard, client->launch, client->settings,
+                   client->gbk, client->ports.desktop, 8);
         EXPECT_TRUE(client->view.frmExit.visible);
         EXPECT_EQ(Control(client->view.frmExit, "Label2").visible, c.warning);
-        AnNiuClick(client->context, 8);
+        AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds,
+                   client->soundSettings, client->chat, *client->TimerDcard, client->launch, client->settings,
+                   client->gbk, client->ports.desktop, 8);
         EXPECT_FALSE(client->view.frmExit.visible);
     }
 }

@@ -32,12 +32,12 @@ protected:
         fake.desktop.SetLaunchString(kActionLaunchLine);
         StartUp(*client);
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        ResetTable(client->context);
+        ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
         TableState& t = client->table;
         t.Seats[0].SeatBit = kOwnSeat;
         t.SessionLive = true;
         t.ActionOpen = true;
-        client->net.KeptPair = {0x12, 0x34};
+        client->transport.net.KeptPair = {0x12, 0x34};
     }
 
     Form& Main() { return client->view.MainForm; }
@@ -65,7 +65,7 @@ protected:
     // Every frame waiting in the send ring, oldest first.
     std::vector<Frame> QueuedFrames() {
         std::vector<Frame> frames;
-        while (TakeSendFrame(client->net)) frames.push_back(client->net.SendBuffer);
+        while (TakeSendFrame(client->transport.net)) frames.push_back(client->transport.net.SendBuffer);
         return frames;
     }
 

@@ -26,7 +26,7 @@ protected:
         frame[offset::kSeat] = kOwnSeat;
         PutLE64(frame, 16, maxBet);
         PutLE64(frame, 24, minBet);
-        BettingOpen(client->context, frame);
+        BettingOpen(client->view, client->table, frame);
     }
 
     double KnobOffset() { return Ctl("move_img").left - kBarLeft; }
@@ -56,40 +56,40 @@ TEST_F(BettingTest, BarClickPutsTheKnobCentreUnderTheMouseAndShowsItsAmount) {
         SCOPED_TRACE(c.x);
         Table().MinBet = c.minBet;
         Table().MaxBet = c.maxBet;
-        SliderBarMouseDown(client->context, c.x);
+        SliderBarMouseDown(client->view, client->table, c.x);
         EXPECT_DOUBLE_EQ(KnobOffset(), c.knobOffset);
         EXPECT_EQ(Amount(), c.amount);
     }
 }
 
 TEST_F(BettingTest, DraggingMovesTheKnobByTheMouseFromWhereItWasTakenAndStopsAtTheEnds) {
-    SliderBarMouseDown(client->context, 107);  // knob at 89.5
-    KnobMouseDown(client->context, 10.4);      // held 10 pixels in
+    SliderBarMouseDown(client->view, client->table, 107);  // knob at 89.5
+    KnobMouseDown(client->bet, 10.4);                      // held 10 pixels in
     EXPECT_TRUE(client->bet.Dragging);
     EXPECT_EQ(client->bet.GrabOffset, 10);
-    KnobMouseMove(client->context, 30);
+    KnobMouseMove(client->view, client->table, client->bet, 30);
     EXPECT_DOUBLE_EQ(KnobOffset(), 109.5);
     EXPECT_EQ(Amount(), u"651");  // 650.56
-    KnobMouseMove(client->context, 500);
+    KnobMouseMove(client->view, client->table, client->bet, 500);
     EXPECT_DOUBLE_EQ(KnobOffset(), 179);
     EXPECT_EQ(Amount(), u"1000");
-    KnobMouseMove(client->context, -500);
+    KnobMouseMove(client->view, client->table, client->bet, -500);
     EXPECT_DOUBLE_EQ(KnobOffset(), 0);
     EXPECT_EQ(Amount(), u"100");
-    KnobMouseUp(client->context);
+    KnobMouseUp(client->bet);
     EXPECT_FALSE(client->bet.Dragging);
-    KnobMouseMove(client->context, 60);
+    KnobMouseMove(client->view, client->table, client->bet, 60);
     EXPECT_DOUBLE_EQ(KnobOffset(), 0) << "a move without a press does nothing";
 }
 
 TEST_F(BettingTest, AMoveBeforeAnyPressDoesNothing) {
-    KnobMouseMove(client->context, 80);
+    KnobMouseMove(client->view, client->table, client->bet, 80);
     EXPECT_DOUBLE_EQ(KnobOffset(), 0);
     EXPECT_EQ(Amount(), u"100");
 }
 
 TEST_F(BettingTest, BetWithoutTouchingTheSliderPlacesTheSmallestBet) {
-    SendCoinClick(client->context);
+    SendCoinClick(client->view, client->table, client->transport, client->sounds);
     const std::vector<Frame> frames = QueuedFrames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0][offset::kType], 5);
@@ -100,9 +100,9 @@ TEST_F(BettingTest, BetWithoutTouchingTheSliderPlacesTheSmallestBet) {
 
 TEST_F(BettingTest, BetSendsTheAmountLittleEndianAndPutsTheTableIntoWaiting) {
     OpenBetting(5000, 100);
-    SliderBarMouseDown(client->context, 17.5 + 179 * 1400.0 / 4900);  // 1500
+    SliderBarMouseDown(client->view, client->table, 17.5 + 179 * 1400.0 / 4900);  // 1500
     ASSERT_EQ(Amount(), u"1500");
-    SendCoinClick(client->context);
+    SendCoinClick(client->view, client->table, client->transport, client->sounds);
 
     const std::vector<Frame> frames = QueuedFrames();
     ASSERT_EQ(frames.size(), 1u);
@@ -126,7 +126,7 @@ TEST_F(BettingTest, BetSendsTheAmountLittleEndianAndPutsTheTableIntoWaiting) {
 
 TEST_F(BettingTest, BetWithAnEmptyBoxPromptsAndSendsNothing) {
     Main().SetCaption(Ctl("Cash_other0"), u"");
-    SendCoinClick(client->context);
+    SendCoinClick(client->view, client->table, client->transport, client->sounds);
     EXPECT_TRUE(QueuedFrames().empty());
     EXPECT_FALSE(Table().ActionSent);
     EXPECT_TRUE(Prompt().visible);
@@ -137,7 +137,7 @@ TEST_F(BettingTest, BetWithAnEmptyBoxPromptsAndSendsNothing) {
 
 TEST_F(BettingTest, BetOfZeroSendsNothingWithoutPrompt) {
     Main().SetCaption(Ctl("Cash_other0"), u"0");
-    SendCoinClick(client->context);
+    SendCoinClick(client->view, client->table, client->transport, client->sounds);
     EXPECT_TRUE(QueuedFrames().empty());
     EXPECT_FALSE(Prompt().visible);
 }

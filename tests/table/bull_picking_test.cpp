@@ -77,23 +77,27 @@ TEST_F(BullPickingTest, LeftClickRaisesAFifthOfTheHeightAndASecondLowers) {
     DealOwnHand(kBullHand);
     Main().SetVisible(Ctl("img_paiType", 0), true);
     const double left = OwnCard(1).left;
-    OwnCardMouseDown(client->context, OwnCard(1).index, kLeft);
+    OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, OwnCard(1).index,
+                     kLeft);
     EXPECT_DOUBLE_EQ(OwnCard(1).top, Table().CardBaseTop - 96.0 / 5);
     EXPECT_DOUBLE_EQ(OwnCard(1).left, left);
     EXPECT_DOUBLE_EQ(OwnCard(1).height, 96);
     EXPECT_FALSE(Ctl("img_paiType", 0).visible);
     EXPECT_FALSE(Raised(0));
-    OwnCardMouseDown(client->context, OwnCard(1).index, kLeft);
+    OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, OwnCard(1).index,
+                     kLeft);
     EXPECT_DOUBLE_EQ(OwnCard(1).top, Table().CardBaseTop);
-    OwnCardMouseDown(client->context, OwnCard(1).index, kLeft);
+    OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, OwnCard(1).index,
+                     kLeft);
     EXPECT_TRUE(Raised(1));
 }
 
 TEST_F(BullPickingTest, LeftClickOnAPictureThatHoldsNoOwnCardDoesNothing) {
     DealOwnHand(kBullHand);
     Table().Seats[0].CardCount = 3;  // cards 3 and 4 are not dealt yet
-    OwnCardMouseDown(client->context, OwnCard(4).index, kLeft);
-    OwnCardMouseDown(client->context, 9, kLeft);
+    OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, OwnCard(4).index,
+                     kLeft);
+    OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, 9, kLeft);
     for (int j = 0; j < 5; ++j) EXPECT_FALSE(Raised(j)) << j;
 }
 
@@ -122,7 +126,7 @@ TEST_F(BullPickingTest, ShowingTheHandChecksThePickAgainstTheHand) {
         SCOPED_TRACE(c.what);
         StartPick(c.hand, c.countdown);
         for (int j : c.raised) Raise({j});
-        OperationClick(client->context, 2);
+        OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, 2);
 
         const std::optional<Frame> frame = OnlyFrame();
         EXPECT_EQ(Prompt().visible, !c.prompt.empty());
@@ -155,11 +159,11 @@ TEST_F(BullPickingTest, ShowingTheHandChecksThePickAgainstTheHand) {
 
 TEST_F(BullPickingTest, AHandWithNoBullMarksTheActionSent) {
     StartPick(kNoBullHand, 12);
-    ShowHand(client->context);
+    ShowHand(client->view, client->table, client->pick, client->transport, client->sounds);
     EXPECT_TRUE(Table().ActionSent);
     StartPick(kBullHand, 12);
     Raise({2, 3, 4});
-    ShowHand(client->context);
+    ShowHand(client->view, client->table, client->pick, client->transport, client->sounds);
     EXPECT_FALSE(Table().ActionSent);
     EXPECT_EQ(Table().Countdown, 25);
 }
@@ -168,7 +172,7 @@ TEST_F(BullPickingTest, AShowAfterTheTurnClosedSendsNothing) {
     StartPick(kBullHand, 12);
     Table().ActionOpen = false;
     Raise({2, 3, 4});
-    ShowHand(client->context);
+    ShowHand(client->view, client->table, client->pick, client->transport, client->sounds);
     EXPECT_FALSE(OnlyFrame().has_value());
     EXPECT_FALSE(ChoicesShown());
 }
@@ -177,10 +181,12 @@ TEST_F(BullPickingTest, RightClickShowsTheHandOnlyWhileThePickIsOpen) {
     StartPick(kBullHand, 12);
     Raise({2, 3, 4});
     Table().BullPickOpen = false;  // as after the show button
-    OwnCardMouseDown(client->context, OwnCard(0).index, kRight);
+    OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, OwnCard(0).index,
+                     kRight);
     EXPECT_FALSE(OnlyFrame().has_value());
     Table().BullPickOpen = true;
-    OwnCardMouseDown(client->context, OwnCard(0).index, kRight);
+    OwnCardMouseDown(client->view, client->table, client->pick, client->transport, client->sounds, OwnCard(0).index,
+                     kRight);
     const std::optional<Frame> frame = OnlyFrame();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ((*frame)[offset::kParam11], 6);
@@ -205,7 +211,7 @@ TEST_F(BullPickingTest, HintRaisesWhatTheHandCanFormAndLowersTheRest) {
         SCOPED_TRACE(c.what);
         StartPick(c.hand, 12);
         Raise({0, 1});
-        OperationClick(client->context, 3);
+        OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, 3);
         for (int j = 0; j < 5; ++j) EXPECT_EQ(Raised(j), c.raised[j]) << j;
         EXPECT_FALSE(Ctl("img_paiType", 0).visible);
         EXPECT_TRUE(OnlyFrame() == std::nullopt);
@@ -217,7 +223,7 @@ TEST_F(BullPickingTest, HintRaisesWhatTheHandCanFormAndLowersTheRest) {
 TEST_F(BullPickingTest, HintOnAHandWithNoBullLowersAllAndShowsTheBadgeUnderTheHand) {
     StartPick(kNoBullHand, 12);
     Raise({1, 3});
-    Hint(client->context);
+    Hint(client->view, client->table, client->pick, client->sounds);
     for (int j = 0; j < 5; ++j) EXPECT_FALSE(Raised(j)) << j;
     const Item& badge = Ctl("img_paiType", 0);
     EXPECT_TRUE(badge.visible);
@@ -235,8 +241,8 @@ TEST_F(BullPickingTest, BankerChoiceQueuesTheChoiceAndClosesTheTurn) {
         SCOPED_TRACE(choice);
         StartPick(kBullHand, 12);
         Table().ActionSent = false;
-        ShowPrompt(client->context, u"x");
-        OperationClick(client->context, choice);
+        ShowPrompt(client->view, u"x");
+        OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, choice);
         const std::optional<Frame> frame = OnlyFrame();
         ASSERT_TRUE(frame.has_value());
         EXPECT_EQ(*frame, [&] {
@@ -269,16 +275,16 @@ TEST_F(BullPickingTest, ChoicesDoNothingUnlessTheTurnIsOpenOnALiveTable) {
         StartPick(kBullHand, 12);
         Table().SessionLive = c.live;
         Table().ActionOpen = c.open;
-        OperationClick(client->context, c.index);
+        OperationClick(client->view, client->table, client->pick, client->transport, client->sounds, c.index);
         EXPECT_TRUE(QueuedFrames().empty());
         EXPECT_TRUE(ChoicesShown());
     }
 }
 
 TEST_F(BullPickingTest, PromptShowsOneLineCentredOnTheTable) {
-    ShowPrompt(client->context, u"第一");
+    ShowPrompt(client->view, u"第一");
     Prompt().SetCaption(*Prompt().Find("Label2"), u"旧的");
-    ShowPrompt(client->context, u"第二");
+    ShowPrompt(client->view, u"第二");
     EXPECT_EQ(PromptLine("Label1"), u"第二");
     EXPECT_EQ(PromptLine("Label2"), u"");
     const Form& main = Main();

@@ -28,7 +28,7 @@ TEST_F(CountdownTest, TurnCountdownShowsTheSecondsInGreenInFrontAtThePositionsPl
         Main().SetVisible(Ctl("Time_Img"), false);
         Main().SetVisible(Ctl("Number"), false);
         Main().Add("cover" + std::to_string(c.position), ItemKind::Picture);
-        StartTurnCountdown(client->context, c.position, 20);
+        StartTurnCountdown(client->view, client->table, c.position, 20);
         EXPECT_TRUE(client->table.TurnCountdownOn);
         EXPECT_EQ(client->table.Countdown, 20);
         EXPECT_EQ(Number().caption, u"20");
@@ -47,7 +47,7 @@ TEST_F(CountdownTest, TurnCountdownShowsTheSecondsInGreenInFrontAtThePositionsPl
 TEST_F(CountdownTest, TurnClockPlacesScaleWithTheTable) {
     client->view.ScaleX = 0.78125f;
     client->view.ScaleY = 0.78125f;
-    StartTurnCountdown(client->context, 3, 25);
+    StartTurnCountdown(client->view, client->table, 3, 25);
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, 800 - 2 * 81);
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").top, 330 * 0.78125);
     EXPECT_DOUBLE_EQ(Number().left, 800 - 2 * 81 + 48 * 0.78125);
@@ -64,7 +64,7 @@ TEST_F(CountdownTest, HiddenTableStartsACountdownThePlayerMustAnswerAtZero) {
     for (const Case& c : cases) {
         client->table.HiddenMode = c.hidden;
         client->table.MustAct = c.mustAct;
-        StartTurnCountdown(client->context, 0, 25);
+        StartTurnCountdown(client->view, client->table, 0, 25);
         EXPECT_EQ(client->table.Countdown, c.start) << c.hidden << c.mustAct;
     }
 }
@@ -73,20 +73,20 @@ TEST_F(CountdownTest, TurnCountdownTurnsRedBelowSixAndThenExpires) {
     TableState& t = client->table;
     t.CountdownDefault = 10;
     t.ActionOpen = true;
-    StartTurnCountdown(client->context, 0, 7);
+    StartTurnCountdown(client->view, client->table, 0, 7);
     const struct {
         const char16_t* shown;
         std::uint32_t colour;
     } steps[] = {{u"6", kCountdownGreen}, {u"5", kCountdownRed}, {u"4", kCountdownRed}, {u"3", kCountdownRed},
                  {u"2", kCountdownRed},   {u"1", kCountdownRed}, {u"0", kCountdownRed}};
     for (const auto& step : steps) {
-        TurnCountdownStep(client->context);
+        TurnCountdownStep(client->view, client->table, client->pick, client->transport, client->sounds);
         EXPECT_EQ(Number().caption, step.shown);
         EXPECT_EQ(Number().foreColor, step.colour) << t.Countdown;
         EXPECT_TRUE(t.TurnCountdownOn);
         EXPECT_TRUE(ClockShown());
     }
-    TurnCountdownStep(client->context);
+    TurnCountdownStep(client->view, client->table, client->pick, client->transport, client->sounds);
     EXPECT_FALSE(t.TurnCountdownOn);
     EXPECT_FALSE(t.ActionOpen);
     EXPECT_EQ(t.Countdown, 10);
@@ -100,8 +100,8 @@ TEST_F(CountdownTest, HiddenTableAnswersAtTheFirstStep) {
     t.MustAct = true;
     t.CountdownDefault = 2;
     t.ActionOpen = true;
-    StartTurnCountdown(client->context, 0, 25);
-    TurnCountdownStep(client->context);
+    StartTurnCountdown(client->view, client->table, 0, 25);
+    TurnCountdownStep(client->view, client->table, client->pick, client->transport, client->sounds);
     EXPECT_FALSE(t.TurnCountdownOn);
     EXPECT_FALSE(t.ActionOpen);
     EXPECT_EQ(t.Countdown, 2);
@@ -131,16 +131,16 @@ TEST_F(CountdownTest, ExpiryPressesTheVisibleButtonsOfAPlayerWhoMustAct) {
         Main().SetVisible(Ctl("sendcoin"), false);
         Main().SetCaption(Ctl("Cash_other0"), u"200");
         Main().SetVisible(Ctl(c.button, c.index), true);
-        StartTurnCountdown(client->context, 0, 0);
-        TurnCountdownStep(client->context);
+        StartTurnCountdown(client->view, client->table, 0, 0);
+        TurnCountdownStep(client->view, client->table, client->pick, client->transport, client->sounds);
 
         if (c.sentType == 0) {
-            EXPECT_FALSE(TakeSendFrame(client->net));
+            EXPECT_FALSE(TakeSendFrame(client->transport.net));
         } else {
-            ASSERT_TRUE(TakeSendFrame(client->net));
-            EXPECT_EQ(client->net.SendBuffer[offset::kType], c.sentType);
-            EXPECT_EQ(client->net.SendBuffer[offset::kSeat], 4);
-            EXPECT_FALSE(TakeSendFrame(client->net));
+            ASSERT_TRUE(TakeSendFrame(client->transport.net));
+            EXPECT_EQ(client->transport.net.SendBuffer[offset::kType], c.sentType);
+            EXPECT_EQ(client->transport.net.SendBuffer[offset::kSeat], 4);
+            EXPECT_FALSE(TakeSendFrame(client->transport.net));
         }
         EXPECT_FALSE(t.ActionOpen);
         EXPECT_FALSE(t.TurnCountdownOn);
@@ -148,8 +148,8 @@ TEST_F(CountdownTest, ExpiryPressesTheVisibleButtonsOfAPlayerWhoMustAct) {
 }
 
 TEST_F(CountdownTest, StopCountdownDisplayHidesTheClockOnly) {
-    StartTurnCountdown(client->context, 0, 20);
-    StopCountdownDisplay(client->context);
+    StartTurnCountdown(client->view, client->table, 0, 20);
+    StopCountdownDisplay(client->view);
     EXPECT_FALSE(Ctl("Time_Img").visible);
     EXPECT_FALSE(Ctl("Number").visible);
     EXPECT_TRUE(client->table.TurnCountdownOn);
@@ -162,7 +162,7 @@ protected:
         TableState& t = client->table;
         t.Seats[0].SeatBit = 4;
         t.SessionLive = true;
-        client->net.KeptPair = {0x12, 0x34};
+        client->transport.net.KeptPair = {0x12, 0x34};
         client->view.pictureIds.ButtonPicId[4] = 504;
         client->view.pictureIds.ButtonPicId[6] = 506;
         Main().SetPicture(Ctl("AnNiu", 2), 504);
@@ -173,24 +173,24 @@ protected:
 
     // The one frame waiting in the send ring.
     Frame QueuedFrame() {
-        EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), kFrameSize);
-        EXPECT_TRUE(TakeSendFrame(client->net));
-        return client->net.SendBuffer;
+        EXPECT_EQ(FillLevel(client->transport.net.SendRead, client->transport.net.SendWrite), kFrameSize);
+        EXPECT_TRUE(TakeSendFrame(client->transport.net));
+        return client->transport.net.SendBuffer;
     }
 };
 
 TEST_F(ContinueCountdownTest, CountsDownAndRedBelowSix) {
     Main().Move(Ctl("Time_Img"), 485, 288);
-    StartContinueCountdown(client->context, 7);
+    StartContinueCountdown(client->view, client->table, 7);
     EXPECT_TRUE(client->table.ContinueCountdownOn);
     EXPECT_EQ(Number().caption, u"7");
     EXPECT_EQ(Number().foreColor, kCountdownGreen);
     EXPECT_TRUE(ClockShown());
     EXPECT_DOUBLE_EQ(Ctl("Time_Img").left, 485) << "the clock stays where its caller put it";
-    ContinueCountdownStep(client->context);
+    ContinueCountdownStep(client->view, client->table, client->reconnect, client->transport, *client->TimerDcard);
     EXPECT_EQ(Number().caption, u"6");
     EXPECT_EQ(Number().foreColor, kCountdownGreen);
-    ContinueCountdownStep(client->context);
+    ContinueCountdownStep(client->view, client->table, client->reconnect, client->transport, *client->TimerDcard);
     EXPECT_EQ(Number().caption, u"5");
     EXPECT_EQ(Number().foreColor, kCountdownRed);
     EXPECT_TRUE(client->table.ContinueCountdownOn);
@@ -200,9 +200,9 @@ TEST_F(ContinueCountdownTest, CountsDownAndRedBelowSix) {
 TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
     TableState& t = client->table;
     t.TableCleared = false;
-    client->net.RecvWrite = kFrameSize + 100;  // a frame still to be handled and part of the next
-    StartContinueCountdown(client->context, 0);
-    ContinueCountdownStep(client->context);
+    client->transport.net.RecvWrite = kFrameSize + 100;  // a frame still to be handled and part of the next
+    StartContinueCountdown(client->view, client->table, 0);
+    ContinueCountdownStep(client->view, client->table, client->reconnect, client->transport, *client->TimerDcard);
 
     EXPECT_FALSE(ClockShown());
     EXPECT_EQ(Ctl("AnNiu", 2).pictureId, 506);
@@ -212,7 +212,8 @@ TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
     EXPECT_FALSE(t.ContinueCountdownOn);
     EXPECT_TRUE(Ctl("Cash_other1").caption.empty());
     EXPECT_EQ(t.Seats[1].Cards[0].ImageSlot, -1);
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), kFrameSize + 100) << "nothing received is cut";
+    EXPECT_EQ(FillLevel(client->transport.net.RecvRead, client->transport.net.RecvWrite), kFrameSize + 100)
+        << "nothing received is cut";
 
     Frame expected = ReadyFrame(4);
     expected[offset::kKeptPair] = 0x12;
@@ -227,8 +228,8 @@ TEST_F(ContinueCountdownTest, ExpiryResetsTheTableAndQueuesReady) {
 TEST_F(ContinueCountdownTest, ExpiryAfterTheTableWasClearedOnlyDisablesAndQueuesReady) {
     TableState& t = client->table;
     t.TableCleared = true;
-    StartContinueCountdown(client->context, 0);
-    ContinueCountdownStep(client->context);
+    StartContinueCountdown(client->view, client->table, 0);
+    ContinueCountdownStep(client->view, client->table, client->reconnect, client->transport, *client->TimerDcard);
 
     EXPECT_FALSE(ClockShown());
     EXPECT_EQ(Ctl("AnNiu", 2).pictureId, 504);

@@ -30,7 +30,7 @@ TEST_F(ResetTableTest, CardAnchorsAndBaseLineFollowTheScale) {
     };
     for (const Case& c : cases) {
         Scale(c.scale);
-        ResetTable(client->context);
+        ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
         for (int p = 0; p < kPositions; ++p) {
             EXPECT_EQ(client->table.Seats[p].CardHomeX, c.homes[p][0]) << c.scale << " position " << p;
             EXPECT_EQ(client->table.Seats[p].CardHomeY, c.homes[p][1]) << c.scale << " position " << p;
@@ -46,7 +46,7 @@ TEST_F(ResetTableTest, CardPicturesAreHiddenAndTheOwnOnesSizedAndEnabled) {
         Main().SetEnabled(Ctl("cardImage0", i), false);
         Main().Move(Ctl("cardImage1", i), 10, 20, 81, 97);
     }
-    ResetTable(client->context);
+    ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
     for (int i = 0; i < kCardSlots; ++i) {
         for (int p = 0; p < kPositions; ++p) EXPECT_FALSE(Ctl("cardImage" + std::to_string(p), i).visible);
         const Item& own = Ctl("cardImage0", i);
@@ -60,11 +60,11 @@ TEST_F(ResetTableTest, CardPicturesAreHiddenAndTheOwnOnesSizedAndEnabled) {
 // The player leaves the table while the cards are being dealt: the cleared table stays clear.
 TEST_F(ResetTableTest, StopsADealStillPlaying) {
     client->deal.DealStep = 1;
-    PrepareDeal(client->context);
+    PrepareDeal(client->view);
     client->TimerDcard->SetEnabled(true);
     fake.time.Advance(500);
     ASSERT_GT(client->deal.DealStep, 1);
-    ResetTable(client->context);
+    ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
     fake.time.Advance(6000);
     EXPECT_FALSE(client->TimerDcard->Enabled());
     for (int i = 0; i < kCardSlots; ++i) {
@@ -92,7 +92,7 @@ TEST_F(ResetTableTest, ClearsWhatARoundLeftAndKeepsTheChairs) {
     }
     for (const char* form : {"Talk", "ChuPai", "suanfen"}) client->model.FindForm(form)->Show();
 
-    ResetTable(client->context);
+    ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
 
     for (int p = 0; p < kPositions; ++p) {
         EXPECT_TRUE(Ctl("Cash_other" + std::to_string(p)).caption.empty()) << p;
@@ -125,8 +125,8 @@ TEST_F(ResetTableTest, BetControlsStackOnTheTablesCentreLine) {
     Main().Move(Ctl("zhutiao_img"), 0, 0, 214, 9);
     Main().Move(Ctl("move_img"), 0, 0, 35, 20);
     Main().Move(Ctl("imgXuanZe"), 0, 0, 91, 35);
-    ResetTable(client->context);
-    ResetTable(client->context);
+    ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
+    ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
     const double axis = Main().SurfacePixelWidth() / 2.0;
     const double gap = 10 * 0.78125;
     EXPECT_DOUBLE_EQ(Ctl("sendcoin").left, axis - 30);
@@ -172,20 +172,20 @@ protected:
 };
 
 TEST_F(HandResetTest, ClearHandsEmptiesTheFirstSixEntries) {
-    ClearHands(client->context);
+    ClearHands(client->table);
     EXPECT_EQ(FirstKeptEntry(), 6);
     EXPECT_FALSE(client->table.RoundActive);
 }
 
 TEST_F(HandResetTest, ClearHandsAndRingsEmptiesThirteenEntriesAndDropsUnsentFramesOnly) {
-    client->net.RecvWrite = kFrameSize + 5;  // one whole frame and part of the next wait to be handled
-    client->net.SendWrite = kFrameSize;
-    ClearHandsAndRings(client->context);
+    client->transport.net.RecvWrite = kFrameSize + 5;  // one whole frame and part of the next wait to be handled
+    client->transport.net.SendWrite = kFrameSize;
+    ClearHandsAndRings(client->table, client->transport);
     EXPECT_EQ(FirstKeptEntry(), 13);
     EXPECT_FALSE(client->table.RoundActive);
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), kFrameSize + 5);
-    EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), 0u);
-    EXPECT_TRUE(CutFrame(client->net));
+    EXPECT_EQ(FillLevel(client->transport.net.RecvRead, client->transport.net.RecvWrite), kFrameSize + 5);
+    EXPECT_EQ(FillLevel(client->transport.net.SendRead, client->transport.net.SendWrite), 0u);
+    EXPECT_TRUE(CutFrame(client->transport.net));
 }
 
 TEST(ClearHandsAndRingsPumpTest, AFrameWaitingInTheReceiveRingIsStillDispatched) {
@@ -194,12 +194,12 @@ TEST(ClearHandsAndRingsPumpTest, AFrameWaitingInTheReceiveRingIsStillDispatched)
         auto client = std::make_unique<Client>(fake.Ports());
         fake.socket.Connect();
         ASSERT_TRUE(fake.socket.AcceptConnection());
-        client->net.GameDataMode = true;  // past the proxy handshake: bytes go to the receive ring
-        client->TimerBong->SetEnabled(true);
+        client->transport.net.GameDataMode = true;  // past the proxy handshake: bytes go to the receive ring
+        client->transport.TimerBong->SetEnabled(true);
         Frame answer = FrameOfType(18);
         answer[offset::kParam15] = 1;
         fake.socket.Deliver(FakeSocket::Bytes(answer.begin(), answer.end()));
-        if (clear) ClearHandsAndRings(client->context);
+        if (clear) ClearHandsAndRings(client->table, client->transport);
         fake.time.Advance(500);
         EXPECT_TRUE(client->table.SessionLive) << (clear ? "cleared" : "not cleared");
     }
@@ -209,7 +209,7 @@ class DropTableTest : public TableFixture {
 protected:
     DropTableTest() {
         ConnectSocket();
-        client->TimerBong->SetEnabled(true);
+        client->transport.TimerBong->SetEnabled(true);
         TableState& t = client->table;
         t.ContinueLocked = true;
         t.GamesPlayed = 5;
@@ -230,7 +230,7 @@ protected:
 };
 
 TEST_F(DropTableTest, EmptiesTheOtherChairsButKeepsTheirCaptions) {
-    DropTable(client->context);
+    DropTable(client->view, client->table, client->transport, client->ports.waits);
     const TableState& t = client->table;
     for (int q = 0; q < kPositions; ++q) {
         EXPECT_EQ(Ctl("Nid", q).caption, u"[新手] 昵称") << q;
@@ -247,18 +247,18 @@ TEST_F(DropTableTest, EmptiesTheOtherChairsButKeepsTheirCaptions) {
 }
 
 TEST_F(DropTableTest, StopsThePumpClosesTheSocketAndShowsTheMessageWindow) {
-    client->net.RecvWrite = kFrameSize;
+    client->transport.net.RecvWrite = kFrameSize;
     const std::int64_t before = fake.time.TickMs();
-    DropTable(client->context);
+    DropTable(client->view, client->table, client->transport, client->ports.waits);
     const TableState& t = client->table;
-    EXPECT_FALSE(client->TimerBong->Enabled());
+    EXPECT_FALSE(client->transport.TimerBong->Enabled());
     EXPECT_FALSE(t.ContinueLocked);
     EXPECT_EQ(fake.socket.State(), kSocketClosed);
     EXPECT_EQ(fake.time.SleepLog(), std::vector<double>{2});
     EXPECT_EQ(fake.time.TickMs() - before, 2000);
     EXPECT_EQ(t.GamesPlayed, 0);
     EXPECT_EQ(t.SeatedCount, 0);
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
+    EXPECT_EQ(FillLevel(client->transport.net.RecvRead, client->transport.net.RecvWrite), 0u);
     const Form& window = client->view.frmOtherExit;
     EXPECT_TRUE(window.visible);
     EXPECT_TRUE(window.topmost);

@@ -34,9 +34,10 @@ struct RoundTable {
         fake.desktop.SetLaunchString(kRoundLaunchLine);
         StartUp(*client);
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(client->context);
+        InitDealing(*client, client->view, client->table, client->deal, *client->TimerDcard, *client->TimerShuffle,
+                    client->ports.waits);
         // As before every round: the continue countdown or the round's first ask resets the table.
-        ResetTable(client->context);
+        ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
         TableState& t = client->table;
         t.Seats[0].SeatBit = kOwnSeatBit;
         const char16_t* names[kPositions] = {u"自己", u"左边", u"对面", u"右边"};
@@ -54,9 +55,9 @@ struct RoundTable {
     void GoLive() {
         fake.socket.Connect();
         ASSERT_TRUE(fake.socket.AcceptConnection());
-        client->net.GameDataMode = true;
+        client->transport.net.GameDataMode = true;
         client->table.SessionLive = true;
-        client->TimerBong->SetEnabled(true);
+        client->transport.TimerBong->SetEnabled(true);
     }
     void Arrive(const Frame& frame) { ASSERT_TRUE(fake.socket.Deliver(FakeSocket::Bytes(frame.begin(), frame.end()))); }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "launch/frame_dispatch.h"
 #include "round_fixture.h"
 #include "rules/card_code.h"
-#include "table/dispatch.h"
 #include "view/label_fit.h"
 #include "wire/frame_fields.h"
 
@@ -54,7 +54,8 @@ TEST(BankerCallRoundTest, AsksTheOwnSeatAndAnotherAndNamesTheBanker) {
     r.Main().SetVisible(r.Ctl("Cash_other1"), true);
     r.Main().SetVisible(r.Ctl("ok", 2), true);
     r.Main().SetVisible(r.Ctl("img_dizhu"), true);
-    ShowSeatChangeBanner(r.client->context);
+    ShowSeatChangeBanner(r.client->view, r.client->table, r.client->deal, *r.client->TimerShuffle,
+                         r.client->ports.webPanes);
     ASSERT_TRUE(r.Main().minimized);
     r.GoLive();
 
@@ -143,7 +144,8 @@ TEST(BankerCallTest, TheFirstAskRestoresAMinimisedTableUnlessItWasHidden) {
         RoundTable r;
         r.Main().minimized = c.minimised;
         r.Table().HiddenMode = c.hidden;
-        BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0));
+        BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect,
+                   *r.client->TimerDcard, *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(1), 0));
         EXPECT_EQ(r.Main().minimized, c.minimisedAfter) << c.minimised << c.hidden;
         EXPECT_EQ(LobbyMinimised(r), c.lobbyMinimised) << c.minimised << c.hidden;
         EXPECT_TRUE(r.Table().RoundActive);
@@ -154,14 +156,16 @@ TEST(BankerCallTest, TheFirstAskEndsTheProgramWhenTheLobbyToMinimiseIsGone) {
     RoundTable r;
     r.fake.lobby.RemoveWindow(r.client->launch.LobbyTitle);
     ASSERT_TRUE(r.Main().minimized);
-    BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(0), 0));
+    BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect, *r.client->TimerDcard,
+               *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(0), 0));
     EXPECT_TRUE(r.fake.desktop.ProgramEnded());
     EXPECT_FALSE(r.Ctl("Operation", 0).visible);
 }
 
 TEST(BankerCallTest, AnotherSeatsAskOffersTheOwnPlayerNothing) {
     RoundTable r;
-    BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0));
+    BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect, *r.client->TimerDcard,
+               *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(1), 0));
     for (int button = 0; button < 4; ++button) EXPECT_FALSE(r.Ctl("Operation", button).visible) << button;
     EXPECT_FALSE(r.Table().MustAct);
     EXPECT_FALSE(r.Table().ActionOpen);
@@ -173,7 +177,8 @@ TEST(BankerCallTest, AHiddenTableStillOwingAnAnswerStartsTheClockAtZero) {
     RoundTable r;
     r.Table().HiddenMode = true;
     r.Table().MustAct = true;
-    BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(2), 0));
+    BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect, *r.client->TimerDcard,
+               *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(2), 0));
     EXPECT_EQ(r.Table().Countdown, 0);
     EXPECT_TRUE(r.Table().TurnCountdownOn);
 }
@@ -182,7 +187,8 @@ TEST(BankerCallTest, OtherStepsAreIgnored) {
     for (std::uint8_t step : {2, 7, 255}) {
         RoundTable r;
         const std::uint64_t revision = r.client->model.Revision();
-        BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(0), step, 5));
+        BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect,
+                   *r.client->TimerDcard, *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(0), step, 5));
         EXPECT_EQ(r.client->model.Revision(), revision) << int{step};
         EXPECT_FALSE(r.Table().RoundActive);
         EXPECT_EQ(r.Table().RoundTag, 0u);
@@ -202,7 +208,8 @@ TEST(BankerMarkTest, TheMarkStandsBesideTheBankerAtEitherFactor) {
                 r.Main().SetCaption(r.Ctl(name), amount);
                 FitLabelToCaption(r.Main(), r.Ctl(name));
             }
-            BankerCall(r.client->context, BankerCallFrame(RoundTable::SeatOf(p), 1));
+            BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect,
+                       *r.client->TimerDcard, *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(p), 1));
             const Item& mark = r.Ctl("img_dizhu");
             const double lefts[kPositions] = {(w - 36) / 2 + 5 * s, 5 * w / 16 - r.Ctl("Cash_other1").width / 2,
                                               (w - 36) / 2 + 5 * s, 11 * w / 16 - r.Ctl("Cash_other2").width / 2};
@@ -223,7 +230,7 @@ TEST(BettingOpenTest, APlayerWhoIsNotTheBankerGetsTheSliderAndTheBetButton) {
         RoundTable r(width, height);
         TableState& t = r.Table();
         r.Main().Add("cover", ItemKind::Picture);
-        BettingOpen(r.client->context, BettingOpenFrame(1500, 100, false));
+        BettingOpen(r.client->view, r.client->table, BettingOpenFrame(1500, 100, false));
         EXPECT_EQ(t.MaxBet, 1500);
         EXPECT_EQ(t.MinBet, 100);
         EXPECT_TRUE(t.MustAct);
@@ -255,7 +262,7 @@ TEST(BettingOpenTest, TheBankerWaitsForTheOthersBets) {
     RoundTable r;
     r.Table().MustAct = true;
     r.Main().Add("cover", ItemKind::Picture);
-    BettingOpen(r.client->context, BettingOpenFrame(800, 50, true));
+    BettingOpen(r.client->view, r.client->table, BettingOpenFrame(800, 50, true));
     EXPECT_EQ(r.Table().MaxBet, 800);
     EXPECT_EQ(r.Table().MinBet, 50);
     EXPECT_FALSE(r.Table().MustAct);
@@ -274,7 +281,7 @@ TEST(BettingOpenTest, TheBankerWaitsForTheOthersBets) {
 
 TEST(BettingOpenTest, LimitsBelowOneBecomeOne) {
     RoundTable r;
-    BettingOpen(r.client->context, BettingOpenFrame(0, 0, false));
+    BettingOpen(r.client->view, r.client->table, BettingOpenFrame(0, 0, false));
     EXPECT_EQ(r.Table().MaxBet, 1);
     EXPECT_EQ(r.Table().MinBet, 1);
     EXPECT_EQ(r.Ctl("Cash_other0").caption, u"1");
@@ -294,7 +301,7 @@ TEST(BettingOpenTest, ALimitOf2To31OrMoreIsClampedTo2To31Less1) {
                           {kTooLarge - 1, kTooLarge - 1}};
     for (const Case& c : cases) {
         RoundTable r;
-        DispatchFrame(r.client->context, BettingOpenFrame(c.maxBet, c.minBet, false));
+        DispatchFrame(*r.client, BettingOpenFrame(c.maxBet, c.minBet, false));
         EXPECT_FALSE(r.fake.desktop.ProgramEnded()) << c.maxBet << " " << c.minBet;
         EXPECT_EQ(r.Table().MaxBet, c.maxBet == 5 ? 5 : 2147483647) << c.maxBet;
         EXPECT_EQ(r.Table().MinBet, c.minBet == 5 ? 5 : 2147483647) << c.minBet;
@@ -307,7 +314,7 @@ TEST(BetPlacedTest, EachSeatsBetShowsBesideIt) {
             RoundTable r(width, height);
             const double s = r.client->view.ScaleY;
             const double w = Width(r);
-            BetPlaced(r.client->context, BetPlacedFrame(RoundTable::SeatOf(p), 1500));
+            BetPlaced(r.client->view, r.client->table, BetPlacedFrame(RoundTable::SeatOf(p), 1500));
             const char* names[kPositions] = {"Lblyazhushu", "Cash_other1", "Cash_other2", "Cash_other3"};
             const Item& label = r.Ctl(names[p]);
             SCOPED_TRACE("width " + std::to_string(width) + " position " + std::to_string(p));
@@ -325,9 +332,9 @@ TEST(BetPlacedTest, EachSeatsBetShowsBesideIt) {
 
 TEST(BetPlacedTest, LargeBetsShowEveryDigit) {
     RoundTable r;
-    BetPlaced(r.client->context, BetPlacedFrame(RoundTable::SeatOf(2), std::uint64_t{1} << 40));
+    BetPlaced(r.client->view, r.client->table, BetPlacedFrame(RoundTable::SeatOf(2), std::uint64_t{1} << 40));
     EXPECT_EQ(r.Ctl("Cash_other2").caption, u"1099511627776");
-    BetPlaced(r.client->context, BetPlacedFrame(RoundTable::SeatOf(2), 7));
+    BetPlaced(r.client->view, r.client->table, BetPlacedFrame(RoundTable::SeatOf(2), 7));
     EXPECT_EQ(r.Ctl("Cash_other2").caption, u"7");
 }
 
@@ -351,13 +358,14 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
         t.ContinueCountdownOn = true;
         t.CountdownDefault = 10;
         r.client->pick.HintCards = {0, 1, 2};
-        r.client->TimerKeepAlive->SetEnabled(true);
+        r.client->transport.TimerKeepAlive->SetEnabled(true);
         r.client->view.frmExit.Show();
         r.Main().SetVisible(r.Ctl("ok", 1), true);
         r.Main().SetVisible(r.Ctl("wait_img"), true);
         const std::int64_t start = r.fake.time.TickMs();
 
-        DealHand(r.client->context, DealFrame());
+        DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
+                 *r.client->TimerDcard, r.client->ports.waits, DealFrame());
 
         EXPECT_GE(r.fake.time.TickMs() - start, 6000);
         for (int j = 0; j < 5; ++j) EXPECT_EQ(t.Seats[0].Cards[j].Code, kDealtHand[j]);
@@ -384,7 +392,7 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
         EXPECT_FALSE(t.ContinueCountdownOn);
         EXPECT_EQ(r.client->pick.HintCards, (std::array<std::int16_t, 3>{-1, -1, -1}));
         EXPECT_EQ(r.Ctl("AnNiu", 2).pictureId, r.client->view.pictureIds.ButtonPicId[6]);
-        EXPECT_FALSE(r.client->TimerKeepAlive->Enabled());
+        EXPECT_FALSE(r.client->transport.TimerKeepAlive->Enabled());
         EXPECT_FALSE(r.client->view.frmExit.visible);
         EXPECT_FALSE(r.Ctl("ok", 1).visible);
         EXPECT_FALSE(r.Ctl("wait_img").visible);
@@ -397,7 +405,8 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
 TEST(DealHandTest, ACardCodeWithItsTopByteSetKeepsItsBits) {
     RoundTable r;
     const Frame frame = DealFrame({0x0101, 0x0201, static_cast<std::int32_t>(0x80000301u), 0x0D08, 0x1101});
-    DealHand(r.client->context, frame);
+    DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
+             *r.client->TimerDcard, r.client->ports.waits, frame);
     EXPECT_FALSE(r.fake.desktop.ProgramEnded());
     EXPECT_EQ(static_cast<std::uint32_t>(r.Table().Seats[0].Cards[2].Code), 0x80000301u);
 }
@@ -447,9 +456,11 @@ TEST(HandShownTest, EachHandTurnsUpWithItsBullApartAndItsBadgeUnderIt) {
         SCOPED_TRACE("position " + std::to_string(c.position) + " type " + std::to_string(c.handType));
         RoundTable r;
         TableState& t = r.Table();
-        DealHand(r.client->context, DealFrame());
+        DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
+                 *r.client->TimerDcard, r.client->ports.waits, DealFrame());
         const std::array<std::int32_t, 5> shown = {0x0508, 0x0604, 0x0702, 0x0801, 0x0908};
-        HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(c.position), c.handType, shown));
+        HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
+                  r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(c.position), c.handType, shown));
         const SeatRecord& seat = t.Seats[c.position];
         const std::string cards = "cardImage" + std::to_string(c.position);
         for (int j = 0; j < 5; ++j) {
@@ -476,9 +487,11 @@ TEST(HandShownTest, EachHandTurnsUpWithItsBullApartAndItsBadgeUnderIt) {
 TEST(HandShownTest, AHandShownBeforeTheDealHasPlayedOutLandsTheRestOfTheDealFirst) {
     RoundTable r;
     r.client->TimerDcard->SetInterval(40);
-    DealHand(r.client->context, DealFrame());
+    DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
+             *r.client->TimerDcard, r.client->ports.waits, DealFrame());
     ASSERT_LT(r.client->deal.DealStep, kDealDone);
-    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(1), 11));
+    HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
+              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(1), 11));
 
     const TableState& t = r.Table();
     EXPECT_EQ(t.Seats[1].CardHomeX, 128);
@@ -508,8 +521,10 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
     for (const Case& c : cases) {
         RoundTable r(c.width, c.height);
         TableState& t = r.Table();
-        DealHand(r.client->context, DealFrame());
-        HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(0), 3));
+        DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
+                 *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+        HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
+                  r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(0), 3));
         for (int p = 0; p < kPositions; ++p) {
             EXPECT_EQ(t.Seats[p].CardHomeX, c.homes[p][0]) << c.width << " " << p;
             EXPECT_EQ(t.Seats[p].CardHomeY, c.homes[p][1]) << c.width << " " << p;
@@ -519,7 +534,8 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
         }
         // Later hands keep these anchors even when cards have moved since.
         r.Main().Move(r.Ctl("cardImage3", 2), 10, 10);
-        HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(3), 0));
+        HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
+                  r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(3), 0));
         EXPECT_EQ(t.Seats[3].CardHomeX, c.homes[3][0]);
     }
 }
@@ -527,11 +543,14 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
 TEST(HandShownTest, EachShownHandClearsTheRecordsOfTheOthers) {
     RoundTable r;
     TableState& t = r.Table();
-    DealHand(r.client->context, DealFrame());
-    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(1), 12));
+    DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
+             *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+    HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
+              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(1), 12));
     EXPECT_EQ(t.ShownHand[1].Grouped, (std::array<std::int16_t, 5>{1, 1, 1, 1, 0}));
     EXPECT_EQ(t.ShownHand[1].HandType, 12);
-    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(2), 9));
+    HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
+              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(2), 9));
     EXPECT_EQ(t.ShownHand[1].Grouped, (std::array<std::int16_t, 5>{}));
     EXPECT_EQ(t.ShownHand[1].HandType, 0);
     EXPECT_EQ(t.ShownHand[2].Grouped, (std::array<std::int16_t, 5>{1, 1, 1, 0, 0}));
@@ -543,8 +562,10 @@ TEST(HandShownTest, EachShownHandClearsTheRecordsOfTheOthers) {
 TEST(HandShownTest, ATypeAbove13GroupsNothingButIsKept) {
     RoundTable r;
     TableState& t = r.Table();
-    DealHand(r.client->context, DealFrame());
-    HandShown(r.client->context, HandShownFrame(RoundTable::SeatOf(3), 14));
+    DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
+             *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+    HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
+              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(3), 14));
     EXPECT_EQ(t.ShownHand[3].HandType, 14);
     EXPECT_EQ(t.ShownHand[3].Grouped, (std::array<std::int16_t, 5>{}));
     const double lefts[5] = {785, 803, 821, 839, 857};
@@ -555,7 +576,7 @@ TEST(HandShownTest, ACardCodeWithItsTopByteSetIsShownWithoutEndingTheTable) {
     RoundTable r;
     const Frame frame = HandShownFrame(RoundTable::SeatOf(2), 3,
                                        {0x0101, 0x0201, 0x0301, 0x0D08, static_cast<std::int32_t>(0xFF001101u)});
-    DispatchFrame(r.client->context, frame);
+    DispatchFrame(*r.client, frame);
     EXPECT_FALSE(r.fake.desktop.ProgramEnded());
     EXPECT_FALSE(r.fake.lobby.RestoreSent());
 }
@@ -563,7 +584,7 @@ TEST(HandShownTest, ACardCodeWithItsTopByteSetIsShownWithoutEndingTheTable) {
 TEST(BankerCallTest, ARoundTagOf2To31OrMoreIsKeptUnsigned) {
     for (std::uint32_t tag : {0x80000000u, 0xC0573412u, 0xFFFFFFFFu}) {
         RoundTable r;
-        DispatchFrame(r.client->context, BankerCallFrame(RoundTable::SeatOf(1), 0, tag));
+        DispatchFrame(*r.client, BankerCallFrame(RoundTable::SeatOf(1), 0, tag));
         EXPECT_FALSE(r.fake.desktop.ProgramEnded()) << tag;
         EXPECT_EQ(r.Table().RoundTag, tag);
     }

@@ -1,8 +1,8 @@
 // Players leaving the table, running out of coins, and the seat-change notice.
 #include <gtest/gtest.h>
 
+#include "launch/frame_dispatch.h"
 #include "seating_fixture.h"
-#include "table/dispatch.h"
 #include "view/system_lines.h"
 
 namespace tandrel {
@@ -20,9 +20,10 @@ protected:
 
 TEST_F(SeatingLeaveTest, APlayerLeavingEmptiesTheChairAndSaysWhen) {
     TableState& t = client->table;
-    ShowSystemLine(client->context, 1, u"welcome");
+    ShowSystemLine(client->view, 1, u"welcome");
     Main().SetVisible(Ctl("ok", 2), true);
-    PlayerLeft(client->context, LeaveFrame("bob"));
+    PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+               client->ports.clock, client->ports.messageBox, LeaveFrame("bob"));
     EXPECT_TRUE(ChairEmpty(2));
     EXPECT_EQ(t.Players[2].Coins, 0);
     EXPECT_EQ(t.SeatedCount, 3);
@@ -33,7 +34,7 @@ TEST_F(SeatingLeaveTest, APlayerLeavingEmptiesTheChairAndSaysWhen) {
     EXPECT_EQ(Control(Board(), "ID", 2).caption, u"Bob");
     EXPECT_EQ(t.Seats[1].AccountName, u"alice");
     EXPECT_EQ(t.Seats[3].AccountName, u"carol");
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 TEST_F(SeatingLeaveTest, TheLeaveLineShowsTheLocalTimeWithoutLeadingZeros) {
@@ -41,7 +42,8 @@ TEST_F(SeatingLeaveTest, TheLeaveLineShowsTheLocalTimeWithoutLeadingZeros) {
         {0, u"0:0:0"}, {kFivePastNine, u"9:5:7"}, {10 * 3600 + 10 * 60 + 10, u"10:10:10"}, {86399.9, u"23:59:59"}};
     for (const auto& [seconds, time] : cases) {
         fake.time.SetSecondsSinceMidnight(seconds);
-        PlayerLeft(client->context, LeaveFrame("alice"));
+        PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+                   client->ports.clock, client->ports.messageBox, LeaveFrame("alice"));
         EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"Alice退出了游戏 " + time});
         Arrive({.seat = 1, .account = "alice", .nickName = u"Alice"});
     }
@@ -57,18 +59,21 @@ TEST_F(SeatingLeaveTest, TheFirstNameByteMayComeOneAbove) {
     for (const Case& c : cases) {
         Frame frame = LeaveFrame(c.bytes);
         frame[8] = c.oneAbove;
-        PlayerLeft(client->context, frame);
+        PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+                   client->ports.clock, client->ports.messageBox, frame);
         EXPECT_EQ(ChairEmpty(1), c.leaves) << c.bytes << " " << int{c.oneAbove};
         if (c.leaves) Arrive({.seat = 1, .account = "alice", .nickName = u"Alice"});
     }
 }
 
 TEST_F(SeatingLeaveTest, ASixteenByteNameWithoutAZeroLeaves) {
-    PlayerLeft(client->context, LeaveFrame("bob"));
+    PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+               client->ports.clock, client->ports.messageBox, LeaveFrame("bob"));
     Arrive({.seat = 2, .account = "abcdefghijklmnop"});
     Frame frame = LeaveFrame("abcdefghijklmnop");
     frame[32] = 'X';
-    PlayerLeft(client->context, frame);
+    PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+               client->ports.clock, client->ports.messageBox, frame);
     EXPECT_TRUE(ChairEmpty(2));
 }
 
@@ -77,8 +82,8 @@ TEST_F(SeatingLeaveTest, AFirstByteOfZeroSentOneAboveNamesNoOneAndIsDropped) {
     Frame frame = LeaveFrame("");
     PutAscii(frame, 17, "lice");
     frame[8] = 1;
-    DispatchFrame(client->context, frame);
-    EXPECT_FALSE(client->Ended);
+    DispatchFrame(*client, frame);
+    EXPECT_FALSE(client->Ended());
     EXPECT_FALSE(LobbyRestored());
     EXPECT_EQ(client->table.SeatedCount, seated);
     EXPECT_FALSE(ChairEmpty(1));
@@ -86,8 +91,9 @@ TEST_F(SeatingLeaveTest, AFirstByteOfZeroSentOneAboveNamesNoOneAndIsDropped) {
 
 TEST_F(SeatingLeaveTest, TheOwnNameEndsTheProgramAtOnce) {
     client->table.Seats[0].AccountName = u"me";
-    PlayerLeft(client->context, LeaveFrame("me"));
-    EXPECT_TRUE(client->Ended);
+    PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+               client->ports.clock, client->ports.messageBox, LeaveFrame("me"));
+    EXPECT_TRUE(client->Ended());
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
     EXPECT_FALSE(client->table.RoundStarted);
@@ -112,7 +118,8 @@ TEST_F(SeatingLeaveTest, ALeaveAfterTheRoundStartedEndsItAndStartsTheContinueCou
         Main().SetVisible(Ctl("Time_Img"), false);
         Main().SetVisible(Ctl("Number"), false);
 
-        PlayerLeft(client->context, LeaveFrame("nobody", c.shortCountdown));
+        PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+                   client->ports.clock, client->ports.messageBox, LeaveFrame("nobody", c.shortCountdown));
 
         SCOPED_TRACE(testing::Message() << int{c.shortCountdown} << (c.hidden ? " hidden" : ""));
         EXPECT_FALSE(t.RoundActive);
@@ -135,22 +142,24 @@ TEST_F(SeatingLeaveTest, ALeaveAfterTheRoundStartedEndsItAndStartsTheContinueCou
 TEST_F(SeatingLeaveTest, ALeaveBeforeTheRoundStartedOnlyPreparesForTheNext) {
     TableState& t = client->table;
     t.TableCleared = true;
-    client->TimerKeepAlive->SetEnabled(false);
-    PlayerLeft(client->context, LeaveFrame("nobody"));
+    client->transport.TimerKeepAlive->SetEnabled(false);
+    PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+               client->ports.clock, client->ports.messageBox, LeaveFrame("nobody"));
     EXPECT_FALSE(t.ContinueCountdownOn);
     EXPECT_TRUE(t.TableCleared);
     EXPECT_TRUE(t.RoundStarted);
-    EXPECT_TRUE(client->TimerKeepAlive->Enabled());
+    EXPECT_TRUE(client->transport.TimerKeepAlive->Enabled());
     EXPECT_EQ(t.SeatedCount, 4);
 }
 
 TEST_F(SeatingLeaveTest, AnyLeaveEndsTheSpectatorsWatch) {
     client->launch.Spectator = true;
     client->table.RoundStarted = true;
-    PlayerLeft(client->context, LeaveFrame("nobody"));
+    PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
+               client->ports.clock, client->ports.messageBox, LeaveFrame("nobody"));
     ASSERT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.ShownBoxes()[0].text, u"有用户退出，旁观结束！");
-    EXPECT_TRUE(client->Ended);
+    EXPECT_TRUE(client->Ended());
     EXPECT_FALSE(client->table.ContinueCountdownOn);
 }
 
@@ -163,7 +172,9 @@ TEST_F(SeatStatusTest, KindsOneAndTwoChangeNothing) {
     TableState& t = client->table;
     t.RoundStarted = t.RoundActive = true;
     for (std::uint8_t kind : {1, 2}) {
-        SeatStatus(client->context, SeatStatusFrame(kind, 0x0F, 0x0F, 1));
+        SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
+                   client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
+                   SeatStatusFrame(kind, 0x0F, 0x0F, 1));
         EXPECT_TRUE(t.RoundStarted);
         EXPECT_TRUE(t.RoundActive);
         EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"游戏将在15秒内开始"});
@@ -181,9 +192,11 @@ TEST_F(SeatStatusTest, ASeatChangeNoticeConsumesTheRoundStart) {
     for (const Case& c : cases) {
         t.RoundStarted = c.roundStarted;
         client->launch.Spectator = c.spectator;
-        SeatStatus(client->context, SeatStatusFrame(0, 0x0F, 0, c.showShuffle));
+        SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
+                   client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
+                   SeatStatusFrame(0, 0x0F, 0, c.showShuffle));
         EXPECT_FALSE(t.RoundStarted);
-        EXPECT_FALSE(client->Ended);
+        EXPECT_FALSE(client->Ended());
         EXPECT_TRUE(t.TableCleared);
     }
 }
@@ -195,7 +208,9 @@ TEST_F(SeatStatusTest, PlayersOutOfCoinsAreAnnouncedInSeatOrder) {
     Main().SetVisible(Ctl("LblShuffle"), true);
     Main().SetVisible(Ctl("ImgShuffle"), true);
     // Seats 1 and 4: Alice on the left, then Carol on the right.
-    SeatStatus(client->context, SeatStatusFrame(3, 0x05));
+    SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
+               client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
+               SeatStatusFrame(3, 0x05));
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"玩家Carol金币不够，退出游戏！"});
     EXPECT_FALSE(t.RoundActive);
     EXPECT_FALSE(t.TableCleared);
@@ -203,19 +218,21 @@ TEST_F(SeatStatusTest, PlayersOutOfCoinsAreAnnouncedInSeatOrder) {
     EXPECT_FALSE(Ctl("ImgShuffle").visible);
     EXPECT_EQ(t.Seats[1].AccountName, u"alice");
     EXPECT_EQ(fake.socket.State(), kSocketConnected);
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 TEST_F(SeatStatusTest, TheOwnSeatOutOfCoinsDropsTheTable) {
     TableState& t = client->table;
     ConnectSocket();
-    client->TimerBong->SetEnabled(true);
-    client->TimerKeepAlive->SetEnabled(true);
-    client->pump.WatchConnection = true;
+    client->transport.TimerBong->SetEnabled(true);
+    client->transport.TimerKeepAlive->SetEnabled(true);
+    client->transport.pump.WatchConnection = true;
     t.ContinueCountdownOn = true;
     t.RoundActive = true;
 
-    SeatStatus(client->context, SeatStatusFrame(3, 0x08, 0x08));
+    SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
+               client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
+               SeatStatusFrame(3, 0x08, 0x08));
 
     const Form& result = *client->model.FindForm("suanfen");
     EXPECT_TRUE(result.visible);
@@ -230,9 +247,9 @@ TEST_F(SeatStatusTest, TheOwnSeatOutOfCoinsDropsTheTable) {
     EXPECT_EQ(Control(Board(), "ID", 0).caption, u"Me");
     EXPECT_EQ(Ctl("Nid", 0).caption, u"[] Me");
     EXPECT_TRUE(SystemLine(0).empty());
-    EXPECT_FALSE(client->TimerKeepAlive->Enabled());
-    EXPECT_FALSE(client->TimerBong->Enabled());
-    EXPECT_FALSE(client->pump.WatchConnection);
+    EXPECT_FALSE(client->transport.TimerKeepAlive->Enabled());
+    EXPECT_FALSE(client->transport.TimerBong->Enabled());
+    EXPECT_FALSE(client->transport.pump.WatchConnection);
     EXPECT_FALSE(t.ContinueCountdownOn);
     EXPECT_FALSE(t.RoundActive);
     EXPECT_FALSE(t.TableCleared);
@@ -241,20 +258,24 @@ TEST_F(SeatStatusTest, TheOwnSeatOutOfCoinsDropsTheTable) {
     EXPECT_EQ(fake.socket.State(), kSocketClosed);
     EXPECT_TRUE(fake.socket.Written().empty());
     EXPECT_EQ(fake.time.SleepLog(), std::vector<double>{2});
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 TEST_F(SeatStatusTest, TheNoteTellsTheOwnPlayerToChangeRoomOnlyWhenTheOwnBitIsSet) {
-    SeatStatus(client->context, SeatStatusFrame(3, 0x08, 0x07));
+    SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
+               client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
+               SeatStatusFrame(3, 0x08, 0x07));
     EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, u"您的金币不够，请领取低保或充值后继续游戏！");
 }
 
 TEST_F(SeatStatusTest, PlayersOutOfCoinsEndTheSpectatorsWatch) {
     client->launch.Spectator = true;
-    SeatStatus(client->context, SeatStatusFrame(3, 0x00));
+    SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
+               client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
+               SeatStatusFrame(3, 0x00));
     ASSERT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.ShownBoxes()[0].text, u"有用户退出，旁观结束！");
-    EXPECT_TRUE(client->Ended);
+    EXPECT_TRUE(client->Ended());
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ protected:
         return frame;
     }
 
-    void Arrive(const Arrival& a) { SeatInfo(client->context, SeatInfoFrame(a)); }
+    void Arrive(const Arrival& a) {
+        SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
+                 client->gbk, SeatInfoFrame(a));
+    }
 
     // The own player "me" on seat 8, then Alice (seat 1, left), Bob (seat 2, top) and Carol (seat 4, right).
     void SeatFour() {

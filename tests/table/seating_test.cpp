@@ -4,8 +4,8 @@
 
 #include <limits>
 
+#include "launch/frame_dispatch.h"
 #include "seating_fixture.h"
-#include "table/dispatch.h"
 #include "text/gbk.h"
 #include "wire/frame_fields.h"
 
@@ -96,7 +96,8 @@ TEST_F(SeatInfoTest, DecodesTheWholeProfileAndShowsItOnThePlatesAndTheBoard) {
     PutAscii(frame, 218, "vbvbvbvb");
     client->table.Players[2].VoiceSet = 5;
 
-    SeatInfo(client->context, frame);
+    SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
+             client->gbk, frame);
 
     const PlayerInfo& p = client->table.Players[2];
     EXPECT_EQ(p.NickName, u"山庄abc");
@@ -141,7 +142,8 @@ TEST_F(SeatInfoTest, TextsStopAtTheirFieldsEnd) {
     PutAscii(frame, 210, "12345678");
     PutAscii(frame, 218, "ABCDEFGH");
     frame[226] = 1;
-    SeatInfo(client->context, frame);
+    SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
+             client->gbk, frame);
     const PlayerInfo& p = client->table.Players[1];
     EXPECT_EQ(p.NickName, std::u16string(31, u'x') + kReplacementChar);
     EXPECT_EQ(client->table.Seats[1].AccountName, u"abcdefghijklmnop");
@@ -154,7 +156,8 @@ TEST_F(SeatInfoTest, ANicknamePairEndingInTheLastByteIsOneCharacter) {
     Frame frame = SeatInfoFrame({.seat = 1});
     PutAscii(frame, 16, std::string(30, 'x'));
     PutBytes(frame, 46, {0xC9, 0xBD});
-    SeatInfo(client->context, frame);
+    SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
+             client->gbk, frame);
     EXPECT_EQ(client->table.Players[1].NickName, std::u16string(30, u'x') + u"山");
 }
 
@@ -265,8 +268,8 @@ TEST_F(SeatInfoTest, AMalformedProfileStillSeatsThePlayerWithADefaultFaceAndUnsi
         platform.lobby.AddWindow(kLobbyTitle);
         Frame frame = SeatInfoFrame({.seat = 1, .account = "alice", .avatar = "m3"});
         frame[c.at] = c.byte;
-        DispatchFrame(fresh->context, frame);
-        EXPECT_FALSE(fresh->Ended) << c.what;
+        DispatchFrame(*fresh, frame);
+        EXPECT_FALSE(fresh->Ended()) << c.what;
         EXPECT_FALSE(platform.lobby.RestoreSent()) << c.what;
         EXPECT_EQ(fresh->table.Seats[1].AccountName, u"alice") << c.what;
     }
@@ -276,7 +279,7 @@ TEST_F(SeatInfoTest, AMalformedProfileStillSeatsThePlayerWithADefaultFaceAndUnsi
     PutLE32(frame, 152, 0x80000000u);
     PutLE32(frame, 164, 0xFFFFFFFFu);
     frame[50] = 'q';
-    DispatchFrame(fresh->context, frame);
+    DispatchFrame(*fresh, frame);
     EXPECT_EQ(fresh->table.Players[1].Logins, 0x80000000u);
     EXPECT_EQ(fresh->table.Players[1].Losses, 0xFFFFFFFFu);
     EXPECT_EQ(fresh->table.RoundRoster[1].AvatarIndex, u"10");
@@ -309,7 +312,7 @@ TEST_F(SeatInfoTest, TheFourthArrivalLeavesAnAlreadyClearedTableAsItIs) {
 TEST_F(SeatInfoTest, TheFourthArrivalEndsTheProgramWhenTheLobbyIsGone) {
     fake.lobby.RemoveWindow(kLobbyTitle);
     SeatFour();
-    EXPECT_TRUE(client->Ended);
+    EXPECT_TRUE(client->Ended());
     EXPECT_TRUE(client->table.Seats[3].AccountName.empty());
 }
 
@@ -327,7 +330,8 @@ TEST_F(SeatingReadyTest, MarksTheNamedPlayerReady) {
     const Case cases[] = {{"bob", 1, 2}, {"me", 1, 0}, {"bob", 0, -1}, {"nobody", 1, -1}, {"", 1, -1}};
     for (const Case& c : cases) {
         for (int q = 0; q < kPositions; ++q) Main().SetVisible(Ctl("ok", q), false);
-        PlayerReady(client->context, ReadyMarkFrame(c.account, c.show));
+        PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard,
+                    ReadyMarkFrame(c.account, c.show));
         for (int q = 0; q < kPositions; ++q) {
             EXPECT_EQ(Ctl("ok", q).visible, q == c.markedPosition) << c.account << " at " << q;
         }
@@ -338,7 +342,7 @@ TEST_F(SeatInfoTest, ASixteenByteNameWithoutAZeroIsMarkedReady) {
     Arrive({.seat = 1, .account = "abcdefghijklmnop"});
     Frame frame = ReadyMarkFrame("abcdefghijklmnop");
     frame[32] = 'X';
-    PlayerReady(client->context, frame);
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, frame);
     EXPECT_TRUE(Ctl("ok", 1).visible);
 }
 
@@ -347,12 +351,12 @@ TEST_F(SeatingReadyTest, WhenTheThreeOthersAreReadyTheTableIsClearedForTheNextRo
     t.TableCleared = false;
     t.ContinueLocked = false;
     Main().SetVisible(Ctl("Time_Img"), true);
-    PlayerReady(client->context, ReadyMarkFrame("alice"));
-    PlayerReady(client->context, ReadyMarkFrame("bob"));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("alice"));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("bob"));
     EXPECT_FALSE(t.TableCleared);
     EXPECT_TRUE(Ctl("Time_Img").visible);
 
-    PlayerReady(client->context, ReadyMarkFrame("carol"));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("carol"));
     EXPECT_TRUE(t.TableCleared);
     EXPECT_FALSE(t.ContinueLocked) << "the own press of continue is still to come";
     EXPECT_FALSE(Ctl("Time_Img").visible);
@@ -360,7 +364,7 @@ TEST_F(SeatingReadyTest, WhenTheThreeOthersAreReadyTheTableIsClearedForTheNextRo
 
     // Every later ready message that finds the three marks clears again, even one that marks nobody.
     t.TableCleared = false;
-    PlayerReady(client->context, ReadyMarkFrame("carol", 0));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("carol", 0));
     EXPECT_TRUE(t.TableCleared);
 }
 

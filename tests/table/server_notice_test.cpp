@@ -11,7 +11,7 @@ class ServerNoticeTest : public TableFixture {
 protected:
     ServerNoticeTest() {
         ConnectSocket();
-        client->TimerBong->SetEnabled(true);
+        client->transport.TimerBong->SetEnabled(true);
         // Timers must not run while the notice blocks the window.
         watcher = fake.time.CreateTimer();
         watcher->SetInterval(500);
@@ -29,14 +29,14 @@ TEST_F(ServerNoticeTest, ShowsTheNoticeAndDropsTheTable) {
     t.ContinueCountdownOn = true;
     t.GamesPlayed = 3;
     t.SeatedCount = 4;
-    client->net.RecvWrite = kFrameSize;  // a frame waiting
-    client->net.SendWrite = kFrameSize;
+    client->transport.net.RecvWrite = kFrameSize;  // a frame waiting
+    client->transport.net.SendWrite = kFrameSize;
     Frame frame = FrameOfType(22);
     PutAscii(frame, 16, "Notice: ");
     PutBytes(frame, 24, {0xC9, 0xBD, 0xD7, 0xAF, '!'});
     const std::int64_t before = fake.time.TickMs();
 
-    ServerNotice(client->context, frame);
+    ServerNotice(client->view, client->table, client->transport, client->gbk, client->ports.waits, frame);
 
     EXPECT_FALSE(t.RoundActive);
     EXPECT_FALSE(t.ContinueCountdownOn);
@@ -47,19 +47,19 @@ TEST_F(ServerNoticeTest, ShowsTheNoticeAndDropsTheTable) {
     EXPECT_TRUE(client->view.frmOtherExit.visible);
     EXPECT_TRUE(client->view.frmOtherExit.topmost);
     EXPECT_EQ(fake.socket.State(), kSocketClosed);
-    EXPECT_FALSE(client->TimerBong->Enabled());
-    EXPECT_EQ(FillLevel(client->net.RecvRead, client->net.RecvWrite), 0u);
-    EXPECT_EQ(FillLevel(client->net.SendRead, client->net.SendWrite), 0u);
+    EXPECT_FALSE(client->transport.TimerBong->Enabled());
+    EXPECT_EQ(FillLevel(client->transport.net.RecvRead, client->transport.net.RecvWrite), 0u);
+    EXPECT_EQ(FillLevel(client->transport.net.SendRead, client->transport.net.SendWrite), 0u);
     EXPECT_EQ(t.GamesPlayed, 0);
     EXPECT_EQ(t.SeatedCount, 0);
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
 }
 
 TEST_F(ServerNoticeTest, ANoticeFillingTheFieldTakesItsLastTrailFromPastTheField) {
     Frame frame = FrameOfType(22);
     PutAscii(frame, 16, std::string(199, 'x'));
     PutBytes(frame, 215, {0xC9, 0xBD});
-    ServerNotice(client->context, frame);
+    ServerNotice(client->view, client->table, client->transport, client->gbk, client->ports.waits, frame);
     EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, std::u16string(199, u'x') + u"山");
 }
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "launch/frame_dispatch.h"
 #include "records/settled_table_fixture.h"
 #include "rules/level_titles.h"
 #include "table/countdowns.h"
-#include "table/dispatch.h"
 #include "text/number_text.h"
 #include "view/system_lines.h"
 
@@ -53,12 +53,12 @@ protected:
         Main().Add("cover", ItemKind::Picture);
     }
 
-    void Settle(const Frame& frame) { DispatchFrame(client->context, frame); }
+    void Settle(const Frame& frame) { DispatchFrame(*client, frame); }
 };
 
 TEST_F(SettlementTest, FourEntriesSettleEachPositionsWindowLineBoardTotalCoinsAndLevel) {
     Settle(FourEntryResult());
-    ASSERT_FALSE(client->Ended);
+    ASSERT_FALSE(client->Ended());
 
     struct Expected {
         const char16_t* result;
@@ -154,8 +154,8 @@ TEST_F(SettlementTest, HiddenTableAndSpectatorChangeOnlyTheWindowAndTheCountdown
         TableState& t = client->table;
         Result().Hide();
         t.ContinueCountdownOn = false;
-        StopCountdownDisplay(client->context);
-        ClearSystemLine(client->context, 0);
+        StopCountdownDisplay(client->view);
+        ClearSystemLine(client->view, 0);
         const int round = t.GamesPlayed;
         t.HiddenMode = c.hidden;
         client->launch.Spectator = c.spectator;
@@ -204,7 +204,7 @@ TEST_F(SettlementTest, AStepThatFailsIsSkippedAndTheRestOfTheSettlementRuns) {
     Item& lost = client->view.ui.Hero.Grade[1];
     client->view.ui.Hero.Grade.items[1] = nullptr;
     Settle(FourEntryResult());
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
     EXPECT_FALSE(LobbyRestored());
     EXPECT_TRUE(lost.entries.empty());
     EXPECT_EQ(Grade(0).entries, std::vector<std::u16string>{u"250"});
@@ -241,7 +241,7 @@ TEST_F(SettlementTest, AStateFolderThatCannotBeMadeLeavesTheRestOfTheSettlementI
     std::ofstream(folder / "file") << "in the way";
     fake.desktop.SetStateFolder((folder / "file" / "tandrel").string());
     Settle(FourEntryResult());
-    EXPECT_FALSE(client->Ended);
+    EXPECT_FALSE(client->Ended());
     EXPECT_FALSE(std::filesystem::exists(folder / "file" / "tandrel"));
     EXPECT_EQ(Sf(4).caption, u"+250");
     EXPECT_EQ(Grade(0).entries, std::vector<std::u16string>{u"250"});

@@ -10,12 +10,12 @@ namespace {
 class SystemLinesTest : public TableFixture {};
 
 TEST_F(SystemLinesTest, EachListShowsOnlyItsLatestLine) {
-    ShowSystemLine(client->context, 0, u"first");
-    ShowSystemLine(client->context, 1, u"other list");
-    ShowSystemLine(client->context, 0, u"second");
+    ShowSystemLine(client->view, 0, u"first");
+    ShowSystemLine(client->view, 1, u"other list");
+    ShowSystemLine(client->view, 0, u"second");
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"second"});
     EXPECT_EQ(SystemLine(1), std::vector<std::u16string>{u"other list"});
-    ClearSystemLine(client->context, 1);
+    ClearSystemLine(client->view, 1);
     EXPECT_TRUE(SystemLine(1).empty());
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"second"});
 }

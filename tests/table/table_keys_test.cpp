@@ -15,9 +15,11 @@ namespace {
 
 class TableKeysTest : public ::testing::Test {
 protected:
-    TableContext& C() { return table.client->context; }
+    Client& C() { return *table.client; }
     void Keys(std::initializer_list<int> keys) {
-        for (int key : keys) TableKeyDown(C(), key);
+        for (int key : keys)
+            TableKeyDown(*table.client, table.client->view, table.client->table, table.client->buttons,
+                         table.client->soundSettings, table.client->launch, key);
     }
     int LobbyCommands(std::int32_t command) const {
         int count = 0;
@@ -42,14 +44,16 @@ TEST_F(TableKeysTest, EscShowsTheExitDialogCentredWithItsWarningOnlyInARoundAndH
         RoundTable r;
         r.Table().RoundActive = c.round;
         r.client->launch.Spectator = c.spectator;
-        TableKeyDown(r.client->context, kEscapeKey);
+        TableKeyDown(*r.client, r.client->view, r.client->table, r.client->buttons, r.client->soundSettings,
+                     r.client->launch, kEscapeKey);
         Form& dialog = r.client->view.frmExit;
         ASSERT_TRUE(dialog.visible);
         EXPECT_EQ(r.client->view.ui.exit.Label2.visible, c.warning) << c.round << c.spectator;
         const Form& main = r.Main();
         EXPECT_EQ(dialog.left, main.left + (main.width - dialog.width) / 2);
         EXPECT_EQ(dialog.top, main.top + (main.height - dialog.height) / 2);
-        TableKeyDown(r.client->context, kEscapeKey);
+        TableKeyDown(*r.client, r.client->view, r.client->table, r.client->buttons, r.client->soundSettings,
+                     r.client->launch, kEscapeKey);
         EXPECT_FALSE(dialog.visible);
     }
 }
@@ -61,7 +65,8 @@ TEST_F(TableKeysTest, F1HidesEveryWindowTheTableAndTheLobbyAndAnswersCountdownsA
     for (Form* window : windows) window->Show();
     table.Main().minimized = false;
     table.Table().CountdownDefault = 15;
-    TableKeyDown(C(), kHideKey);
+    TableKeyDown(*table.client, table.client->view, table.client->table, table.client->buttons,
+                 table.client->soundSettings, table.client->launch, kHideKey);
     for (Form* window : windows) EXPECT_FALSE(window->visible) << window->Name();
     EXPECT_TRUE(table.Main().minimized);
     EXPECT_TRUE(table.Table().HiddenMode);
@@ -86,7 +91,9 @@ TEST_F(TableKeysTest, AltThenCOpensTheChatHistoryAndAnyOtherKeyButEscBreaksTheSe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RoundTable r;
-        for (int key : c.keys) TableKeyDown(r.client->context, key);
+        for (int key : c.keys)
+            TableKeyDown(*r.client, r.client->view, r.client->table, r.client->buttons, r.client->soundSettings,
+                         r.client->launch, key);
         Form& talk = r.client->view.ui.Talk.form;
         EXPECT_EQ(talk.visible, c.opens);
         if (c.opens) {
@@ -102,8 +109,10 @@ TEST_F(TableKeysTest, AltThenCOpensTheChatHistoryAndAnyOtherKeyButEscBreaksTheSe
 TEST_F(TableKeysTest, TheChatHistoryStaysInsideTheSmallTable) {
     RoundTable r(800, 600);
     ASSERT_LT(r.client->view.ScaleY, 1);
-    TableKeyDown(r.client->context, kAltKey);
-    TableKeyDown(r.client->context, kChatHistoryKey);
+    TableKeyDown(*r.client, r.client->view, r.client->table, r.client->buttons, r.client->soundSettings,
+                 r.client->launch, kAltKey);
+    TableKeyDown(*r.client, r.client->view, r.client->table, r.client->buttons, r.client->soundSettings,
+                 r.client->launch, kChatHistoryKey);
     const Form& main = r.Main();
     const Form& talk = r.client->view.ui.Talk.form;
     EXPECT_EQ(talk.top, static_cast<int>(main.top + main.surfaceTop * kTwipsPerPixel + 0.6 * main.height));
@@ -111,13 +120,14 @@ TEST_F(TableKeysTest, TheChatHistoryStaysInsideTheSmallTable) {
 }
 
 TEST_F(TableKeysTest, ARestoreAfterTheHideKeyLeavesHiddenModeAndSendsTheLobbyDown) {
-    TableKeyDown(C(), kHideKey);
-    MainWindowStateChanged(C(), true);
+    TableKeyDown(*table.client, table.client->view, table.client->table, table.client->buttons,
+                 table.client->soundSettings, table.client->launch, kHideKey);
+    MainWindowStateChanged(*table.client, table.client->view, table.client->table, table.client->chat, true);
     EXPECT_TRUE(table.Table().HiddenMode) << "minimising keeps the table hidden";
     const int lobbyDown = LobbyCommands(kScMinimize);
     const std::uint64_t raises = table.Main().RaiseRequests();
 
-    MainWindowStateChanged(C(), false);
+    MainWindowStateChanged(*table.client, table.client->view, table.client->table, table.client->chat, false);
     EXPECT_FALSE(table.Main().minimized);
     EXPECT_FALSE(table.Table().HiddenMode);
     EXPECT_EQ(table.Table().CountdownDefault, 20);
@@ -127,15 +137,15 @@ TEST_F(TableKeysTest, ARestoreAfterTheHideKeyLeavesHiddenModeAndSendsTheLobbyDow
 
 TEST_F(TableKeysTest, ARestoreOfAVisibleTableKeepsItsCountdown) {
     table.Table().CountdownDefault = 15;
-    MainWindowStateChanged(C(), false);
+    MainWindowStateChanged(*table.client, table.client->view, table.client->table, table.client->chat, false);
     EXPECT_EQ(table.Table().CountdownDefault, 15);
-    MainWindowStateChanged(C(), true);
+    MainWindowStateChanged(*table.client, table.client->view, table.client->table, table.client->chat, true);
     EXPECT_TRUE(table.Main().minimized);
 }
 
 TEST_F(TableKeysTest, ARestoreWithTheLobbyGoneEndsTheProgram) {
     table.fake.lobby.RemoveWindow(table.client->launch.LobbyTitle);
-    MainWindowStateChanged(C(), false);
+    MainWindowStateChanged(*table.client, table.client->view, table.client->table, table.client->chat, false);
     EXPECT_TRUE(table.fake.desktop.ProgramEnded());
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "launch/frame_dispatch.h"
 #include "round_fixture.h"
 #include "table/round_messages.h"
 
@@ -17,28 +17,21 @@ struct AttentionCase {
     std::string name;
     bool roundAlreadyOn;
     bool hidden;
-    std::function<void(TableContext&)> message;
+    Frame message;
     std::uint64_t requests;
 };
 
 TEST(TurnAttentionTest, TheRoundsStartAndTheOwnTurnsAskForThePlayer) {
     const AttentionCase cases[] = {
-        {"first ask of a round, another seat's turn", false, false,
-         [](TableContext& c) { BankerCall(c, BankerCallFrame(RoundTable::SeatOf(1), 0)); }, 1},
-        {"own banker call in a running round", true, false,
-         [](TableContext& c) { BankerCall(c, BankerCallFrame(RoundTable::SeatOf(0), 0)); }, 1},
-        {"another seat's banker call in a running round", true, false,
-         [](TableContext& c) { BankerCall(c, BankerCallFrame(RoundTable::SeatOf(3), 0)); }, 0},
-        {"the banker named", true, false,
-         [](TableContext& c) { BankerCall(c, BankerCallFrame(RoundTable::SeatOf(0), 1)); }, 0},
-        {"own bet", true, false, [](TableContext& c) { BettingOpen(c, BettingOpenFrame(500, 10, false)); }, 1},
-        {"the banker waits for the bets", true, false,
-         [](TableContext& c) { BettingOpen(c, BettingOpenFrame(500, 10, true)); }, 0},
-        {"own hand to show", true, false, [](TableContext& c) { DealHand(c, DealFrame()); }, 1},
-        {"first ask at a hidden table", false, true,
-         [](TableContext& c) { BankerCall(c, BankerCallFrame(RoundTable::SeatOf(0), 0)); }, 0},
-        {"own bet at a hidden table", true, true,
-         [](TableContext& c) { BettingOpen(c, BettingOpenFrame(500, 10, false)); }, 0},
+        {"first ask of a round, another seat's turn", false, false, BankerCallFrame(RoundTable::SeatOf(1), 0), 1},
+        {"own banker call in a running round", true, false, BankerCallFrame(RoundTable::SeatOf(0), 0), 1},
+        {"another seat's banker call in a running round", true, false, BankerCallFrame(RoundTable::SeatOf(3), 0), 0},
+        {"the banker named", true, false, BankerCallFrame(RoundTable::SeatOf(0), 1), 0},
+        {"own bet", true, false, BettingOpenFrame(500, 10, false), 1},
+        {"the banker waits for the bets", true, false, BettingOpenFrame(500, 10, true), 0},
+        {"own hand to show", true, false, DealFrame(), 1},
+        {"first ask at a hidden table", false, true, BankerCallFrame(RoundTable::SeatOf(0), 0), 0},
+        {"own bet at a hidden table", true, true, BettingOpenFrame(500, 10, false), 0},
     };
     for (const AttentionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +39,7 @@ TEST(TurnAttentionTest, TheRoundsStartAndTheOwnTurnsAskForThePlayer) {
         r.Table().RoundActive = c.roundAlreadyOn;
         r.Table().HiddenMode = c.hidden;
         const std::uint64_t before = r.Main().AttentionRequests();
-        c.message(r.client->context);
+        DispatchFrame(*r.client, c.message);
         EXPECT_EQ(r.Main().AttentionRequests() - before, c.requests);
     }
 }

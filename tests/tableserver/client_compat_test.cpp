@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "launch/client.h"
+#include "launch/frame_dispatch.h"
 #include "launch/start_up.h"
 #include "platform/fake/fake_platform.h"
 #include "rules/card_code.h"
 #include "rules/level_titles.h"
 #include "server_fixture.h"
-#include "table/dispatch.h"
 #include "view/dealing.h"
 #include "view/table_controls.h"
 #include "wire/outgoing.h"
@@ -28,7 +28,8 @@ protected:
         fake.desktop.SetLaunchString(kLaunchLine);
         StartUp(*client);
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(client->context);
+        InitDealing(*client, client->view, client->table, client->deal, *client->TimerDcard, *client->TimerShuffle,
+                    client->ports.waits);
     }
 
     int PositionOf(int seat) const { return (seat - SeatOf(anna) + kSeats) % kSeats; }
@@ -38,8 +39,8 @@ protected:
         int seen = 0;
         const std::uint8_t own = BitOf(anna);
         RunAnswering(anna, 400000 * results, [&](const Frame& f) {
-            DispatchFrame(client->context, f);
-            EXPECT_FALSE(client->Ended) << "the client left the table at a frame of type " << int(f[3]);
+            DispatchFrame(*client, f);
+            EXPECT_FALSE(client->Ended()) << "the client left the table at a frame of type " << int(f[3]);
             switch (f[3]) {
                 case msg::kBankerCall:
                     if (f[11] == 0 && f[6] == own) Send(anna, BankerChoiceFrame(own, 1));
@@ -60,7 +61,7 @@ protected:
                 default:
                     break;
             }
-            return client->Ended;
+            return client->Ended();
         });
         ASSERT_EQ(seen, results);
     }
@@ -94,8 +95,8 @@ protected:
 
 TEST_F(ClientCompatTest, TwoRoundsLeaveTheClientShowingTheServersTable) {
     anna = Join("anna");
-    for (const Frame& f : Take(anna)) DispatchFrame(client->context, f);
-    ASSERT_FALSE(client->Ended);
+    for (const Frame& f : Take(anna)) DispatchFrame(*client, f);
+    ASSERT_FALSE(client->Ended());
     ASSERT_TRUE(client->table.LoggedIn);
     EXPECT_EQ(client->table.SeatedCount, 4);
     Send(anna, ReadyFrame(BitOf(anna)));

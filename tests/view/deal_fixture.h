@@ -17,8 +17,9 @@ inline constexpr double kSmall = 0.78125;
 struct DealTable : TableOnScreen {
     DealTable(int width, int height) : TableOnScreen(width, height) {
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(client->context);
-        ResetTable(client->context);
+        InitDealing(*client, client->view, client->table, client->deal, *client->TimerDcard, *client->TimerShuffle,
+                    client->ports.waits);
+        ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
     }
 
     Item& CardItem(int position, int item) { return Ctl("cardImage" + std::to_string(position), item); }
@@ -31,7 +32,7 @@ struct DealTable : TableOnScreen {
     void Deal(int banker) {
         client->table.BankerPos = static_cast<std::int16_t>(banker);
         client->deal.DealStep = 1;
-        StartDeal(client->context);
+        StartDeal(client->view, *client->TimerDcard, client->ports.waits);
     }
 };
 

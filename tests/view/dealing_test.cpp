@@ -110,18 +110,18 @@ TEST(DealTest, AllTwentyCardsLandIn235TicksAtFactorOneAndOneMoreTickClosesTheDea
                           {kScreens[1], 1, 232}};
     for (const Case& c : cases) {
         DealTable t(c.screen.width, c.screen.height);
-        PrepareDeal(t.client->context);
+        PrepareDeal(t.client->view);
         t.client->deal.DealStep = 1;
         t.client->TimerDcard->SetEnabled(true);
         int ticks = 0;
         while (t.client->deal.DealStep != kDealDone && ticks < 1000) {
-            DealTick(t.client->context, c.banker);
+            DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, c.banker);
             ++ticks;
         }
         EXPECT_EQ(ticks, c.ticksToLand) << c.screen.width << " banker " << c.banker;
         EXPECT_TRUE(t.client->TimerDcard->Enabled());
         EXPECT_TRUE(t.CardItem(0, 5).visible);
-        DealTick(t.client->context, c.banker);
+        DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, c.banker);
         EXPECT_FALSE(t.client->TimerDcard->Enabled());
         EXPECT_FALSE(t.CardItem(0, 5).visible);
         EXPECT_FALSE(t.CardItem(0, 5).enabled);
@@ -130,18 +130,18 @@ TEST(DealTest, AllTwentyCardsLandIn235TicksAtFactorOneAndOneMoreTickClosesTheDea
 
 TEST(DealTest, TheOwnFirstCardFliesNineStepsDownAndSnapsTo565OnTheTenth) {
     DealTable t(1024, 768);
-    PrepareDeal(t.client->context);
+    PrepareDeal(t.client->view);
     t.client->deal.DealStep = 1;
     const Item& card = t.CardItem(0, 0);
     EXPECT_FALSE(card.visible);
     ExpectPlace(card, 480, 312);
     for (int move = 1; move <= 9; ++move) {
-        DealTick(t.client->context, 0);
+        DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, 0);
         EXPECT_DOUBLE_EQ(card.top, 312 + 30 * move);
         EXPECT_TRUE(card.visible);
         EXPECT_EQ(t.client->deal.DealStep, 1);
     }
-    DealTick(t.client->context, 0);
+    DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, 0);
     ExpectPlace(card, 490, 565);
     EXPECT_EQ(t.client->deal.DealStep, 2);
 }
@@ -156,13 +156,13 @@ std::vector<int> LandingPositions(DealTable& t, int banker, int landings) {
         }
         return count;
     };
-    PrepareDeal(t.client->context);
+    PrepareDeal(t.client->view);
     t.client->deal.DealStep = 1;
     std::vector<int> order;
     std::array<int, 4> before = showing();
     while (static_cast<int>(order.size()) < landings) {
         const int step = t.client->deal.DealStep;
-        DealTick(t.client->context, banker);
+        DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, banker);
         if (t.client->deal.DealStep == step) continue;
         const std::array<int, 4> after = showing();
         for (int p = 0; p < 4; ++p) {
@@ -187,9 +187,9 @@ TEST(DealTest, CardsGoFromTheBankerRoundTheTableAndFillTheItemsInRounds) {
 
 TEST(DealTest, TheSideFirstCardsStopAt870AndSnapTo88) {
     DealTable t(1024, 768);
-    PrepareDeal(t.client->context);
+    PrepareDeal(t.client->view);
     t.client->deal.DealStep = 1;
-    while (t.client->deal.DealStep < 5) DealTick(t.client->context, 0);
+    while (t.client->deal.DealStep < 5) DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, 0);
     ExpectPlace(t.CardItem(3, 0), 870, 312);
     ExpectPlace(t.CardItem(1, 0), 88, 312);
     ExpectPlace(t.CardItem(2, 0), 490, 102);
@@ -198,9 +198,10 @@ TEST(DealTest, TheSideFirstCardsStopAt870AndSnapTo88) {
 
 TEST(DealTest, TheNewestCardLiesOnTopDuringTheDeal) {
     DealTable t(1024, 768);
-    PrepareDeal(t.client->context);
+    PrepareDeal(t.client->view);
     t.client->deal.DealStep = 1;
-    while (t.client->deal.DealStep < kDealDone) DealTick(t.client->context, 0);
+    while (t.client->deal.DealStep < kDealDone)
+        DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, 0);
     for (int p = 0; p < 4; ++p) {
         for (int i = 1; i < 5; ++i) EXPECT_GT(t.CardItem(p, i).z, t.CardItem(p, i - 1).z) << p << " " << i;
     }
@@ -209,17 +210,17 @@ TEST(DealTest, TheNewestCardLiesOnTopDuringTheDeal) {
 TEST(DealTest, ADealTickAfterTheLastLandingClosesTheDealEvenWhenTheHandIsUp) {
     DealTable t(1024, 768);
     t.SetHand(0, kOwnHand);
-    PrepareDeal(t.client->context);
+    PrepareDeal(t.client->view);
     t.client->TimerDcard->SetEnabled(true);
     t.client->deal.DealStep = kDealDone;
-    RevealHand(t.client->context, 0);
-    DealTick(t.client->context, 0);
+    RevealHand(*t.client, t.client->view, t.client->table, t.client->ports.waits, 0);
+    DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, 0);
     EXPECT_FALSE(t.client->TimerDcard->Enabled());
     EXPECT_FALSE(t.CardItem(0, 5).visible);
     // Any other start does nothing at all.
     t.client->TimerDcard->SetEnabled(true);
     t.Main().SetVisible(t.CardItem(0, 5), true);
-    DealTick(t.client->context, 4);
+    DealTick(*t.client, t.client->view, t.client->deal, *t.client->TimerDcard, 4);
     EXPECT_TRUE(t.client->TimerDcard->Enabled());
     EXPECT_TRUE(t.CardItem(0, 5).visible);
 }
@@ -227,7 +228,7 @@ TEST(DealTest, ADealTickAfterTheLastLandingClosesTheDealEvenWhenTheHandIsUp) {
 TEST(DealTest, PrepareDealPutsTheDeckAndEveryHandFaceDownAtTheDeckPoint) {
     for (const Screen& screen : kScreens) {
         DealTable t(screen.width, screen.height);
-        PrepareDeal(t.client->context);
+        PrepareDeal(t.client->view);
         const double s = screen.width == 1024 ? 1 : kSmall;
         const Item& deck = t.CardItem(0, 5);
         ExpectPlace(deck, 480 * s, 312 * s);
@@ -260,7 +261,7 @@ TEST(CardFaceTest, AFaceNoDeckHoldsShowsTheBackAndLeavesTheTableInView) {
         Item& card = t.CardItem(1, 2);
         t.Main().SetPicture(card, 3);
         t.Main().minimized = false;
-        SetCardFace(t.client->context, 1, 2, c.code);
+        SetCardFace(t.client->view, 1, 2, c.code);
         EXPECT_EQ(card.pictureId, c.picture) << c.code;
         EXPECT_FALSE(t.Main().minimized) << c.code;
         EXPECT_FALSE(t.fake.lobby.RestoreSent()) << c.code;
@@ -270,14 +271,14 @@ TEST(CardFaceTest, AFaceNoDeckHoldsShowsTheBackAndLeavesTheTableInView) {
 
 TEST(CardFaceTest, SmallTablesDrawTheSmallFacesAndNoItemOrPositionDrawsNothing) {
     DealTable t(800, 600);
-    SetCardFace(t.client->context, 0, 4, 14);
+    SetCardFace(t.client->view, 0, 4, 14);
     EXPECT_EQ(t.CardItem(0, 4).pictureId, 301);
-    SetCardFace(t.client->context, 2, 0, 61);
+    SetCardFace(t.client->view, 2, 0, 61);
     EXPECT_EQ(t.CardItem(2, 0).pictureId, 352);
     const Item before = t.CardItem(3, 0);
-    SetCardFace(t.client->context, 3, -1, 14);
-    SetCardFace(t.client->context, 4, 0, 14);
-    SetCardFace(t.client->context, -1, 0, 14);
+    SetCardFace(t.client->view, 3, -1, 14);
+    SetCardFace(t.client->view, 4, 0, 14);
+    SetCardFace(t.client->view, -1, 0, 14);
     EXPECT_EQ(t.CardItem(3, 0).pictureId, before.pictureId);
     EXPECT_FALSE(t.fake.lobby.RestoreSent());
 }
@@ -292,7 +293,7 @@ TEST(RevealTest, CardsTurnUpLeftToRightEachOverItsLeftNeighbour) {
         t.SetHand(c.position, kOwnHand);
         t.Deal(0);
         for (int i = 0; i < 5; ++i) t.Main().SetVisible(t.CardItem(c.position, i), false);
-        RevealHand(t.client->context, c.position);
+        RevealHand(*t.client, t.client->view, t.client->table, t.client->ports.waits, c.position);
         const SeatRecord& seat = t.client->table.Seats[c.position];
         for (int j = 0; j < 5; ++j) {
             const int item = c.rightToLeft ? 4 - j : j;
@@ -313,7 +314,7 @@ TEST(RevealTest, TheOwnRevealKeepsTheBottomBarTextsOnTopAndWaitsBetweenFaces) {
     DealTable t(1024, 768);
     t.SetHand(0, kOwnHand);
     const std::size_t waitsBefore = t.fake.time.WaitLog().size();
-    RevealHand(t.client->context, 0);
+    RevealHand(*t.client, t.client->view, t.client->table, t.client->ports.waits, 0);
     EXPECT_EQ(t.fake.time.WaitLog().size() - waitsBefore, 10u);
     const int location = t.Ctl("Location").z;
     EXPECT_GT(t.Ctl("imgword1").z, location);
@@ -324,9 +325,9 @@ TEST(RevealTest, TheOwnRevealKeepsTheBottomBarTextsOnTopAndWaitsBetweenFaces) {
 TEST(RevealTest, AnUndrawableCardShowsItsBackAndTheOtherCardsStillTurnUp) {
     DealTable t(1024, 768);
     t.SetHand(3, {0x0301, 0x0000, 0x0501, 0x0601, 0x0701});
-    PrepareDeal(t.client->context);
+    PrepareDeal(t.client->view);
     t.Main().minimized = false;
-    RevealHand(t.client->context, 3);
+    RevealHand(*t.client, t.client->view, t.client->table, t.client->ports.waits, 3);
     EXPECT_FALSE(t.Main().minimized);
     EXPECT_FALSE(t.fake.lobby.RestoreSent());
     const int expected[5] = {3, 18, 5, 6, 7};
@@ -336,9 +337,9 @@ TEST(RevealTest, AnUndrawableCardShowsItsBackAndTheOtherCardsStillTurnUp) {
 TEST(RevealTest, PositionsOutsideTheTableDoNothing) {
     DealTable t(1024, 768);
     const std::uint64_t revision = t.client->model.Revision();
-    RevealHand(t.client->context, 4);
-    RevealHand(t.client->context, -1);
-    ShowHandType(t.client->context, 4);
+    RevealHand(*t.client, t.client->view, t.client->table, t.client->ports.waits, 4);
+    RevealHand(*t.client, t.client->view, t.client->table, t.client->ports.waits, -1);
+    ShowHandType(t.client->view, t.client->table, 4);
     EXPECT_EQ(t.client->model.Revision(), revision);
 }
 
@@ -358,7 +359,7 @@ TEST(HandTypeBadgeTest, TheBadgeShowsItsTypesPictureUnderTheMiddleCard) {
             t.Deal(0);
             t.Main().Add("cover", ItemKind::Picture);
             t.client->table.ShownHand[c.position].HandType = c.type;
-            ShowHandType(t.client->context, c.position);
+            ShowHandType(t.client->view, t.client->table, c.position);
             const Item& badge = t.Ctl("img_paiType", c.position);
             const Item& first = t.CardItem(c.position, 0);
             EXPECT_EQ(badge.pictureId, 900 + c.type);
@@ -371,7 +372,7 @@ TEST(HandTypeBadgeTest, TheBadgeShowsItsTypesPictureUnderTheMiddleCard) {
     DealTable t(1024, 768);
     t.Deal(0);
     t.client->table.ShownHand[0].HandType = 13;
-    ShowHandType(t.client->context, 0);
+    ShowHandType(t.client->view, t.client->table, 0);
     // 20 pixels above the own cards' bottom edge, under card item 2.
     ExpectBox(t.Ctl("img_paiType", 0), {490, 565 + 120 - 31 - 20, 56, 31});
 }
@@ -387,7 +388,8 @@ protected:
 
 TEST_F(SeatChangeBannerTest, ShowsBannerTextAndPageBelowInFront) {
     t.Main().Add("cover", ItemKind::Picture);
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     const Item& banner = t.Ctl("ImgShuffle");
     const Item& text = t.Ctl("LblShuffle");
     ExpectBox(banner, {26, 526, 185, 35});
@@ -411,7 +413,8 @@ TEST_F(SeatChangeBannerTest, ShowsBannerTextAndPageBelowInFront) {
 }
 
 TEST_F(SeatChangeBannerTest, TheDotsGrowEvery300MsAfterTheFirstTextStaysTwoTicks) {
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     const std::u16string expected[] = {u"正在随机换座中..",   u"正在随机换座中..",    u"正在随机换座中...",
                                        u"正在随机换座中....", u"正在随机换座中.....", u"正在随机换座中..",
                                        u"正在随机换座中..."};
@@ -425,9 +428,10 @@ TEST_F(SeatChangeBannerTest, TheDotsGrowEvery300MsAfterTheFirstTextStaysTwoTicks
 }
 
 TEST_F(SeatChangeBannerTest, HidingStopsTheBannerAndAShowStartsItAgainFromTheFirstText) {
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     t.fake.time.Advance(900);
-    HideSeatChangeBanner(t.client->context);
+    HideSeatChangeBanner(t.client->view, *t.client->TimerShuffle);
     EXPECT_FALSE(t.client->TimerShuffle->Enabled());
     EXPECT_FALSE(t.Ctl("ImgShuffle").visible);
     EXPECT_FALSE(t.Ctl("LblShuffle").visible);
@@ -436,7 +440,8 @@ TEST_F(SeatChangeBannerTest, HidingStopsTheBannerAndAShowStartsItAgainFromTheFir
     const std::u16string hidden = Text();
     t.fake.time.Advance(1000);
     EXPECT_EQ(Text(), hidden);
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     t.fake.time.Advance(300);
     EXPECT_EQ(Text(), u"正在随机换座中..");
     t.fake.time.Advance(300);
@@ -445,7 +450,8 @@ TEST_F(SeatChangeBannerTest, HidingStopsTheBannerAndAShowStartsItAgainFromTheFir
 
 TEST(SeatChangeBannerPlaceTest, TheSmallTablePlacesTheBannerByTheVerticalFactor) {
     DealTable t(800, 600);
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     ExpectPlace(t.Ctl("ImgShuffle"), 26 * kSmall, 526 * kSmall);
     ExpectPlace(t.Ctl("LblShuffle"), 26 * kSmall, 526 * kSmall + 6 * kSmall);
 }

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "launch/frame_dispatch.h"
 #include "records/boards.h"
 #include "records/settled_table_fixture.h"
-#include "table/dispatch.h"
 
 namespace tandrel {
 namespace {
@@ -85,10 +85,8 @@ TEST_F(HistoryRowRoutingTest, APressWithoutARowOrWithTheRightButtonKeepsTheSelec
 
 TEST_F(HistoryRowRoutingTest, ADoubleClickedRowShowsThatRoundsResultWindow) {
     SeatPlayers({u"甲", u"乙", u"丙", u"丁"});
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
-    DispatchFrame(client->context,
-                  ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 1, 30, 0}, {4, 0, 30, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
+    DispatchFrame(*client, ResultFrame(1, {{{kOwnSeatBit, 0, 80, 0}, {4, 1, 80, 0}, {8, 2, 0, 0}, {1, 2, 0, 0}}}));
     ASSERT_EQ(Rounds().entries.size(), 2u);
 
     const struct {

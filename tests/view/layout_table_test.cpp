@@ -59,7 +59,7 @@ TEST(LayoutTableTest, OtherPositionsCardsKeepTheirSizeWhileTheOwnFollowTheScale)
     };
     for (const Case& c : {Case{1024, 768, 90, 120}, Case{800, 600, 70.3125, 93.75}}) {
         TableOnScreen table(c.width, c.height);
-        ResetTable(table.client->context);
+        ResetTable(table.client->view, table.client->table, table.client->reconnect, *table.client->TimerDcard);
         SCOPED_TRACE(c.width);
         for (int i = 0; i < 14; ++i) {
             SCOPED_TRACE(i);
@@ -132,7 +132,7 @@ TEST(LayoutTableTest, FirstBrowserPaneLiesInsideTheBrandPictureInWholePixels) {
     };
     for (const auto& c : cases) {
         TableOnScreen table(c.width, c.height);
-        const PixelRect place = FirstBrowserPanePlace(table.client->context);
+        const PixelRect place = FirstBrowserPanePlace(table.client->view);
         EXPECT_EQ(place.left, c.place.left);
         EXPECT_EQ(place.top, c.place.top);
         EXPECT_EQ(place.width, c.place.width);

@@ -21,7 +21,7 @@ struct ShownTable : DealTable {
             client->table.Seats[p].CardHomeX = static_cast<std::int16_t>(anchorX[p]);
             client->table.Seats[p].CardHomeY = static_cast<std::int16_t>(anchorY[p]);
             SetHand(p, kOwnHand);
-            RevealHand(client->context, p);
+            RevealHand(*client, client->view, client->table, client->ports.waits, p);
         }
     }
 
@@ -50,7 +50,7 @@ TEST(ShowdownTest, TheBullStandsApartFromTheOtherCards) {
     };
     for (const Case& c : cases) {
         ShownTable t = LargeTable();
-        ArrangeHandGroups(t.client->context, c.flags, c.position);
+        ArrangeHandGroups(t.client->view, t.client->table, c.flags, c.position);
         for (int j = 0; j < 5; ++j) {
             SCOPED_TRACE("position " + std::to_string(c.position) + " card " + std::to_string(j));
             ExpectPlace(t.CardOf(c.position, j), c.lefts[j], c.top);
@@ -62,7 +62,7 @@ TEST(ShowdownTest, OnlyPlacesChange) {
     ShownTable t = LargeTable();
     std::array<Item, 5> before;
     for (int j = 0; j < 5; ++j) before[j] = t.CardOf(1, j);
-    ArrangeHandGroups(t.client->context, {1, 1, 1, 0, 0}, 1);
+    ArrangeHandGroups(t.client->view, t.client->table, {1, 1, 1, 0, 0}, 1);
     for (int j = 0; j < 5; ++j) {
         const Item& card = t.CardOf(1, j);
         EXPECT_EQ(card.z, before[j].z) << j;
@@ -75,10 +75,10 @@ TEST(ShowdownTest, OnlyPlacesChange) {
 
 TEST(ShowdownTest, TheSmallTableStepsBy15ForTheOwnCardsAnd18ForTheOthers) {
     ShownTable t(800, 600, {425, 95, 425, 680}, {441, 244, 80, 244});
-    ArrangeHandGroups(t.client->context, {1, 1, 1, 0, 0}, 0);
+    ArrangeHandGroups(t.client->view, t.client->table, {1, 1, 1, 0, 0}, 0);
     const double own[5] = {359, 374, 389, 419, 434};
     for (int j = 0; j < 5; ++j) ExpectPlace(t.CardOf(0, j), own[j], 441);
-    ArrangeHandGroups(t.client->context, {1, 1, 1, 1, 0}, 3);
+    ArrangeHandGroups(t.client->view, t.client->table, {1, 1, 1, 1, 0}, 3);
     // 680 - 66.09375 = 613.90625, then steps of 17.82 rounded.
     const double right[5] = {614, 632, 650, 668, 704};
     for (int j = 0; j < 5; ++j) ExpectPlace(t.CardOf(3, j), right[j], 244);
@@ -87,8 +87,8 @@ TEST(ShowdownTest, TheSmallTableStepsBy15ForTheOwnCardsAnd18ForTheOthers) {
 TEST(ShowdownTest, PositionsOutsideTheTableChangeNothing) {
     ShownTable t = LargeTable();
     const std::uint64_t revision = t.client->model.Revision();
-    ArrangeHandGroups(t.client->context, {1, 1, 1, 0, 0}, 4);
-    ArrangeHandGroups(t.client->context, {1, 1, 1, 0, 0}, -1);
+    ArrangeHandGroups(t.client->view, t.client->table, {1, 1, 1, 0, 0}, 4);
+    ArrangeHandGroups(t.client->view, t.client->table, {1, 1, 1, 0, 0}, -1);
     EXPECT_EQ(t.client->model.Revision(), revision);
 }
 

@@ -31,7 +31,10 @@ void ExpectRect(const PixelRect& rect, const PixelRect& expected) {
 
 class WebPanesTest : public ::testing::Test {
 protected:
-    void LogIn(const std::string& page = kPage) { LoginAnswer(t.client->context, LoginWithPage(page)); }
+    void LogIn(const std::string& page = kPage) {
+        LoginAnswer(*t.client, t.client->view, t.client->table, t.client->transport, t.client->settings, t.client->gbk,
+                    t.client->ports.webPanes, LoginWithPage(page));
+    }
     FakeWebPaneRecord& First() { return *t.fake.webPanes.Panes().at(0); }
     FakeWebPaneRecord* Second() {
         const auto& panes = t.fake.webPanes.Panes();
@@ -56,8 +59,10 @@ TEST(WebPanePlaceTest, BothPanesLieAtTheirPlacesAtBothScales) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         DealTable t(c.width, c.height);
-        LoginAnswer(t.client->context, LoginWithPage(kPage));
-        ShowSeatChangeBanner(t.client->context);
+        LoginAnswer(*t.client, t.client->view, t.client->table, t.client->transport, t.client->settings, t.client->gbk,
+                    t.client->ports.webPanes, LoginWithPage(kPage));
+        ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                             t.client->ports.webPanes);
         const auto& panes = t.fake.webPanes.Panes();
         ASSERT_EQ(panes.size(), 2u);
         ASSERT_TRUE(panes[0]->place.has_value());
@@ -70,7 +75,8 @@ TEST(WebPanePlaceTest, BothPanesLieAtTheirPlacesAtBothScales) {
 TEST_F(WebPanesTest, NoPaneIsMadeBeforeThereIsAPage) {
     EXPECT_TRUE(t.fake.webPanes.Panes().empty());
     LogIn("");
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     EXPECT_TRUE(t.fake.webPanes.Panes().empty());
     EXPECT_TRUE(t.Ctl("ImgShuffle").visible);
 }
@@ -81,12 +87,14 @@ TEST_F(WebPanesTest, TheLoginLoadsThePageInTheFirstPaneAndTheBannerInTheSecond) 
     EXPECT_EQ(First().navigations, std::vector<std::string>{kPage});
     EXPECT_TRUE(First().visible);
 
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     ASSERT_NE(Second(), nullptr);
     EXPECT_EQ(Second()->navigations, std::vector<std::string>{kPage});
     EXPECT_TRUE(Second()->visible);
     // Every showing of the banner loads the page again, in the same pane.
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     EXPECT_EQ(t.fake.webPanes.Panes().size(), 2u);
     EXPECT_EQ(Second()->navigations.size(), 2u);
 }
@@ -123,7 +131,8 @@ TEST_F(WebPanesTest, AFailedLoadHidesTheFirstPaneForTheRestOfTheRun) {
     EXPECT_EQ(t.fake.webPanes.PanesMadeFor("MainForm"), 1);
 
     // The second pane does not depend on the first.
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     ASSERT_NE(Second(), nullptr);
     EXPECT_TRUE(Second()->visible);
 }
@@ -133,17 +142,20 @@ TEST_F(WebPanesTest, TheFlagStartsClearWithEveryProgram) {
     First().FailNavigation(kPage);
     DealTable again(1024, 768);
     EXPECT_FALSE(again.client->view.WebBrowser1Failed);
-    LoginAnswer(again.client->context, LoginWithPage(kPage));
+    LoginAnswer(*again.client, again.client->view, again.client->table, again.client->transport, again.client->settings,
+                again.client->gbk, again.client->ports.webPanes, LoginWithPage(kPage));
     EXPECT_TRUE(again.fake.webPanes.Panes().at(0)->visible);
 }
 
 // A later login without a page leaves the address empty: the banner then shows no stale page below it.
 TEST_F(WebPanesTest, TheBannerShowsNoPageOnceTheAddressIsGone) {
     LogIn();
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     ASSERT_NE(Second(), nullptr);
     LogIn("");
-    ShowSeatChangeBanner(t.client->context);
+    ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
+                         t.client->ports.webPanes);
     EXPECT_FALSE(Second()->visible);
     EXPECT_EQ(Second()->navigations.size(), 1u);
 }

@@ -1,0 +1,110 @@
+#include "launch/frame_dispatch.h"
+
+#include <exception>
+
+#include "chat/received_chat.h"
+#include "launch/client.h"
+#include "state/program_host.h"
+#include "table/login_answers.h"
+#include "table/round_messages.h"
+#include "table/seating.h"
+#include "table/settlement.h"
+#include "wire/message_types.h"
+
+namespace tandrel {
+
+namespace {
+
+void RunHandlerOf(Client& client, const Frame& frame) {
+    Client& c = client;
+    switch (frame[offset::kType]) {
+        case msg::kDealHand:
+            return RunHandler(c, [&] {
+                DealHand(c, c.view, c.table, c.deal, c.pick, c.transport, *c.TimerDcard, c.ports.waits, frame);
+            });
+        case msg::kBettingOpen:
+            return RunHandler(c, [&] { BettingOpen(c.view, c.table, frame); });
+        case msg::kBankerCall:
+            return RunHandler(
+                c, [&] { BankerCall(c, c.view, c.table, c.pick, c.reconnect, *c.TimerDcard, *c.TimerShuffle, frame); });
+        case msg::kBetPlaced:
+            return RunHandler(c, [&] { BetPlaced(c.view, c.table, frame); });
+        case msg::kHandShown:
+            return RunHandler(
+                c, [&] { HandShown(c, c.view, c.table, c.deal, c.sounds, *c.TimerDcard, c.ports.waits, frame); });
+        case msg::kRoundResult:
+            return RunHandler(c,
+                              [&] { SettleRound(c.view, c.table, c.sounds, c.launch, c.gbk, c.ports.desktop, frame); });
+        case msg::kSeatStatus:
+            return RunHandler(c, [&] {
+                SeatStatus(c, c.view, c.table, c.deal, c.transport, *c.TimerShuffle, c.launch, c.ports.waits,
+                           c.ports.messageBox, c.ports.webPanes, frame);
+            });
+        case msg::kLoginAnswer:
+            return RunHandler(
+                c, [&] { LoginAnswer(c, c.view, c.table, c.transport, c.settings, c.gbk, c.ports.webPanes, frame); });
+        case msg::kChatLine:
+            return RunHandler(c, [&] {
+                ChatLineReceived(c.view, c.table, c.transport, c.sounds, c.chat, c.resourcePaths, c.gbk,
+                                 c.ports.desktop, frame);
+            });
+        case msg::kSeatInfo:
+            return RunHandler(
+                c, [&] { SeatInfo(c, c.view, c.table, c.reconnect, *c.TimerDcard, *c.TimerShuffle, c.gbk, frame); });
+        case msg::kPlayerLeft:
+            return RunHandler(c, [&] {
+                PlayerLeft(c, c.view, c.table, c.transport, *c.TimerShuffle, c.launch, c.ports.clock,
+                           c.ports.messageBox, frame);
+            });
+        case msg::kServerNotice:
+            return RunHandler(c, [&] { ServerNotice(c.view, c.table, c.transport, c.gbk, c.ports.waits, frame); });
+        case msg::kPlayerReady:
+            return RunHandler(c, [&] { PlayerReady(c.view, c.table, c.reconnect, *c.TimerDcard, frame); });
+        case msg::kReconnectAnswer:
+            return RunHandler(c, [&] { ReconnectAnswer(c, c.view, c.table, c.ports.messageBox, frame); });
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+void DispatchFrame(Client& client, const Frame& frame) {
+    // The kept pair goes back to the server in every frame we queue; the re-login answer does not renew it.
+    if (frame[offset::kType] != msg::kReconnectAnswer) {
+        client.transport.net.KeptPair = {frame[offset::kKeptPair], frame[offset::kKeptPair + 1]};
+    }
+    RunHandlerOf(client, frame);
+}
+
+bool HandlesType(std::uint8_t type) {
+    switch (type) {
+        case msg::kDealHand:
+        case msg::kBettingOpen:
+        case msg::kBankerCall:
+        case msg::kBetPlaced:
+        case msg::kHandShown:
+        case msg::kRoundResult:
+        case msg::kSeatStatus:
+        case msg::kLoginAnswer:
+        case msg::kChatLine:
+        case msg::kSeatInfo:
+        case msg::kPlayerLeft:
+        case msg::kServerNotice:
+        case msg::kPlayerReady:
+        case msg::kReconnectAnswer:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void RunHandler(ProgramHost& host, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception&) {
+        if (!host.Ended()) host.AbandonTable();
+    }
+}
+
+}  // namespace tandrel
