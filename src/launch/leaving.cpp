@@ -69,18 +69,11 @@ void HandBackToLobby(Client& c) {
 
 void ReturnToLobby(Client& c) {
     TableState& t = c.table;
-    PumpState& p = c.transport.pump;
     t.RoundActive = false;
     t.ContinueLocked = true;
-    p.SendPending = false;
-    p.DataArrived = false;
-    p.LoginPending = false;
-    p.BlinkPending = false;
+    c.transport.StopPump();
     t.TurnCountdownOn = false;
     t.ContinueCountdownOn = false;
-    p.WatchTick = 0;
-    c.transport.TimerBong->SetEnabled(false);
-    c.transport.TimerKeepAlive->SetEnabled(false);
     ClearSystemLine(c.view, 0);
     ClearSystemLine(c.view, 1);
 

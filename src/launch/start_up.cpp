@@ -10,6 +10,7 @@
 #include "platform/ports/desktop.h"
 #include "sound/background_music.h"
 #include "state/table_state.h"
+#include "state/timings.h"
 #include "text/gbk.h"
 #include "view/resource_paths.h"
 #include "view/scale_setup.h"
@@ -35,8 +36,6 @@ constexpr int kSkinSides = 240;              // surface 1024 px wide
 constexpr int kSkinLeft = 120;
 constexpr int kSkinTopAndBottom = 420;  // surface 768 px high
 constexpr int kSkinTop = 300;
-
-constexpr std::int16_t kCountdownDefault = 10;
 
 constexpr double kLocationFontSize = 12;
 constexpr double kSmallLocationFontSize = 10;
@@ -124,7 +123,7 @@ void RunStartUp(Client& c) {
     ShowLocation(c);
 
     ShowSystemLine(c.view, 0, kConnectingLine);
-    c.transport.TimerBong->SetEnabled(false);
+    c.transport.StopPump();
     c.transport.net.GameDataMode = true;
     c.view.MainForm.SetVisible(c.view.ui.main.img_dizhu, false);
 

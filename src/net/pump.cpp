@@ -205,6 +205,7 @@ void SocketClosed(ProgramHost& host, Transport& transport, ProxyHandshake& proxy
 void LeaveTable(TableView& view, TableState& table, Transport& transport, Timer& TimerShuffle, Waits& waits) {
     const Frame frame = LeaveFrame(table.Seats[0].SeatBit);
     transport.StopPump();
+    transport.pump.WatchConnection = false;
     table.TurnCountdownOn = false;
     table.ContinueCountdownOn = false;
     if (transport.socket.State() == kSocketConnected) transport.socket.Send(frame);

@@ -42,8 +42,17 @@ inline constexpr int kBubbleFadeTickMs = 9;
 inline constexpr std::int16_t kBankerCallSeconds = 20;
 inline constexpr std::int16_t kTurnSeconds = 25;
 inline constexpr std::int16_t kContinueSeconds = 20;
+// The countdown a turn starts from until the login answer names one, and the one a hidden table takes instead of
+// the named one: nobody watches the clock there, so the client answers for the player almost at once.
+inline constexpr std::int16_t kCountdownDefault = 10;
+inline constexpr std::int16_t kHiddenCountdownDefault = 2;
 // The seconds a countdown gives the player again once a hidden table comes back up.
 inline constexpr std::int16_t kRestoredCountdownDefault = 20;
+// A player left in a round: the continue countdown the rest get, short or long as the server says, and at a
+// hidden table one second, so the next step answers.
+inline constexpr std::int16_t kShortLeaveCountdown = 10;
+inline constexpr std::int16_t kLongLeaveCountdown = 12;
+inline constexpr std::int16_t kHiddenLeaveCountdown = 1;
 // Below this many seconds the countdown's label turns red.
 inline constexpr std::int16_t kHurrySeconds = 6;
 

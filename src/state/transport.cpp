@@ -10,7 +10,6 @@ void Transport::StopPump() {
     pump.DataArrived = false;
     pump.LoginPending = false;
     pump.BlinkPending = false;
-    pump.WatchConnection = false;
     pump.WatchTick = 0;
     TimerBong->SetEnabled(false);
     TimerKeepAlive->SetEnabled(false);

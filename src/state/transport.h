@@ -17,8 +17,9 @@ class GbkCodec;
 struct Transport {
     Transport(Socket& socket, TimerFactory& timers, GbkCodec& gbk);
 
-    // Stops both timers and clears every flag that would send, receive, log in, blink or watch the connection;
-    // the rings keep what they hold.
+    // Stops both timers and clears every flag that would send, receive, log in or blink; the rings keep what they
+    // hold. The connection watch is the caller's to end: a table given up for lost keeps it until the tick that
+    // found the server lost has run its own watch step.
     void StopPump();
 
     Socket& socket;
