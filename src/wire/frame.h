@@ -1,5 +1,6 @@
-// The 272-byte frame that client and game server exchange: the places of its header, the little-endian puts and
-// exact gets that every message layout uses, and the kept pair. Each message's own layout is in the catalogue
+// The 272-byte frame that client and game server exchange: the places of its header, the flag bytes and the kept
+// pair. Its numbers are put and got exactly with the little-endian helpers (little_endian.h), to which a frame passes
+// as its bytes; frame_fields.h reads them as the client means them. Each message's own layout is in the catalogue
 // (message_types.h lists the types; one header per group of messages holds their layouts).
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "wire/little_endian.h"
 #include "wire/message_types.h"
 
 namespace tandrel {
@@ -33,28 +35,6 @@ inline constexpr std::size_t kAccountNameLength = 16;
 
 // A flag byte says yes with 1; any other value is no.
 inline constexpr std::uint8_t kFlagYes = 1;
-
-inline void PutLE32(Frame& frame, std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) frame[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-inline void PutLE64(Frame& frame, std::size_t at, std::uint64_t value) {
-    for (std::size_t i = 0; i < 8; ++i) frame[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-// The exact unsigned values; what a number means to its reader (and whether it is too large) is the reader's
-// business (see frame_fields.h for the client's).
-inline std::uint32_t GetLE32(const Frame& frame, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 4; i-- > 0;) value = value << 8 | frame[at + i];
-    return value;
-}
-
-inline std::uint64_t GetLE64(const Frame& frame, std::size_t at) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 8; i-- > 0;) value = value << 8 | frame[at + i];
-    return value;
-}
 
 inline void PutFlag(Frame& frame, std::size_t at, bool yes) { frame[at] = yes ? kFlagYes : 0; }
 

@@ -14,10 +14,7 @@ std::uint8_t ByteAt(const Frame& frame, std::size_t at) { return at < frame.size
 
 }  // namespace
 
-std::uint32_t ReadLE32(const Frame& frame, std::size_t at) {
-    return static_cast<std::uint32_t>(frame[at]) | static_cast<std::uint32_t>(frame[at + 1]) << 8 |
-           static_cast<std::uint32_t>(frame[at + 2]) << 16 | static_cast<std::uint32_t>(frame[at + 3]) << 24;
-}
+std::uint32_t ReadLE32(const Frame& frame, std::size_t at) { return GetLE32(frame, at); }
 
 double ReadLE64(const Frame& frame, std::size_t at) {
     double value = 0;

@@ -11,7 +11,7 @@
 
 #include "child_process.h"
 #include "e2e_environment.h"
-#include "platform/qt/winmsg_transport.h"
+#include "platform/winmsg/connection.h"
 
 namespace tandrel::e2e {
 namespace {

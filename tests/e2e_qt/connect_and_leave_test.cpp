@@ -8,7 +8,7 @@
 
 #include "child_process.h"
 #include "e2e_environment.h"
-#include "platform/qt/winmsg_transport.h"
+#include "platform/winmsg/connection.h"
 #include "scripted_server.h"
 
 namespace tandrel::e2e {

@@ -18,7 +18,7 @@
 
 #include "child_process.h"
 #include "e2e_environment.h"
-#include "platform/qt/winmsg_transport.h"
+#include "platform/winmsg/connection.h"
 #include "table_log.h"
 #include "table_server_process.h"
 

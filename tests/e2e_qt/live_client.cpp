@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/qt/winmsg_transport.h"
+#include "platform/winmsg/connection.h"
 
 namespace tandrel::e2e {
 

@@ -65,16 +65,23 @@ TEST_F(IncludeCheckTest, ReportsIncludesUpwardAndSidewaysButNotDownward) {
     Write("sound/effects.cpp", "#include \"records/ini_file.h\"\n");
     Write("table/seating.cpp", "#include \"platform/qt/shell.h\"\n");
     Write("platform/qt/shell.cpp", "#include \"launch/client.h\"\n");
+    Write("launch/lobby.cpp", "#include \"platform/winmsg/listener.h\"\n");
+    Write("platform/winmsg/listener.cpp", "#include \"wire/little_endian.h\"\n#include \"platform/qt/shell.h\"\n");
 
     std::vector<UpwardInclude> upward = FindUpwardIncludes(root);
     std::sort(upward.begin(), upward.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
-    ASSERT_EQ(upward.size(), 3u) << Describe(upward);
-    EXPECT_EQ(upward[0].file, "sound/effects.cpp");
-    EXPECT_EQ(upward[0].included, "records/ini_file.h");
-    EXPECT_EQ(upward[1].file, "table/seating.cpp");
-    EXPECT_EQ(upward[2].file, "view/cards.cpp");
-    EXPECT_EQ(upward[2].line, 2);
-    EXPECT_EQ(upward[2].included, "launch/client.h");
+    ASSERT_EQ(upward.size(), 5u) << Describe(upward);
+    EXPECT_EQ(upward[0].file, "launch/lobby.cpp");
+    EXPECT_EQ(upward[0].included, "platform/winmsg/listener.h");
+    EXPECT_EQ(upward[1].file, "platform/winmsg/listener.cpp");
+    EXPECT_EQ(upward[1].line, 2);
+    EXPECT_EQ(upward[1].included, "platform/qt/shell.h");
+    EXPECT_EQ(upward[2].file, "sound/effects.cpp");
+    EXPECT_EQ(upward[2].included, "records/ini_file.h");
+    EXPECT_EQ(upward[3].file, "table/seating.cpp");
+    EXPECT_EQ(upward[4].file, "view/cards.cpp");
+    EXPECT_EQ(upward[4].line, 2);
+    EXPECT_EQ(upward[4].included, "launch/client.h");
 }
 
 TEST(LayerMap, FoldersOfPaths) {
@@ -84,6 +91,7 @@ TEST(LayerMap, FoldersOfPaths) {
     EXPECT_LT(*LayerOf("wire"), *LayerOf("state"));
     EXPECT_LT(*LayerOf("table"), *LayerOf("net"));
     EXPECT_FALSE(LayerOf("platform/qt").has_value());
+    EXPECT_GT(*LayerOf("platform/winmsg"), *LayerOf("launch"));
 }
 
 }  // namespace

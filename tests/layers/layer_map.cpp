@@ -24,6 +24,9 @@ const std::map<std::string, int>& Layers() {
         {"table", 8},
         {"net", 9},
         {"launch", 10},
+        // The window-message transport is an adapter, not core: above every core layer, so that no core file
+        // includes it (the core reaches it through the lobby link's port), while its own includes are checked.
+        {"platform/winmsg", 11},
     };
     return layers;
 }

@@ -14,6 +14,8 @@
 
 #include "lobby_link_qt/winmsg_peers.h"
 #include "platform/qt/qt_lobby_link.h"
+#include "platform/winmsg/connection.h"
+#include "platform/winmsg/socket_paths.h"
 
 namespace {
 
@@ -48,11 +50,11 @@ protected:
 TEST_F(ListeningLink, SendFromAnotherProcessGetsTheHandlersResult) {
     const ToolResult send = RunTool({"send", QString::fromStdString(title), "274", "61728", "5"});
     EXPECT_TRUE(send.finished);
-    EXPECT_EQ(send.exit_code, 0) << send.err;
+    EXPECT_EQ(send.exitCode, 0) << send.err;
     EXPECT_EQ(send.out, "123456\n");
 
     const ToolResult post = RunTool({"post", QString::fromStdString(title), "771"});
-    EXPECT_EQ(post.exit_code, 0) << post.err;
+    EXPECT_EQ(post.exitCode, 0) << post.err;
     ASSERT_TRUE(SpinUntil([&] { return numbers.size() == 2; }));
     EXPECT_EQ(numbers, (std::vector<std::uint32_t>{274, 771}));
 }
@@ -77,14 +79,14 @@ TEST_F(ListeningLink, SeveralMessagesFollowOneAnotherOnOneConnection) {
         }
         return connection->ReadAnswer(2000) == 8 && connection->ReadAnswer(2000) == -10 ? 0 : 14;
     });
-    EXPECT_EQ(client.Wait(5000), 0);
+    EXPECT_EQ(WaitSpinning(client, 5000), 0);
     EXPECT_EQ(numbers, (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
 }
 
 struct BadPeer {
     const char* name;
     std::vector<std::vector<std::uint8_t>> chunks;
-    bool hang_up;
+    bool hangUp;
     std::vector<std::uint32_t> handled;
     // The listener closes the connection on its side.
     bool dropped;
@@ -100,23 +102,23 @@ std::vector<BadPeer> BadPeers() {
     const auto post2 = Bytes(Mode::Post, 2);
     const auto send4 = Bytes(Mode::Send, 4, 4);
     const auto send5 = Bytes(Mode::Send, 5, 5);
-    auto bad_mode = Bytes(Mode::Post, 3);
-    bad_mode[0] = 2;
+    auto badMode = Bytes(Mode::Post, 3);
+    badMode[0] = 2;
 
-    std::vector<std::vector<std::uint8_t>> one_by_one;
+    std::vector<std::vector<std::uint8_t>> oneByOne;
     for (std::size_t i = 0; i < send4.size(); ++i) {
-        one_by_one.push_back(Cut(send4, i, i + 1));
+        oneByOne.push_back(Cut(send4, i, i + 1));
     }
-    std::vector<std::uint8_t> bad_then_good = Cut(bad_mode, 0, 16);
-    bad_then_good.insert(bad_then_good.end(), post1.begin(), post1.end());
-    std::vector<std::uint8_t> whole_then_half = Cut(post1, 0, 16);
-    whole_then_half.insert(whole_then_half.end(), post2.begin(), post2.begin() + 5);
+    std::vector<std::uint8_t> badThenGood = Cut(badMode, 0, 16);
+    badThenGood.insert(badThenGood.end(), post1.begin(), post1.end());
+    std::vector<std::uint8_t> wholeThenHalf = Cut(post1, 0, 16);
+    wholeThenHalf.insert(wholeThenHalf.end(), post2.begin(), post2.begin() + 5);
 
     return {
         {"short message, then hang up", {Cut(post1, 0, 7)}, true, {}, false, std::nullopt},
-        {"hang up in the middle of the second message", {whole_then_half}, true, {1}, false, std::nullopt},
-        {"unknown mode, then a good message", {bad_then_good}, false, {}, true, std::nullopt},
-        {"a send one byte at a time", one_by_one, false, {4}, false, 8},
+        {"hang up in the middle of the second message", {wholeThenHalf}, true, {1}, false, std::nullopt},
+        {"unknown mode, then a good message", {badThenGood}, false, {}, true, std::nullopt},
+        {"a send one byte at a time", oneByOne, false, {4}, false, 8},
         {"hang up before the answer", {Cut(send5, 0, 16)}, true, {5}, false, std::nullopt},
     };
 }
@@ -133,7 +135,7 @@ TEST_F(ListeningLink, MisbehavingPeersDoNotDisturbTheListener) {
             }
             peer.Write(bad.chunks[i]);
         }
-        if (bad.hang_up) {
+        if (bad.hangUp) {
             peer.Close();
         }
         SpinUntil([&] { return numbers.size() >= bad.handled.size(); }, 1000);
@@ -192,7 +194,7 @@ TEST(QtLobbyLinkListen, PeerOfAnotherUserIsClosedUnheard) {
     ASSERT_EQ(::chmod(path.c_str(), 0777), 0);
 
     ForkedProcess stranger([&path] { return SendAsStranger(path); });
-    EXPECT_EQ(stranger.Wait(5000), 0);
+    EXPECT_EQ(WaitSpinning(stranger, 5000), 0);
     Spin(30);
     EXPECT_EQ(handled, 0);
 

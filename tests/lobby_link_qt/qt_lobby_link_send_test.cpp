@@ -12,6 +12,8 @@
 
 #include "lobby_link_qt/winmsg_peers.h"
 #include "platform/qt/qt_lobby_link.h"
+#include "platform/winmsg/socket_paths.h"
+#include "platform/winmsg/unique_fd.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ TEST(QtLobbyLinkSend, SendReturnsTheReceiversResult) {
 
 TEST(QtLobbyLinkSend, PostsDoNotWaitForTheReceiverAndArriveInOrder) {
     const std::string title = UniqueTitle();
-    ChildWindow slow_lobby(title, 100);
-    ASSERT_TRUE(slow_lobby.Listening());
+    ChildWindow slowLobby(title, 100);
+    ASSERT_TRUE(slowLobby.Listening());
     QtLobbyLink link;
 
     QElapsedTimer elapsed;
@@ -71,7 +73,7 @@ TEST(QtLobbyLinkSend, PostsDoNotWaitForTheReceiverAndArriveInOrder) {
     }
     EXPECT_LT(elapsed.elapsed(), 100);
     for (int i = 1; i <= 3; ++i) {
-        ExpectPacket(slow_lobby.NextMessage(), Mode::Post, {770u + i, i, -i});
+        ExpectPacket(slowLobby.NextMessage(), Mode::Post, {770u + i, i, -i});
     }
 }
 
@@ -96,18 +98,18 @@ TEST(QtLobbyLinkSend, PostsAndSendsToOneWindowKeepTheirOrder) {
 }
 
 TEST(QtLobbyLinkSend, MissingWindowFailsAtOnce) {
-    const std::string dead_title = UniqueTitle();
+    const std::string deadTitle = UniqueTitle();
     {
-        ChildWindow dead(dead_title);
+        ChildWindow dead(deadTitle);
         ASSERT_TRUE(dead.Listening());
         dead.Kill();
     }
-    std::string too_long;
+    std::string tooLong;
     for (int i = 0; i < 60; ++i) {
-        too_long += "山";
+        tooLong += "山";
     }
     QtLobbyLink link;
-    for (const std::string& title : {UniqueTitle(), dead_title, too_long}) {
+    for (const std::string& title : {UniqueTitle(), deadTitle, tooLong}) {
         QElapsedTimer elapsed;
         elapsed.start();
         EXPECT_FALSE(link.FindWindow(U16(title)));
@@ -115,7 +117,7 @@ TEST(QtLobbyLinkSend, MissingWindowFailsAtOnce) {
         EXPECT_FALSE(link.Post(U16(title), {274, 0, 0}));
         EXPECT_LT(elapsed.elapsed(), 500);
     }
-    ::unlink(tandrel::winmsg::SocketPath(dead_title)->c_str());
+    ::unlink(tandrel::winmsg::SocketPath(deadTitle)->c_str());
 }
 
 TEST(QtLobbyLinkSend, ReachesAWindowThatListensAnewUnderTheSameTitle) {
@@ -165,7 +167,7 @@ TEST(QtLobbyLinkSend, SilentWindowIsGivenUpAfterFiveSeconds) {
 
     const ToolResult result = FinishTool(tool, 3000);
     EXPECT_TRUE(result.finished);
-    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("did not answer"), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
     ::unlink(path.c_str());

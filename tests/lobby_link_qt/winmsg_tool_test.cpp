@@ -8,6 +8,7 @@
 
 #include "lobby_link_qt/winmsg_peers.h"
 #include "platform/qt/qt_lobby_link.h"
+#include "platform/winmsg/socket_paths.h"
 
 namespace {
 
@@ -38,27 +39,27 @@ TEST(WinmsgTool, BadArgumentsPrintTheUsageAndExitWithTwo) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ToolResult result = RunTool(arguments);
         EXPECT_TRUE(result.finished);
-        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.err.find("usage"), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
     }
 }
 
 TEST(WinmsgTool, MissingWindowExitsWithOneAndSaysSo) {
-    std::string too_long;
+    std::string tooLong;
     for (int i = 0; i < 60; ++i) {
-        too_long += "山";
+        tooLong += "山";
     }
     const struct {
         std::string title;
         const char* says;
-    } cases[] = {{UniqueTitle(), "no window"}, {too_long, "too long"}};
+    } cases[] = {{UniqueTitle(), "no window"}, {tooLong, "too long"}};
     for (const auto& missing : cases) {
         for (const char* command : {"send", "post"}) {
             SCOPED_TRACE(command);
             const ToolResult result = RunTool({command, QString::fromStdString(missing.title), "274"});
             EXPECT_TRUE(result.finished);
-            EXPECT_EQ(result.exit_code, 1);
+            EXPECT_EQ(result.exitCode, 1);
             EXPECT_NE(result.err.find(missing.says), std::string::npos) << result.err;
             EXPECT_EQ(result.out, "");
         }
@@ -77,11 +78,11 @@ TEST(WinmsgTool, ListenPrintsEveryMessageOnALineAndAnswersSendsWithZero) {
     EXPECT_EQ(window.NextLine(), "post 771 0 0");
 
     const ToolResult send = RunTool({"send", QString::fromStdString(title), "0x112", "-1", "4294967295"});
-    EXPECT_EQ(send.exit_code, 0) << send.err;
+    EXPECT_EQ(send.exitCode, 0) << send.err;
     EXPECT_EQ(send.out, "0\n");
     EXPECT_EQ(window.NextLine(), "send 274 -1 -1");
     const ToolResult post = RunTool({"post", QString::fromStdString(title), "4294967295", "-2147483648", "0X7fffffff"});
-    EXPECT_EQ(post.exit_code, 0) << post.err;
+    EXPECT_EQ(post.exitCode, 0) << post.err;
     EXPECT_EQ(post.out, "");
     EXPECT_EQ(window.NextLine(), "post 4294967295 -2147483648 2147483647");
 }
@@ -92,7 +93,7 @@ TEST(WinmsgTool, ListenRefusesATitleThatIsTaken) {
     ASSERT_TRUE(first.Ready());
     const ToolResult second = RunTool({"listen", QString::fromStdString(title)});
     EXPECT_TRUE(second.finished);
-    EXPECT_EQ(second.exit_code, 1);
+    EXPECT_EQ(second.exitCode, 1);
     EXPECT_NE(second.err.find("already listens"), std::string::npos) << second.err;
 }
 
@@ -109,7 +110,7 @@ TEST(WinmsgTool, ListenEndsOnInterruptOrTerminateAndRemovesItsSocket) {
         ::kill(static_cast<pid_t>(window.Process().processId()), signal);
         const ToolResult result = FinishTool(window.Process(), 3000);
         EXPECT_TRUE(result.finished);
-        EXPECT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_NE(::lstat(path.c_str(), &info), 0);
     }
 }

@@ -19,7 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/qt/winmsg_transport.h"
+#include "platform/winmsg/connection.h"
+#include "platform/winmsg/listener.h"
+#include "platform/winmsg/packet.h"
+#include "platform/winmsg/poll_loop.h"
+#include "platform/winmsg/socket_paths.h"
+#include "platform/winmsg/unique_fd.h"
 #include "program_info/program_info.h"
 
 namespace {
@@ -80,24 +85,24 @@ std::optional<std::int32_t> ParseParameter(std::string_view text) {
 
 int Listen(const std::string& title) {
     // Signals arrive as readable data in the poll loop, so the socket file is removed on the way out.
-    sigset_t stop_signals;
-    sigemptyset(&stop_signals);
-    sigaddset(&stop_signals, SIGINT);
-    sigaddset(&stop_signals, SIGTERM);
-    sigprocmask(SIG_BLOCK, &stop_signals, nullptr);
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
-    const tandrel::winmsg::UniqueFd stop(signalfd(-1, &stop_signals, SFD_CLOEXEC | SFD_NONBLOCK));
+    const tandrel::winmsg::UniqueFd stop(signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK));
 
     tandrel::winmsg::PollLoop loop;
     tandrel::winmsg::Listener listener(loop);
-    bool output_lost = false;
+    bool outputLost = false;
     std::string error;
-    const auto print = [&output_lost](const Packet& packet) {
+    const auto print = [&outputLost](const Packet& packet) {
         const char* mode = packet.mode == Mode::Send ? "send" : "post";
         if (std::printf("%s %" PRIu32 " %" PRId32 " %" PRId32 "\n", mode, packet.message.message, packet.message.first,
                         packet.message.second) < 0 ||
             std::fflush(stdout) != 0) {
-            output_lost = true;
+            outputLost = true;
         }
         return 0;
     };
@@ -108,7 +113,7 @@ int Listen(const std::string& title) {
     }
     loop.Watch(stop.Get());
     bool stopping = false;
-    while (!stopping && !output_lost) {
+    while (!stopping && !outputLost) {
         for (const int fd : loop.Wait(-1)) {
             if (fd == stop.Get()) {
                 stopping = true;
@@ -117,7 +122,7 @@ int Listen(const std::string& title) {
             }
         }
     }
-    if (output_lost) {
+    if (outputLost) {
         std::fputs("winmsg: standard output is gone\n", stderr);
         return kExitFailed;
     }

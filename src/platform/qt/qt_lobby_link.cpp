@@ -61,7 +61,7 @@ void QtLobbyLink::StopListening() {
 }
 
 void QtLobbyLink::Watch(int fd) {
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &notifier_owner_);
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, &notifierOwner_);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, fd] { listener_.OnReadable(fd); });
     notifiers_[fd] = notifier;
 }
@@ -78,12 +78,12 @@ void QtLobbyLink::Unwatch(int fd) {
 }
 
 bool QtLobbyLink::Deliver(const std::string& title, const winmsg::Packet& packet) {
-    if (connection_ && connection_title_ == title && connection_->Write(packet)) {
+    if (connection_ && connectionTitle_ == title && connection_->Write(packet)) {
         return true;
     }
     // A failed write delivered nothing, so a fresh connection may carry the message again.
     connection_ = winmsg::Connection::Open(title);
-    connection_title_ = title;
+    connectionTitle_ = title;
     if (connection_ && connection_->Write(packet)) {
         return true;
     }

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "platform/ports/lobby_link.h"
-#include "platform/qt/winmsg_transport.h"
+#include "platform/winmsg/connection.h"
+#include "platform/winmsg/fd_watcher.h"
+#include "platform/winmsg/listener.h"
+#include "platform/winmsg/packet.h"
 
 class QSocketNotifier;
 
@@ -35,12 +38,12 @@ private:
     bool Deliver(const std::string& title, const winmsg::Packet& packet);
 
     // Parent of the notifiers, so that those retired with deleteLater go with the link at the latest.
-    QObject notifier_owner_;
+    QObject notifierOwner_;
     std::map<int, QSocketNotifier*> notifiers_;
     Handler handler_;
     winmsg::Listener listener_{*this};
     // One connection per target keeps our messages to it in the order they were sent.
-    std::string connection_title_;
+    std::string connectionTitle_;
     std::optional<winmsg::Connection> connection_;
 };
 
