@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table_fixture.h"
+#include "table/table_fixture.h"
 
 namespace tandrel {
 namespace {
