@@ -42,7 +42,10 @@ Client::Client(const Platform& platform)
       TimerShuffle(ports.timers.CreateTimer()),
       transport(ports.socket, ports.timers, gbk),
       sounds{ports.sound, {}, {}},
-      chat(ports.timers) {
+      chat(ports.timers),
+      reconnectTimers(ports.timers),
+      proxy(ports.timers) {
+    // Every timer's tick is wired here, where the parts it works on are owned.
     transport.TimerBong->SetInterval(kPumpIntervalMs);
     transport.TimerBong->SetTick([this] {
         PumpTick(*this, view, table, reconnect, transport, reconnectTimers, *this, ports.clock, ports.waits);
@@ -50,10 +53,16 @@ Client::Client(const Platform& platform)
     transport.TimerKeepAlive->SetInterval(kKeepAliveIntervalMs);
     transport.TimerKeepAlive->SetTick([this] { KeepAliveTick(*this, table, transport); });
     InitChat(chat);
-    InitDealing(*this, view, table, deal, *TimerDcard, *TimerShuffle, ports.waits);
-    InitReconnection(*this, view, table, reconnect, transport, *TimerDcard, proxy, reconnectTimers, launch, ports.clock,
-                     ports.waits, ports.timers);
-    InitProxy(*this, table, transport, proxy, launch, gbk, ports.clock, ports.timers, ports.messageBox);
+    TimerDcard->SetInterval(kDealTickMs);
+    TimerDcard->SetTick([this] { DealTimerTick(*this, view, table, deal, *TimerDcard, ports.waits); });
+    TimerShuffle->SetTick([this] { SeatChangeTick(view, deal); });
+    reconnectTimers.TimerReconnect->SetTick([this] { ReconnectTick(*this, reconnect, reconnectTimers); });
+    reconnectTimers.TimerCount->SetTick([this] {
+        CountTick(*this, view, table, reconnect, transport, *TimerDcard, proxy, reconnectTimers, launch, ports.clock,
+                  ports.waits);
+    });
+    proxy.TimerProxy->SetTick(
+        [this] { ProxyTick(*this, table, transport, proxy, launch, gbk, ports.clock, ports.messageBox); });
     ports.socket.SetEvents(this);
 }
 

@@ -224,7 +224,12 @@ void JudgeConnectReply(ProgramHost& host, TableView& view, Transport& transport,
     }
 }
 
-// Polls the socket while the handshake waits: the connection being made, and the deadline.
+}  // namespace
+
+ProxyHandshake::ProxyHandshake(TimerFactory& timers) : TimerProxy(timers.CreateTimer()) {
+    TimerProxy->SetInterval(kProxyPollMs);
+}
+
 void ProxyTick(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
                const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, MessageBox& messageBox) {
     if (host.Ended()) return;
@@ -239,16 +244,6 @@ void ProxyTick(ProgramHost& host, TableState& table, Transport& transport, Proxy
         return;
     }
     if (clock.TickMs() >= proxy.DeadlineMs) Fail(host, transport, proxy, messageBox, kProxyRequestFailed);
-}
-
-}  // namespace
-
-void InitProxy(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
-               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, TimerFactory& timers,
-               MessageBox& messageBox) {
-    proxy.TimerProxy = timers.CreateTimer();
-    proxy.TimerProxy->SetInterval(kProxyPollMs);
-    proxy.TimerProxy->SetTick([&] { ProxyTick(host, table, transport, proxy, launch, gbk, clock, messageBox); });
 }
 
 void StartProxy(Transport& transport, ProxyHandshake& proxy, const LaunchParameters& launch, Clock& clock) {

@@ -48,6 +48,8 @@ enum class ProxyState : std::uint8_t {
 };
 
 struct ProxyHandshake {
+    explicit ProxyHandshake(TimerFactory& timers);
+
     ProxyState state = ProxyState::Connected;
     enum class Phase { Idle, Connecting, Awaiting } phase = Phase::Idle;
     // Monotonic tick by which the connection or the awaited reply must be complete.
@@ -61,10 +63,10 @@ struct ProxyHandshake {
     std::array<std::uint8_t, 3 + 2 * kMaxCredentialLength> Request{};
 };
 
-// Creates the handshake's timer; once, with the client.
-void InitProxy(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
-               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, TimerFactory& timers,
-               MessageBox& messageBox);
+// One tick of TimerProxy: polls the socket while the handshake waits, for the connection being made and for the
+// deadline.
+void ProxyTick(ProgramHost& host, TableState& table, Transport& transport, ProxyHandshake& proxy,
+               const LaunchParameters& launch, GbkCodec& gbk, Clock& clock, MessageBox& messageBox);
 
 void StartProxy(Transport& transport, ProxyHandshake& proxy, const LaunchParameters& launch, Clock& clock);
 // Judges the reply gathered in the proxy intake; called after every read while the handshake runs.

@@ -70,6 +70,14 @@ void GiveUp(ProgramHost& host, TableView& view, TableState& table, ReconnectStat
     ResetTable(view, table, reconnect, TimerDcard);
 }
 
+}  // namespace
+
+ReconnectTimers::ReconnectTimers(TimerFactory& timers)
+    : TimerReconnect(timers.CreateTimer()), TimerCount(timers.CreateTimer()) {
+    TimerReconnect->SetInterval(kReconnectTickMs);
+    TimerCount->SetInterval(kReconnectIntervalMs);
+}
+
 // The first tick comes at once (the countdown starts at 0): the attempts then follow every 3 s.
 void ReconnectTick(ProgramHost& host, ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {
     if (host.Ended()) return;
@@ -96,21 +104,6 @@ void CountTick(ProgramHost& host, TableView& view, TableState& table, ReconnectS
     } else {
         Unload(reconnect, reconnectTimers);
     }
-}
-
-}  // namespace
-
-void InitReconnection(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect,
-                      Transport& transport, Timer& TimerDcard, ProxyHandshake& proxy, ReconnectTimers& reconnectTimers,
-                      const LaunchParameters& launch, Clock& clock, Waits& waits, TimerFactory& timers) {
-    reconnectTimers.TimerReconnect = timers.CreateTimer();
-    reconnectTimers.TimerReconnect->SetInterval(kReconnectTickMs);
-    reconnectTimers.TimerReconnect->SetTick([&] { ReconnectTick(host, reconnect, reconnectTimers); });
-    reconnectTimers.TimerCount = timers.CreateTimer();
-    reconnectTimers.TimerCount->SetInterval(kReconnectIntervalMs);
-    reconnectTimers.TimerCount->SetTick([&] {
-        CountTick(host, view, table, reconnect, transport, TimerDcard, proxy, reconnectTimers, launch, clock, waits);
-    });
 }
 
 void StartReconnection(ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {

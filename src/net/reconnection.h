@@ -31,14 +31,19 @@ inline constexpr std::int16_t kMaxReconnectAttempts = 21;
 
 // The controller's two timers; its counters are the table's ReconnectState.
 struct ReconnectTimers {
+    explicit ReconnectTimers(TimerFactory& timers);
+
     std::unique_ptr<Timer> TimerReconnect;
     std::unique_ptr<Timer> TimerCount;
 };
 
-// Creates the controller's timers; once, with the client.
-void InitReconnection(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect,
-                      Transport& transport, Timer& TimerDcard, ProxyHandshake& proxy, ReconnectTimers& reconnectTimers,
-                      const LaunchParameters& launch, Clock& clock, Waits& waits, TimerFactory& timers);
+// One tick of TimerReconnect: the first comes at once, and starts TimerCount.
+void ReconnectTick(ProgramHost& host, ReconnectState& reconnect, ReconnectTimers& reconnectTimers);
+// One tick of TimerCount: an attempt every interval while a round is on, until the connection is back or the
+// attempts run out.
+void CountTick(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
+               Timer& TimerDcard, ProxyHandshake& proxy, ReconnectTimers& reconnectTimers,
+               const LaunchParameters& launch, Clock& clock, Waits& waits);
 
 // Started by the connection watch when a logged-in connection is lost; does nothing while already running.
 void StartReconnection(ReconnectState& reconnect, ReconnectTimers& reconnectTimers);

@@ -166,13 +166,6 @@ void ShowSeatChangeText(TableView& view, int frame) {
 
 }  // namespace
 
-void InitDealing(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Timer& TimerDcard,
-                 Timer& TimerShuffle, Waits& waits) {
-    TimerDcard.SetInterval(kDealTickMs);
-    TimerDcard.SetTick([&] { DealTimerTick(host, view, table, deal, TimerDcard, waits); });
-    TimerShuffle.SetTick([&] { SeatChangeTick(view, deal); });
-}
-
 void StartDeal(TableView& view, Timer& TimerDcard, Waits& waits) {
     PrepareDeal(view);
     TimerDcard.SetEnabled(true);

@@ -25,10 +25,6 @@ class WebPaneFactory;
 // DealStep once all twenty cards have landed.
 inline constexpr int kDealDone = 21;
 
-// Gives TimerDcard its period and tick and TimerShuffle its tick; once, with the client.
-void InitDealing(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Timer& TimerDcard,
-                 Timer& TimerShuffle, Waits& waits);
-
 // Runs PrepareDeal, starts TimerDcard and waits 6 s while events (the deal's ticks among them) run.
 void StartDeal(TableView& view, Timer& TimerDcard, Waits& waits);
 // All twenty cards face down and hidden at the deck, the deck shown.

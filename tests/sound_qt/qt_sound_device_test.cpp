@@ -107,8 +107,6 @@ TEST_F(QtSoundDeviceTest, ATableWithoutASoundServerDealsSilentlyWithTheFunctionS
                    fake.webPanes});
     StartUp(client);
     fake.lobby.AddWindow(client.launch.LobbyTitle);
-    InitDealing(client, client.view, client.table, client.deal, *client.TimerDcard, *client.TimerShuffle,
-                client.ports.waits);
     ResetTable(client.view, client.table, client.reconnect, *client.TimerDcard);
     ASSERT_TRUE(WaitFor([&] { return sound.Device() == DeviceState::Failed; }, 5000));
     client.deal.DealStep = 1;

@@ -34,8 +34,6 @@ struct RoundTable {
         fake.desktop.SetLaunchString(kRoundLaunchLine);
         StartUp(*client);
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(*client, client->view, client->table, client->deal, *client->TimerDcard, *client->TimerShuffle,
-                    client->ports.waits);
         // As before every round: the continue countdown or the round's first ask resets the table.
         ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
         TableState& t = client->table;

@@ -28,8 +28,6 @@ protected:
         fake.desktop.SetLaunchString(kLaunchLine);
         StartUp(*client);
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(*client, client->view, client->table, client->deal, *client->TimerDcard, *client->TimerShuffle,
-                    client->ports.waits);
     }
 
     int PositionOf(int seat) const { return (seat - SeatOf(anna) + kSeats) % kSeats; }

@@ -17,8 +17,6 @@ inline constexpr double kSmall = 0.78125;
 struct DealTable : TableOnScreen {
     DealTable(int width, int height) : TableOnScreen(width, height) {
         fake.lobby.AddWindow(client->launch.LobbyTitle);
-        InitDealing(*client, client->view, client->table, client->deal, *client->TimerDcard, *client->TimerShuffle,
-                    client->ports.waits);
         ResetTable(client->view, client->table, client->reconnect, *client->TimerDcard);
     }
 
