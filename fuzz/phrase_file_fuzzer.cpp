@@ -14,12 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Write("chat.ini", {data, size});
     fuzz::SeatedTable table;
     table.fake.desktop.SetProgramFolder(folder.Path().string());
-    TableContext& c = table.client->context;
+    Client& c = *table.client;
     for (const int list : {1, 2}) {
-        TogglePhraseList(c, list);
+        TogglePhraseList(c.view, c.chat, c.gbk, c.ports.desktop, list);
         Item& phrases = list == 1 ? c.view.ui.huifu.List1 : c.view.ui.huifu.List2;
         if (!phrases.entries.empty()) phrases.selected = static_cast<int>(phrases.entries.size()) - 1;
-        SendPhrase(c, list);
+        SendPhrase(c.view, c.table, c.transport, c.chat, c.gbk, c.ports.desktop, list);
     }
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "chat/received_chat.h"
 
 #include <string>
-#include <vector>
 
 #include "chat/chat_filter.h"
 #include "chat/chat_history.h"
@@ -16,12 +15,11 @@
 #include "state/table_sounds.h"
 #include "state/table_state.h"
 #include "state/transport.h"
-#include "text/gbk.h"
 #include "view/form.h"
 #include "view/resource_paths.h"
 #include "view/table_controls.h"
 #include "view/table_view.h"
-#include "wire/chat_message.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel {
 
@@ -36,23 +34,6 @@ constexpr int kBubbleFadeIn = 8;
 constexpr int kBubbleFadeOut = 4;
 constexpr int kBubbleHold = 2000;
 constexpr int kBlinkSteps = 8;
-
-// Each byte from 0x80 up opens a two-byte character with the byte after it; a pair that is no GBK character, and
-// a lead byte cut off by the end of the text, read as U+FFFD.
-std::u16string DecodeText(GbkCodec& gbk, const std::vector<std::uint8_t>& bytes) {
-    std::u16string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] < kFirstHighByte) {
-            text.push_back(static_cast<char16_t>(bytes[i]));
-        } else if (i + 1 < bytes.size()) {
-            text.push_back(gbk.CharOfPair(bytes[i], bytes[i + 1]));
-            ++i;
-        } else {
-            text.push_back(kReplacementChar);
-        }
-    }
-    return text;
-}
 
 void ReplaceAll(std::u16string& text, const std::u16string& what, std::u16string_view with) {
     if (what.empty()) return;
@@ -104,9 +85,10 @@ std::u16string LineFromViewersSide(TableState& table, const chat_line::Message& 
 }  // namespace
 
 void ChatLineReceived(TableView& view, TableState& table, Transport& transport, TableSounds& sounds, Chat& chat,
-                      const ResourcePaths& resourcePaths, GbkCodec& gbk, Desktop& desktop, const Frame& frame) {
-    const chat_line::Message message = chat_line::Read(frame);
-    const std::u16string text = DecodeText(gbk, message.text);
+                      const ResourcePaths& resourcePaths, GbkCodec& gbk, Desktop& desktop,
+                      const chat_line::Message& message) {
+    std::u16string text;
+    DecodeMixedGbk(gbk, message.text, text);
     if ((message.seat & 0x0F) == 0) {
         ShowChatLine(view, text);
         return;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "wire/frame.h"
+#include "wire/chat_message.h"
 
 namespace tandrel {
 
@@ -18,7 +18,8 @@ struct TableView;
 struct Transport;
 
 void ChatLineReceived(TableView& view, TableState& table, Transport& transport, TableSounds& sounds, Chat& chat,
-                      const ResourcePaths& resourcePaths, GbkCodec& gbk, Desktop& desktop, const Frame& frame);
+                      const ResourcePaths& resourcePaths, GbkCodec& gbk, Desktop& desktop,
+                      const chat_line::Message& message);
 // Adds a line to the history, wrapped, and to the strip, where the newest line is the lower one.
 void ShowChatLine(TableView& view, const std::u16string& line);
 

@@ -9,7 +9,14 @@
 #include "table/round_messages.h"
 #include "table/seating.h"
 #include "table/settlement.h"
-#include "wire/message_types.h"
+#include "wire/banker_messages.h"
+#include "wire/bet_messages.h"
+#include "wire/chat_message.h"
+#include "wire/hand_messages.h"
+#include "wire/round_result_message.h"
+#include "wire/seat_info_message.h"
+#include "wire/seating_messages.h"
+#include "wire/session_messages.h"
 
 namespace tandrel {
 
@@ -17,51 +24,64 @@ namespace {
 
 void RunHandlerOf(Client& client, const Frame& frame) {
     Client& c = client;
-    switch (frame[offset::kType]) {
+    // Each handler gets the message read once from the frame; the read runs inside RunHandler with the handler.
+    switch (TypeOf(frame)) {
         case msg::kDealHand:
             return RunHandler(c, [&] {
-                DealHand(c, c.view, c.table, c.deal, c.pick, c.transport, *c.TimerDcard, c.ports.waits, frame);
+                DealHand(c, c.view, c.table, c.deal, c.pick, c.transport, *c.TimerDcard, c.ports.waits,
+                         deal_hand::Read(frame));
             });
         case msg::kBettingOpen:
-            return RunHandler(c, [&] { BettingOpen(c.view, c.table, frame); });
+            return RunHandler(c, [&] { BettingOpen(c.view, c.table, betting_open::Read(frame)); });
         case msg::kBankerCall:
-            return RunHandler(
-                c, [&] { BankerCall(c, c.view, c.table, c.pick, c.reconnect, *c.TimerDcard, *c.TimerShuffle, frame); });
+            return RunHandler(c, [&] {
+                BankerCall(c, c.view, c.table, c.pick, c.reconnect, *c.TimerDcard, *c.TimerShuffle,
+                           banker_call::Read(frame));
+            });
         case msg::kBetPlaced:
-            return RunHandler(c, [&] { BetPlaced(c.view, c.table, frame); });
+            return RunHandler(c, [&] { BetPlaced(c.view, c.table, bet::Read(frame)); });
         case msg::kHandShown:
-            return RunHandler(
-                c, [&] { HandShown(c, c.view, c.table, c.deal, c.sounds, *c.TimerDcard, c.ports.waits, frame); });
+            return RunHandler(c, [&] {
+                HandShown(c, c.view, c.table, c.deal, c.sounds, *c.TimerDcard, c.ports.waits, hand_shown::Read(frame));
+            });
         case msg::kRoundResult:
-            return RunHandler(c,
-                              [&] { SettleRound(c.view, c.table, c.sounds, c.launch, c.gbk, c.ports.desktop, frame); });
+            return RunHandler(c, [&] {
+                SettleRound(c.view, c.table, c.sounds, c.launch, c.gbk, c.ports.desktop, round_result::Read(frame));
+            });
         case msg::kSeatStatus:
             return RunHandler(c, [&] {
                 SeatStatus(c, c.view, c.table, c.deal, c.transport, *c.TimerShuffle, c.launch, c.ports.waits,
-                           c.ports.messageBox, c.ports.webPanes, frame);
+                           c.ports.messageBox, c.ports.webPanes, seat_status::Read(frame));
             });
         case msg::kLoginAnswer:
-            return RunHandler(
-                c, [&] { LoginAnswer(c, c.view, c.table, c.transport, c.settings, c.gbk, c.ports.webPanes, frame); });
+            return RunHandler(c, [&] {
+                LoginAnswer(c, c.view, c.table, c.transport, c.settings, c.ports.webPanes, login_answer::Read(frame));
+            });
         case msg::kChatLine:
             return RunHandler(c, [&] {
                 ChatLineReceived(c.view, c.table, c.transport, c.sounds, c.chat, c.resourcePaths, c.gbk,
-                                 c.ports.desktop, frame);
+                                 c.ports.desktop, chat_line::Read(frame));
             });
         case msg::kSeatInfo:
-            return RunHandler(
-                c, [&] { SeatInfo(c, c.view, c.table, c.reconnect, *c.TimerDcard, *c.TimerShuffle, c.gbk, frame); });
+            return RunHandler(c, [&] {
+                SeatInfo(c, c.view, c.table, c.reconnect, *c.TimerDcard, *c.TimerShuffle, c.gbk,
+                         seat_info::Read(frame));
+            });
         case msg::kPlayerLeft:
             return RunHandler(c, [&] {
                 PlayerLeft(c, c.view, c.table, c.transport, *c.TimerShuffle, c.launch, c.ports.clock,
-                           c.ports.messageBox, frame);
+                           c.ports.messageBox, player_left::Read(frame));
             });
         case msg::kServerNotice:
-            return RunHandler(c, [&] { ServerNotice(c.view, c.table, c.transport, c.gbk, c.ports.waits, frame); });
+            return RunHandler(c, [&] {
+                ServerNotice(c.view, c.table, c.transport, c.gbk, c.ports.waits, server_notice::Read(frame));
+            });
         case msg::kPlayerReady:
-            return RunHandler(c, [&] { PlayerReady(c.view, c.table, c.reconnect, *c.TimerDcard, frame); });
+            return RunHandler(
+                c, [&] { PlayerReady(c.view, c.table, c.reconnect, *c.TimerDcard, player_ready::Read(frame)); });
         case msg::kReconnectAnswer:
-            return RunHandler(c, [&] { ReconnectAnswer(c, c.view, c.table, c.ports.messageBox, frame); });
+            return RunHandler(
+                c, [&] { ReconnectAnswer(c, c.view, c.table, c.ports.messageBox, reconnect_answer::Read(frame)); });
         default:
             return;
     }
@@ -71,9 +91,7 @@ void RunHandlerOf(Client& client, const Frame& frame) {
 
 void DispatchFrame(Client& client, const Frame& frame) {
     // The kept pair goes back to the server in every frame we queue; the re-login answer does not renew it.
-    if (frame[offset::kType] != msg::kReconnectAnswer) {
-        client.transport.net.KeptPair = {frame[offset::kKeptPair], frame[offset::kKeptPair + 1]};
-    }
+    if (TypeOf(frame) != msg::kReconnectAnswer) client.transport.net.KeptPair = KeptPairBytes(frame);
     RunHandlerOf(client, frame);
 }
 

@@ -79,8 +79,7 @@ void ReturnToLobby(Client& c) {
 
     c.ports.socket.Close();
     t.LoginSent = false;
-    if (c.transport.net.LoginFrame[offset::kType] == msg::kRelogin)
-        c.transport.net.LoginFrame = c.transport.net.PlainLogin;
+    if (TypeOf(c.transport.net.LoginFrame) == msg::kRelogin) c.transport.net.LoginFrame = c.transport.net.PlainLogin;
     Form& result = c.view.ui.suanfen.form;
     result.Hide();
     for (int step = 0; step < kCloseWaitSteps && c.ports.socket.State() == kSocketConnected; ++step) {

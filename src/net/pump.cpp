@@ -90,7 +90,7 @@ void LoginStep(ProgramHost& host, TableState& table, Transport& transport, Waits
     PumpState& p = transport.pump;
     if (p.LoginTick >= kLoginThreshold && p.LoginPending) {
         host.NotifyLobby(lobbymsg::kEndSession);
-        if (transport.net.LoginFrame[offset::kType] == msg::kRelogin) waits.SleepSeconds(kReloginPauseSeconds);
+        if (TypeOf(transport.net.LoginFrame) == msg::kRelogin) waits.SleepSeconds(kReloginPauseSeconds);
         if (transport.socket.State() == kSocketConnected) {
             table.LoginSent = true;
             host.NotifyLobby(lobbymsg::kClear);

@@ -37,7 +37,7 @@ void ReconnectAttempt(TableView& view, TableState& table, Transport& transport, 
     ClearSystemLine(view, 1);
     ShowSystemLine(view, 0, kReconnectAttemptLine);
     // The frame stays a re-login until the table is left, so the lobby's reconnect request sends one too.
-    if (transport.net.LoginFrame[offset::kType] != msg::kRelogin) transport.net.PlainLogin = transport.net.LoginFrame;
+    if (TypeOf(transport.net.LoginFrame) != msg::kRelogin) transport.net.PlainLogin = transport.net.LoginFrame;
     MakeRelogin(transport.net.LoginFrame, transport.net.KeptPair, table.RoundTag);
     transport.net.GameDataMode = true;
     transport.socket.Close();

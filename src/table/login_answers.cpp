@@ -21,8 +21,6 @@
 #include "view/table_view.h"
 #include "view/web_panes.h"
 #include "wire/frame_fields.h"
-#include "wire/session_messages.h"
-#include "wire/text_fields.h"
 
 namespace tandrel {
 
@@ -48,7 +46,7 @@ void TryStep(Step&& step) {
 }
 
 void LoginAccepted(ProgramHost& host, TableView& view, TableState& table, const OperatorSettings& settings,
-                   GbkCodec& gbk, WebPaneFactory& webPanes, const Frame& frame) {
+                   WebPaneFactory& webPanes, const login_answer::Message& message) {
     TableState& t = table;
     t.SessionLive = true;
     TryStep([&] { host.NotifyLobby(lobbymsg::kClear); });
@@ -57,9 +55,9 @@ void LoginAccepted(ProgramHost& host, TableView& view, TableState& table, const 
         ShowSystemLine(view, 1, {kWelcomeLead, settings.WelcomeAddressA, u"  ", settings.WelcomeAddressB});
     });
     t.LoggedIn = true;
-    t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : frame[login_answer::kCountdownAt];
+    t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : message.countdownDefault;
     TryStep([&] {
-        ReadByteText(gbk, frame, login_answer::kWebPageAt, login_answer::kWebPageLength, t.WebPageUrl);
+        DecodeByteText(message.webPage, t.WebPageUrl);
         MakePageAddress(t.WebPageUrl);
     });
     TryStep([&] {
@@ -76,13 +74,13 @@ void LoginRefused(ProgramHost& host, TableView& view, std::u16string_view reason
 }  // namespace
 
 void LoginAnswer(ProgramHost& host, TableView& view, TableState& table, Transport& transport,
-                 const OperatorSettings& settings, GbkCodec& gbk, WebPaneFactory& webPanes, const Frame& frame) {
+                 const OperatorSettings& settings, WebPaneFactory& webPanes, const login_answer::Message& message) {
     transport.TimerKeepAlive->SetEnabled(true);
     view.frmOtherExit.Hide();
     table.LoginSent = false;
-    switch (frame[login_answer::kAnswerAt]) {
+    switch (message.answer) {
         case login_answer::kAccepted:
-            LoginAccepted(host, view, table, settings, gbk, webPanes, frame);
+            LoginAccepted(host, view, table, settings, webPanes, message);
             break;
         case login_answer::kNotStarted:
             LoginRefused(host, view, kStartFailedLine);
@@ -94,8 +92,8 @@ void LoginAnswer(ProgramHost& host, TableView& view, TableState& table, Transpor
 }
 
 void ReconnectAnswer(ProgramHost& host, TableView& view, TableState& table, MessageBox& messageBox,
-                     const Frame& frame) {
-    if (frame[reconnect_answer::kAcceptedAt] == kFlagYes) {
+                     const reconnect_answer::Message& message) {
+    if (message.accepted) {
         table.SessionLive = true;
         table.Reconnected = true;
         ClearSystemLine(view, 1);
@@ -107,11 +105,11 @@ void ReconnectAnswer(ProgramHost& host, TableView& view, TableState& table, Mess
 }
 
 void ServerNotice(TableView& view, TableState& table, Transport& transport, GbkCodec& gbk, Waits& waits,
-                  const Frame& frame) {
+                  const server_notice::Message& message) {
     table.RoundActive = false;
     table.ContinueCountdownOn = false;
     waits.SleepSeconds(kNoticeBlockSeconds);
-    ReadMixedGbkText(gbk, frame, server_notice::kTextAt, kLongTextLength, MessageWindowText(view));
+    DecodeMixedGbk(gbk, message.text, MessageWindowText(view));
     OpenMessageWindow(view);
     DropTable(view, table, transport, waits);
 }

@@ -2,7 +2,7 @@
 // notice after which the client leaves.
 #pragma once
 
-#include "wire/frame.h"
+#include "wire/session_messages.h"
 
 namespace tandrel {
 
@@ -17,9 +17,10 @@ class Waits;
 class WebPaneFactory;
 
 void LoginAnswer(ProgramHost& host, TableView& view, TableState& table, Transport& transport,
-                 const OperatorSettings& settings, GbkCodec& gbk, WebPaneFactory& webPanes, const Frame& frame);
-void ReconnectAnswer(ProgramHost& host, TableView& view, TableState& table, MessageBox& messageBox, const Frame& frame);
+                 const OperatorSettings& settings, WebPaneFactory& webPanes, const login_answer::Message& message);
+void ReconnectAnswer(ProgramHost& host, TableView& view, TableState& table, MessageBox& messageBox,
+                     const reconnect_answer::Message& message);
 void ServerNotice(TableView& view, TableState& table, Transport& transport, GbkCodec& gbk, Waits& waits,
-                  const Frame& frame);
+                  const server_notice::Message& message);
 
 }  // namespace tandrel

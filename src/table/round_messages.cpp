@@ -29,10 +29,7 @@
 #include "view/showdown.h"
 #include "view/table_controls.h"
 #include "view/table_view.h"
-#include "wire/banker_messages.h"
-#include "wire/bet_messages.h"
 #include "wire/frame_fields.h"
-#include "wire/hand_messages.h"
 
 namespace tandrel {
 
@@ -57,9 +54,7 @@ constexpr double kMarkNudge = 5;
 constexpr double kWaitingNoteTop = 507;
 constexpr double kLimitGap = 6;
 
-int PositionOf(const TableState& table, const Frame& frame) {
-    return ScreenPosition(frame[offset::kSeat], table.Seats[0].SeatBit);
-}
+int PositionOf(const TableState& table, std::uint8_t seat) { return ScreenPosition(seat, table.Seats[0].SeatBit); }
 
 double TableWidth(const TableView& view) { return view.MainForm.SurfacePixelWidth(); }
 
@@ -118,7 +113,7 @@ void HideReadyMarks(Form& f, const MainFormControls& ui) {
 
 // The round's first ask: a clean table, the result window's names, the table window brought back.
 void StartRound(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
-                Timer& TimerShuffle, const Frame& frame) {
+                Timer& TimerShuffle, std::uint32_t roundTag) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
     TableState& t = table;
@@ -137,15 +132,13 @@ void StartRound(ProgramHost& host, TableView& view, TableState& table, Reconnect
         host.MinimiseLobby();
         if (host.Ended()) return;
     }
-    t.RoundTag = ReadLE32(frame, banker_call::kRoundTagAt);
+    t.RoundTag = roundTag;
     t.RoundStarted = true;
     if (TimerShuffle.Enabled() || ui.LblShuffle.visible) HideSeatChangeBanner(view, TimerShuffle);
 }
 
-void StoreCards(SeatRecord& seat, const Frame& frame) {
-    for (int i = 0; i < kHandCards; ++i) {
-        seat.Cards[i].Code = static_cast<std::int32_t>(ReadLE32(frame, card_codes::At(static_cast<std::size_t>(i))));
-    }
+void StoreCards(SeatRecord& seat, const card_codes::Codes& codes) {
+    for (int i = 0; i < kHandCards; ++i) seat.Cards[i].Code = static_cast<std::int32_t>(codes[i]);
 }
 
 // The first shown hand of a round lays the hands out from where the deal left the cards.
@@ -207,21 +200,20 @@ void ShowBankerMark(TableView& view, int position) {
 }
 
 void BankerCall(ProgramHost& host, TableView& view, TableState& table, PickState& pick, ReconnectState& reconnect,
-                Timer& TimerDcard, Timer& TimerShuffle, const Frame& frame) {
+                Timer& TimerDcard, Timer& TimerShuffle, const banker_call::Message& message) {
     TableState& t = table;
-    const int p = PositionOf(table, frame);
-    const std::uint8_t step = frame[banker_call::kStepAt];
-    if (step == banker_call::kName) {
+    const int p = PositionOf(table, message.seat);
+    if (message.step == banker_call::kName) {
         // A countdown still running keeps stepping unseen until it expires or the next step restarts it.
         ShowBankerMark(view, p);
         t.BankerPos = static_cast<std::int16_t>(p);
         StopCountdownDisplay(view);
         return;
     }
-    if (step != banker_call::kAsk) return;
+    if (message.step != banker_call::kAsk) return;
     const bool roundStarts = !t.RoundActive;
     if (roundStarts) {
-        StartRound(host, view, table, reconnect, TimerDcard, TimerShuffle, frame);
+        StartRound(host, view, table, reconnect, TimerDcard, TimerShuffle, message.roundTag);
         if (host.Ended()) return;
     }
     if (roundStarts || p == 0) CallPlayerBack(view, table);
@@ -235,13 +227,13 @@ void BankerCall(ProgramHost& host, TableView& view, TableState& table, PickState
     StartTurnCountdown(view, table, p, kBankerCallSeconds);
 }
 
-void BettingOpen(TableView& view, TableState& table, const Frame& frame) {
+void BettingOpen(TableView& view, TableState& table, const betting_open::Message& message) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
     TableState& t = table;
-    t.MaxBet = std::max(ReadLE64As32(frame, betting_open::kMaxBetAt), 1);
-    t.MinBet = std::max(ReadLE64As32(frame, betting_open::kMinBetAt), 1);
-    if (frame[betting_open::kOwnBankerAt] != 0) {
+    t.MaxBet = std::max(ClampedTo32(message.maxBet), 1);
+    t.MinBet = std::max(ClampedTo32(message.minBet), 1);
+    if (message.ownBanker) {
         // The own seat is the banker and bets nothing.
         t.MustAct = false;
         f.SetEnabled(ui.sendcoin, false);
@@ -270,11 +262,11 @@ void BettingOpen(TableView& view, TableState& table, const Frame& frame) {
     StartCentredCountdown(view, table);
 }
 
-void BetPlaced(TableView& view, TableState& table, const Frame& frame) {
+void BetPlaced(TableView& view, TableState& table, const bet::Message& message) {
     Form& f = view.MainForm;
-    const int p = PositionOf(table, frame);
+    const int p = PositionOf(table, message.seat);
     Item& label = p == 0 ? view.ui.main.Lblyazhushu : view.ui.main.Cash_other[p];
-    ShowNumber(f, label, ReadLE64(frame, bet::kAmountAt));
+    ShowNumber(f, label, AsDouble(message.amount));
     const double w = TableWidth(view);
     const double lefts[kPositions] = {Centred(view, label.width), kLeftSeatShare * w - label.width / 2,
                                       Centred(view, label.width), kRightSeatShare * w - label.width / 2};
@@ -285,7 +277,7 @@ void BetPlaced(TableView& view, TableState& table, const Frame& frame) {
 }
 
 void DealHand(ProgramHost& host, TableView& view, TableState& table, DealState& deal, PickState& pick,
-              Transport& transport, Timer& TimerDcard, Waits& waits, const Frame& frame) {
+              Transport& transport, Timer& TimerDcard, Waits& waits, const deal_hand::Message& message) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
     TableState& t = table;
@@ -305,7 +297,7 @@ void DealHand(ProgramHost& host, TableView& view, TableState& table, DealState& 
     HideReadyMarks(f, view.ui.main);
     t.RoundActive = true;
 
-    StoreCards(t.Seats[0], frame);
+    StoreCards(t.Seats[0], message.cards);
     t.Seats[0].CardCount = kHandCards;
 
     deal.DealStep = 1;
@@ -328,14 +320,14 @@ void DealHand(ProgramHost& host, TableView& view, TableState& table, DealState& 
 }
 
 void HandShown(ProgramHost& host, TableView& view, TableState& table, DealState& deal, TableSounds& sounds,
-               Timer& TimerDcard, Waits& waits, const Frame& frame) {
+               Timer& TimerDcard, Waits& waits, const hand_shown::Message& message) {
     TableState& t = table;
-    const int p = PositionOf(table, frame);
+    const int p = PositionOf(table, message.seat);
     FinishDeal(host, view, table, deal, TimerDcard, waits);
     if (host.Ended()) return;
     if (t.CaptureCardHomes) CaptureCardHomes(view, table);
-    StoreCards(t.Seats[p], frame);
-    const std::int16_t handType = frame[hand_shown::kHandTypeAt];
+    StoreCards(t.Seats[p], message.cards);
+    const std::int16_t handType = message.handType;
     t.ShownHand.fill(ShownHandRecord{});
     RevealHand(host, view, table, waits, p);
     if (host.Ended()) return;

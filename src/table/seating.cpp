@@ -33,14 +33,10 @@
 #include "view/table_texts.h"
 #include "view/table_view.h"
 #include "wire/frame_fields.h"
-#include "wire/seat_info_message.h"
-#include "wire/seating_messages.h"
 
 namespace tandrel {
 
 namespace {
-
-using namespace seat_info;
 
 constexpr std::uint8_t kSeatBits = 0x0F;
 
@@ -78,39 +74,25 @@ private:
     std::size_t size_ = 0;
 };
 
-FrameName ReadName(const Frame& frame, std::size_t at) {
+FrameName NameOf(const AccountField& account) {
     FrameName name;
-    for (std::size_t i = at; i < at + kAccountNameLength && frame[i] != 0; ++i) name.Append(frame[i]);
+    for (std::uint8_t byte : account) name.Append(byte);
     return name;
 }
 
-// The leave message's first byte counts even when it is 0, and byte 8 says the server sent it one above the
+// The leave message's first byte counts even when it is 0, and the server may have sent it one above the
 // character code. A 0 sent one above is no character at all: the name cannot be read.
-std::optional<FrameName> ReadLeavingName(const Frame& frame) {
-    std::uint8_t first = frame[player_left::kAccountAt];
-    if (frame[player_left::kNameOneAboveAt] == kFlagYes) {
+std::optional<FrameName> LeavingName(const player_left::Message& message) {
+    const AccountField& account = message.account;
+    std::uint8_t first = account.empty() ? std::uint8_t{0} : account[0];
+    if (message.nameOneAbove) {
         if (first == 0) return std::nullopt;
         --first;
     }
     FrameName name;
     name.Append(first);
-    constexpr std::size_t kEnd = player_left::kAccountAt + kAccountNameLength;
-    for (std::size_t i = player_left::kAccountAt + 1; i < kEnd && frame[i] != 0; ++i) name.Append(frame[i]);
+    for (std::size_t i = 1; i < account.size(); ++i) name.Append(account[i]);
     return name;
-}
-
-// The nickname is mixed GBK text, except that a lead byte in the field's last byte has no trail inside the field
-// and counts as one character of its own.
-void ReadNickName(GbkCodec& gbk, const Frame& frame, std::u16string& text) {
-    constexpr std::size_t kLast = kNickNameAt + kNickNameLength - 1;
-    std::size_t at = kNickNameAt;
-    while (at < kLast && frame[at] != 0) at += frame[at] >= kFirstHighByte ? 2 : 1;
-    if (at != kLast || frame[kLast] < kFirstHighByte) {
-        ReadMixedGbkText(gbk, frame, kNickNameAt, kNickNameLength, text);
-        return;
-    }
-    ReadMixedGbkText(gbk, frame, kNickNameAt, kNickNameLength - 1, text);
-    text.push_back(SingleByteChar(frame[kLast]));
 }
 
 Form& HistoryBoard(TableView& view) { return view.ui.Hero.form; }
@@ -174,7 +156,7 @@ void ShowLeaveLine(TableView& view, Clock& clock, std::u16string_view nickName) 
 }
 
 // A player left a started round: the round is over, and the others get a short while to continue.
-void EndRoundAfterLeave(TableView& view, TableState& table, const LaunchParameters& launch, const Frame& frame) {
+void EndRoundAfterLeave(TableView& view, TableState& table, const LaunchParameters& launch, bool shortWait) {
     TableState& t = table;
     t.RoundStarted = false;
     t.ContinueLocked = false;
@@ -182,7 +164,7 @@ void EndRoundAfterLeave(TableView& view, TableState& table, const LaunchParamete
     t.OwnReady = false;
     t.TableCleared = false;
     if (launch.Spectator) return;
-    std::int16_t seconds = frame[player_left::kShortWaitAt] == kFlagYes ? kShortLeaveCountdown : kLongLeaveCountdown;
+    std::int16_t seconds = shortWait ? kShortLeaveCountdown : kLongLeaveCountdown;
     if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
     StartContinueCountdown(view, table, seconds);
     view.ui.main.Number.foreColor = kBlack;
@@ -201,13 +183,13 @@ void CentreOverTable(const Form& main, Form& window) {
 
 // The own player cannot pay for another round: the result stays up, the note says why, and the table is left.
 void DropOwnSeat(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Waits& waits,
-                 const Frame& frame) {
+                 std::uint8_t roomChangeSeats) {
     Form& f = view.MainForm;
     TableState& t = table;
     Form& result = view.ui.suanfen.form;
     CentreOverTable(f, result);
     result.Show();
-    const bool toOtherRoom = (frame[seat_status::kRoomChangeAt] & t.Seats[0].SeatBit) != 0;
+    const bool toOtherRoom = (roomChangeSeats & t.Seats[0].SeatBit) != 0;
     MessageWindowText(view).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
     view.frmOtherExit.Touch();
     if (!f.minimized) OpenMessageWindow(view);
@@ -232,7 +214,8 @@ void DropOwnSeat(ProgramHost& host, TableView& view, TableState& table, Transpor
 }
 
 void PlayersOutOfCoins(ProgramHost& host, TableView& view, TableState& table, Transport& transport,
-                       const LaunchParameters& launch, Waits& waits, MessageBox& messageBox, const Frame& frame) {
+                       const LaunchParameters& launch, Waits& waits, MessageBox& messageBox,
+                       const seat_status::Message& message) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
     TableState& t = table;
@@ -240,13 +223,13 @@ void PlayersOutOfCoins(ProgramHost& host, TableView& view, TableState& table, Tr
     f.SetVisible(ui.ImgShuffle, false);
     HideWebPage(view);
     for (int mask = 1; mask <= kSeatBits; mask *= 2) {
-        if ((frame[offset::kSeat] & mask) == 0) continue;
+        if ((message.seats & mask) == 0) continue;
         const int p = ScreenPosition(static_cast<std::uint8_t>(mask), t.Seats[0].SeatBit);
         ShowSystemLine(view, 0, {kOutOfCoinsLead, t.Players[p].NickName, kOutOfCoinsTail});
         t.TableCleared = false;
         t.RoundActive = false;
         if (p == 0) {
-            DropOwnSeat(host, view, table, transport, waits, frame);
+            DropOwnSeat(host, view, table, transport, waits, message.roomChangeSeats);
             if (host.Ended()) return;
         }
     }
@@ -256,15 +239,15 @@ void PlayersOutOfCoins(ProgramHost& host, TableView& view, TableState& table, Tr
 }  // namespace
 
 void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
-              Timer& TimerShuffle, GbkCodec& gbk, const Frame& frame) {
+              Timer& TimerShuffle, GbkCodec& gbk, const seat_info::Message& message) {
     TableState& t = table;
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
     StopSeatChangeBanner(view, TimerShuffle);
-    const FrameName name = ReadName(frame, kAccountAt);
+    const FrameName name = NameOf(message.account);
     SeatRecord& own = t.Seats[0];
-    if (own.SeatBit == 0) own.SeatBit = frame[offset::kSeat] & kSeatBits;
-    const std::uint8_t seatByte = frame[kPlayerSeatAt];
+    if (own.SeatBit == 0) own.SeatBit = message.seat & kSeatBits;
+    const std::uint8_t seatByte = message.playerSeat;
     const int p = ScreenPosition(seatByte, own.SeatBit);
     if (p == 0) t.ContinueLocked = false;
     for (int q = 0; q < kPositions; ++q) {
@@ -278,12 +261,12 @@ void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectSt
     t.Seats[p].AccountName.assign(name.View());
     if (p != 0) t.Seats[p].SeatBit = seatByte & kSeatBits;
     PlayerInfo& player = t.Players[p];
-    ParseSeatInfo(gbk, player, frame);
+    FillProfile(gbk, player, message);
 
     const int readyEntry = ReadyMarkEntry(player.Coins);
     Item& mark = ui.ok[p];
     SetPictureFromResource(f, mark, view.pictureIds.ReadyPicId[readyEntry], kGif);
-    if (frame[kReadyFlagAt] == kFlagYes) ShowInFront(f, mark);
+    if (message.ready) ShowInFront(f, mark);
     const int avatar = AvatarIndex(player.AvatarCode, readyEntry);
     const int face = view.pictureIds.FacePicId[avatar];
     SetPictureFromResource(f, ui.Tou[p], face, kGif);
@@ -304,11 +287,12 @@ void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectSt
     }
 }
 
-void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard, const Frame& frame) {
+void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
+                 const player_ready::Message& message) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    if (frame[player_ready::kReadyAt] == kFlagYes) {
-        const FrameName name = ReadName(frame, player_ready::kAccountAt);
+    if (message.ready) {
+        const FrameName name = NameOf(message.account);
         for (int q = 0; q < kPositions; ++q) {
             if (ShowsPlayer(view, table, q, name.View())) ShowInFront(f, ui.ok[q]);
         }
@@ -324,10 +308,11 @@ void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, 
 }
 
 void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Timer& TimerShuffle,
-                const LaunchParameters& launch, Clock& clock, MessageBox& messageBox, const Frame& frame) {
+                const LaunchParameters& launch, Clock& clock, MessageBox& messageBox,
+                const player_left::Message& message) {
     TableState& t = table;
     // A leave that names no one cannot be told apart from damage: it is dropped as a whole.
-    const std::optional<FrameName> leaving = ReadLeavingName(frame);
+    const std::optional<FrameName> leaving = LeavingName(message);
     if (!leaving) return;
     const FrameName& name = *leaving;
     StopSeatChangeBanner(view, TimerShuffle);
@@ -344,7 +329,7 @@ void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport
         ClearSystemLine(view, 1);
         ForgetPlayer(t, q);
     }
-    if (t.RoundStarted) EndRoundAfterLeave(view, table, launch, frame);
+    if (t.RoundStarted) EndRoundAfterLeave(view, table, launch, message.shortWait);
     if (!transport.TimerKeepAlive->Enabled()) transport.TimerKeepAlive->SetEnabled(true);
     // The next leave or seat change belongs to the round after this one.
     t.RoundStarted = true;
@@ -353,35 +338,34 @@ void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport
 
 void SeatStatus(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Transport& transport,
                 Timer& TimerShuffle, const LaunchParameters& launch, Waits& waits, MessageBox& messageBox,
-                WebPaneFactory& webPanes, const Frame& frame) {
-    const std::uint8_t kind = frame[seat_status::kKindAt];
-    if (kind >= seat_status::kOutOfCoins) {
-        PlayersOutOfCoins(host, view, table, transport, launch, waits, messageBox, frame);
+                WebPaneFactory& webPanes, const seat_status::Message& message) {
+    if (message.kind >= seat_status::kOutOfCoins) {
+        PlayersOutOfCoins(host, view, table, transport, launch, waits, messageBox, message);
         return;
     }
-    if (kind != seat_status::kSeatChange || !table.RoundStarted) return;
+    if (message.kind != seat_status::kSeatChange || !table.RoundStarted) return;
     table.RoundStarted = false;
     if (launch.Spectator) return;
-    if (frame[seat_status::kBannerAt] == kFlagYes) ShowSeatChangeBanner(view, table, deal, TimerShuffle, webPanes);
+    if (message.banner) ShowSeatChangeBanner(view, table, deal, TimerShuffle, webPanes);
 }
 
-void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame) {
-    ReadNickName(gbk, frame, profile.NickName);
-    ReadByteText(gbk, frame, kAvatarCodeAt, kAvatarCodeLength, profile.AvatarCode);
+void FillProfile(GbkCodec& gbk, PlayerInfo& profile, const seat_info::Message& message) {
+    DecodeMixedGbk(gbk, message.nickName, profile.NickName);
+    DecodeByteText(message.avatarCode, profile.AvatarCode);
     if (profile.AvatarCode.empty()) profile.AvatarCode = kDefaultAvatarCode;
-    profile.Gender = frame[kGenderAt];
-    ReadPairedGbkText(gbk, frame, kLocationAt, kLocationLength, profile.Location);
-    profile.Score = ReadLE64(frame, kScoreAt);
-    profile.Credit = ReadLE64(frame, kCreditAt);
-    profile.Coins = ReadLE64(frame, kCoinsAt);
-    ReadPairedGbkText(gbk, frame, kLevelTitleAt, kLevelTitleLength, profile.LevelTitle);
-    profile.Logins = ReadLE32(frame, kLoginsAt);
-    profile.Disconnects = ReadLE32(frame, kDisconnectsAt);
-    profile.Wins = ReadLE32(frame, kWinsAt);
-    profile.Losses = ReadLE32(frame, kLossesAt);
-    ReadPairedGbkText(gbk, frame, kTitleAt, kTitleLength, profile.Title);
-    ReadByteText(gbk, frame, kVoiceTagAAt, kVoiceTagLength, profile.VoiceTagA);
-    ReadByteText(gbk, frame, kVoiceTagBAt, kVoiceTagLength, profile.VoiceTagB);
+    profile.Gender = message.gender;
+    DecodePairedGbk(gbk, message.location, profile.Location);
+    profile.Score = AsDouble(message.score);
+    profile.Credit = AsDouble(message.credit);
+    profile.Coins = AsDouble(message.coins);
+    DecodePairedGbk(gbk, message.levelTitle, profile.LevelTitle);
+    profile.Logins = message.logins;
+    profile.Disconnects = message.disconnects;
+    profile.Wins = message.wins;
+    profile.Losses = message.losses;
+    DecodePairedGbk(gbk, message.title, profile.Title);
+    DecodeByteText(message.voiceTagA, profile.VoiceTagA);
+    DecodeByteText(message.voiceTagB, profile.VoiceTagB);
 }
 
 int ReadyMarkEntry(double coins) {

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-#include "wire/frame.h"
+#include "wire/seat_info_message.h"
+#include "wire/seating_messages.h"
 
 namespace tandrel {
 
@@ -24,17 +25,19 @@ class GbkCodec;
 struct PlayerInfo;
 
 void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
-              Timer& TimerShuffle, GbkCodec& gbk, const Frame& frame);
-void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard, const Frame& frame);
+              Timer& TimerShuffle, GbkCodec& gbk, const seat_info::Message& message);
+void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
+                 const player_ready::Message& message);
 void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Timer& TimerShuffle,
-                const LaunchParameters& launch, Clock& clock, MessageBox& messageBox, const Frame& frame);
+                const LaunchParameters& launch, Clock& clock, MessageBox& messageBox,
+                const player_left::Message& message);
 void SeatStatus(ProgramHost& host, TableView& view, TableState& table, DealState& deal, Transport& transport,
                 Timer& TimerShuffle, const LaunchParameters& launch, Waits& waits, MessageBox& messageBox,
-                WebPaneFactory& webPanes, const Frame& frame);
+                WebPaneFactory& webPanes, const seat_status::Message& message);
 
-// Fills one profile from a seat-information frame, field by field in frame order; the counters are unsigned.
-// Fields the frame does not carry keep their values.
-void ParseSeatInfo(GbkCodec& gbk, PlayerInfo& profile, const Frame& frame);
+// Fills one profile from the seat information, field by field in frame order, decoding its texts; the counters
+// are unsigned. Fields the message does not carry keep their values.
+void FillProfile(GbkCodec& gbk, PlayerInfo& profile, const seat_info::Message& message);
 
 // The entry of the ready-mark picture list for a player holding `coins`: 0 below 20000, 1 below 60000, else 2.
 int ReadyMarkEntry(double coins);

@@ -22,13 +22,12 @@
 #include "view/table_texts.h"
 #include "view/table_view.h"
 #include "wire/frame_fields.h"
-#include "wire/round_result_message.h"
 
 namespace tandrel {
 
 namespace {
 
-// The first level bytes fall inside later entries' amounts and extras; both are read as they stand.
+// The first level bytes fall inside later entries' amounts and extras; both are taken as the catalogue reads them.
 using namespace round_result;
 
 constexpr std::size_t kRoundColumn = 12;
@@ -45,10 +44,9 @@ struct ResultEntry {
     int level;
 };
 
-ResultEntry ReadEntry(const TableState& table, const Frame& frame, std::size_t i) {
-    return {ScreenPosition(frame[kSeatAt + i], table.Seats[0].SeatBit), frame[kOutcomeAt + kEntryStep * i],
-            ReadLE64(frame, kAmountAt + kEntryStep * i), ReadLE64(frame, kExtraAt + kEntryStep * i),
-            frame[kLevelAt + kLevelStep * i]};
+ResultEntry EntryOf(const TableState& table, const Entry& entry) {
+    return {ScreenPosition(entry.seat, table.Seats[0].SeatBit), entry.outcome, AsDouble(entry.amount),
+            AsDouble(entry.extra), entry.level};
 }
 
 template <typename Step>
@@ -123,10 +121,10 @@ void BookCoins(TableView& view, TableState& table, const ResultEntry& e, std::u1
     });
 }
 
-void SettleEntries(TableView& view, TableState& table, TableSounds& sounds, const Frame& frame) {
-    const std::u16string_view unit = frame[kUnitAt] == kGoldCoins ? u"金币" : u"金条";
-    for (std::size_t i = 0; i < kPositions; ++i) {
-        const ResultEntry entry = ReadEntry(table, frame, i);
+void SettleEntries(TableView& view, TableState& table, TableSounds& sounds, const Message& message) {
+    const std::u16string_view unit = message.unit == kGoldCoins ? u"金币" : u"金条";
+    for (const Entry& e : message.entries) {
+        const ResultEntry entry = EntryOf(table, e);
         BookResult(view, table, sounds, entry);
         BookCoins(view, table, entry, unit);
     }
@@ -159,7 +157,7 @@ std::u16string PadRight(std::u16string_view text, std::size_t length) {
 }
 
 void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const LaunchParameters& launch, GbkCodec& gbk,
-                 Desktop& desktop, const Frame& frame) {
+                 Desktop& desktop, const round_result::Message& message) {
     TableState& t = table;
     TryStep([&] { StopCountdownDisplay(view); });
     t.TurnCountdownOn = false;
@@ -167,7 +165,7 @@ void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const 
     // The windows the round is written into wear their look before the first line goes in.
     TryStep([&] { LoadResultWindow(view); });
     TryStep([&] { LoadHistoryBoard(view); });
-    SettleEntries(view, table, sounds, frame);
+    SettleEntries(view, table, sounds, message);
     ++t.GamesPlayed;
     TryStep([&] {
         Form& board = view.ui.Hero.form;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "wire/frame.h"
+#include "wire/round_result_message.h"
 
 namespace tandrel {
 
@@ -20,7 +20,7 @@ struct TableView;
 // The handler of RoundResult. Every step that fails is skipped and the next one runs: a half-settled round
 // would leave coins and boards disagreeing, so the table is never abandoned from here.
 void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const LaunchParameters& launch, GbkCodec& gbk,
-                 Desktop& desktop, const Frame& frame);
+                 Desktop& desktop, const round_result::Message& message);
 
 // `text` followed by blanks up to `length` characters; unchanged when it is that long already.
 std::u16string PadRight(std::u16string_view text, std::size_t length);

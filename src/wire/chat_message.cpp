@@ -1,12 +1,10 @@
 #include "wire/chat_message.h"
 
-#include "wire/text_fields.h"
-
 namespace tandrel::chat_line {
 
 Message Read(const Frame& frame) {
     return {frame[offset::kSeat], frame[kListAt], frame[kPhraseAt], frame[kAddresseeAt],
-            GetMixedGbk(frame, kTextAt, kLongTextLength)};
+            GetMixedGbk<TextField>(frame, kTextAt, kLongTextLength)};
 }
 
 void Write(Frame& frame, const Message& message) {

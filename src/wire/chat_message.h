@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "wire/frame.h"
+#include "wire/text_fields.h"
 
 namespace tandrel::chat_line {
 
@@ -22,12 +22,15 @@ inline constexpr std::size_t kMaxCharacters = 100;
 // Lists: typed text, or a phrase of list 1 or 2.
 inline constexpr std::uint8_t kTyped = 0;
 
+// Mixed GBK; a lead byte in the field's last byte ends the line.
+using TextField = FieldBytes<kLongTextLength>;
+
 struct Message {
     std::uint8_t seat = 0;  // the sender's seat bit
     std::uint8_t list = kTyped;
-    std::uint8_t phrase = 0;         // counted from 1; 0 for typed text
-    std::uint8_t addressee = 0;      // a seat bit, or 0 for everybody
-    std::vector<std::uint8_t> text;  // mixed GBK
+    std::uint8_t phrase = 0;     // counted from 1; 0 for typed text
+    std::uint8_t addressee = 0;  // a seat bit, or 0 for everybody
+    TextField text;
     bool operator==(const Message&) const = default;
 };
 

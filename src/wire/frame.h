@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "wire/field_bytes.h"
 #include "wire/little_endian.h"
 #include "wire/message_types.h"
 
@@ -32,9 +33,12 @@ inline constexpr std::size_t kRoundTag = 268;
 
 // Every account name field is this long; a name that fills it has no zero after it.
 inline constexpr std::size_t kAccountNameLength = 16;
+using AccountField = FieldBytes<kAccountNameLength>;
 
 // A flag byte says yes with 1; any other value is no.
 inline constexpr std::uint8_t kFlagYes = 1;
+
+inline std::uint8_t TypeOf(const Frame& frame) { return frame[offset::kType]; }
 
 inline void PutFlag(Frame& frame, std::size_t at, bool yes) { frame[at] = yes ? kFlagYes : 0; }
 
@@ -43,6 +47,11 @@ inline bool GetFlag(const Frame& frame, std::size_t at) { return frame[at] == kF
 // The pair the server stamps on every frame it sends a player and the player sends back, byte 260 low.
 inline std::uint16_t ReadKeptPair(const Frame& frame) {
     return static_cast<std::uint16_t>(frame[offset::kKeptPair] | frame[offset::kKeptPair + 1] << 8);
+}
+
+// The same pair as its two bytes, byte 260 first.
+inline std::array<std::uint8_t, 2> KeptPairBytes(const Frame& frame) {
+    return {frame[offset::kKeptPair], frame[offset::kKeptPair + 1]};
 }
 
 inline void PutKeptPair(Frame& frame, std::uint16_t pair) {

@@ -9,51 +9,45 @@ namespace tandrel {
 namespace {
 
 constexpr double kLimit32 = 2147483648.0;  // 2^31
-// The byte at `at`, or 0 past the end of the frame.
-std::uint8_t ByteAt(const Frame& frame, std::size_t at) { return at < frame.size() ? frame[at] : 0; }
+constexpr int kBytes64 = 8;
+constexpr int kBitsPerByte = 8;
+constexpr std::uint64_t kByteMask = 0xFF;
 
 }  // namespace
 
-std::uint32_t ReadLE32(const Frame& frame, std::size_t at) { return GetLE32(frame, at); }
-
-double ReadLE64(const Frame& frame, std::size_t at) {
-    double value = 0;
-    for (std::size_t i = 8; i-- > 0;) value = value * 256 + frame[at + i];
-    return value;
+double AsDouble(std::uint64_t value) {
+    double sum = 0;
+    for (int i = kBytes64; i-- > 0;) sum = sum * 256 + static_cast<double>((value >> (kBitsPerByte * i)) & kByteMask);
+    return sum;
 }
 
-std::int32_t ReadLE64As32(const Frame& frame, std::size_t at) {
-    const double value = ReadLE64(frame, at);
-    return value >= kLimit32 ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
+std::int32_t ClampedTo32(std::uint64_t value) {
+    const double sum = AsDouble(value);
+    return sum >= kLimit32 ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(sum);
 }
 
-void ReadByteText(GbkCodec&, const Frame& frame, std::size_t at, std::size_t length, std::u16string& text) {
+void DecodeByteText(std::span<const std::uint8_t> bytes, std::u16string& text) {
     text.clear();
-    for (std::size_t i = at; i < at + length && frame[i] != 0; ++i) text.push_back(SingleByteChar(frame[i]));
+    for (std::uint8_t byte : bytes) text.push_back(SingleByteChar(byte));
 }
 
-void ReadMixedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length, std::u16string& text) {
+void DecodeMixedGbk(GbkCodec& gbk, std::span<const std::uint8_t> bytes, std::u16string& text) {
     text.clear();
-    std::size_t i = at;
-    while (i < at + length && frame[i] != 0) {
-        if (frame[i] >= kFirstHighByte) {
-            // The trail may be the first byte after the field.
-            text.push_back(gbk.CharOfPair(frame[i], ByteAt(frame, i + 1)));
-            i += 2;
-        } else {
-            text.push_back(static_cast<char16_t>(frame[i]));
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] < kFirstHighByte) {
+            text.push_back(static_cast<char16_t>(bytes[i]));
+        } else if (i + 1 < bytes.size()) {
+            text.push_back(gbk.CharOfPair(bytes[i], bytes[i + 1]));
             ++i;
+        } else {
+            text.push_back(SingleByteChar(bytes[i]));
         }
     }
 }
 
-void ReadPairedGbkText(GbkCodec& gbk, const Frame& frame, std::size_t at, std::size_t length, std::u16string& text) {
+void DecodePairedGbk(GbkCodec& gbk, std::span<const std::uint8_t> bytes, std::u16string& text) {
     text.clear();
-    // Only whole pairs count; a lead byte below 0x80 gives U+FFFD, as the codec answers any pair that is not one
-    // character.
-    for (std::size_t i = at; i + 1 < at + length && frame[i] != 0; i += 2) {
-        text.push_back(gbk.CharOfPair(frame[i], frame[i + 1]));
-    }
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text.push_back(gbk.CharOfPair(bytes[i], bytes[i + 1]));
 }
 
 }  // namespace tandrel

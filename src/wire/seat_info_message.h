@@ -1,12 +1,10 @@
 // The seat information: one player's profile, sent to each receiver about every seat. Texts are byte text (the
 // account, the avatar code, the voice tags), mixed GBK (the nickname) or paired GBK (location, level title,
-// title); see text_fields.h.
+// title); see text_fields.h. A lead byte in the nickname's last byte has its trail nowhere: it stands alone.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "wire/frame.h"
 
@@ -41,25 +39,32 @@ inline constexpr std::size_t kVoiceTagBAt = 218;
 inline constexpr std::size_t kVoiceTagLength = 8;
 inline constexpr std::size_t kPlayerSeatAt = 226;
 
+using NickNameField = FieldBytes<kNickNameLength>;
+using AvatarCodeField = FieldBytes<kAvatarCodeLength>;
+using LocationField = FieldBytes<kLocationLength>;
+using LevelTitleField = FieldBytes<kLevelTitleLength>;
+using TitleField = FieldBytes<kTitleLength>;
+using VoiceTagField = FieldBytes<kVoiceTagLength>;
+
 struct Message {
     std::uint8_t seat = 0;  // the receiver's own seat bit
-    std::vector<std::uint8_t> nickName;
-    std::string avatarCode;
+    NickNameField nickName;
+    AvatarCodeField avatarCode;
     std::uint8_t gender = 0;
-    std::vector<std::uint8_t> location;
+    LocationField location;
     std::uint64_t score = 0;
     std::uint64_t credit = 0;
     std::uint64_t coins = 0;
-    std::vector<std::uint8_t> levelTitle;
+    LevelTitleField levelTitle;
     std::uint32_t logins = 0;
     std::uint32_t disconnects = 0;
     std::uint32_t wins = 0;
     std::uint32_t losses = 0;
-    std::string account;
-    std::vector<std::uint8_t> title;
+    AccountField account;
+    TitleField title;
     bool ready = false;
-    std::string voiceTagA;
-    std::string voiceTagB;
+    VoiceTagField voiceTagA;
+    VoiceTagField voiceTagB;
     std::uint8_t playerSeat = 0;  // the seat bit of the player the profile is about
     bool operator==(const Message&) const = default;
 };

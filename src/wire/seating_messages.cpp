@@ -23,13 +23,13 @@ void Write(Frame& frame, const Message& message) {
 namespace player_ready {
 
 Message Read(const Frame& frame) {
-    return {GetFlag(frame, kReadyAt), GetByteText(frame, kAccountAt, kAccountNameLength)};
+    return {GetFlag(frame, kReadyAt), GetByteText<AccountField>(frame, kAccountAt, kAccountNameLength)};
 }
 
 void Write(Frame& frame, const Message& message) {
     frame[offset::kType] = kType;
     PutFlag(frame, kReadyAt, message.ready);
-    PutByteText(frame, kAccountAt, kAccountNameLength, message.account);
+    PutByteText(frame, kAccountAt, kAccountNameLength, message.account.AsChars());
 }
 
 }  // namespace player_ready
@@ -37,13 +37,16 @@ void Write(Frame& frame, const Message& message) {
 namespace player_left {
 
 Message Read(const Frame& frame) {
-    return {GetByteText(frame, kAccountAt, kAccountNameLength), GetFlag(frame, kNameOneAboveAt),
-            GetFlag(frame, kShortWaitAt)};
+    Message message{{frame[kAccountAt]}, GetFlag(frame, kNameOneAboveAt), GetFlag(frame, kShortWaitAt)};
+    for (std::uint8_t byte : GetByteText<AccountField>(frame, kAccountAt + 1, kAccountNameLength - 1)) {
+        message.account.push_back(byte);
+    }
+    return message;
 }
 
 void Write(Frame& frame, const Message& message) {
     frame[offset::kType] = kType;
-    PutByteText(frame, kAccountAt, kAccountNameLength, message.account);
+    PutByteText(frame, kAccountAt, kAccountNameLength, message.account.AsChars());
     PutFlag(frame, kNameOneAboveAt, message.nameOneAbove);
     PutFlag(frame, kShortWaitAt, message.shortWait);
 }

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "wire/frame.h"
 
@@ -42,7 +41,7 @@ inline constexpr std::size_t kAccountAt = offset::kPayload;
 
 struct Message {
     bool ready = false;
-    std::string account;
+    AccountField account;
     bool operator==(const Message&) const = default;
 };
 
@@ -61,7 +60,8 @@ inline constexpr std::size_t kShortWaitAt = offset::kParam11;
 inline constexpr std::size_t kAccountAt = offset::kPayload;
 
 struct Message {
-    std::string account;  // as sent
+    // As sent. Its first byte counts even when it is 0 (it may be a 1 sent one above); the rest ends at a zero.
+    AccountField account;
     bool nameOneAbove = false;
     bool shortWait = false;
     bool operator==(const Message&) const = default;

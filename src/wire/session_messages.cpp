@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "wire/text_fields.h"
-
 namespace tandrel {
 
 namespace {
@@ -20,7 +18,8 @@ void CopyBytes(Frame& frame, std::size_t at, std::string_view text) {
 namespace login {
 
 Message Read(const Frame& frame) {
-    return {GetByteText(frame, kAccountAt, kAccountNameLength), GetByteText(frame, kKeyAt, kKeyLength)};
+    return {GetByteText<std::string>(frame, kAccountAt, kAccountNameLength),
+            GetByteText<std::string>(frame, kKeyAt, kKeyLength)};
 }
 
 void Write(Frame& frame, const Message& message) {
@@ -46,14 +45,14 @@ void Write(Frame& frame, const Message& message) {
 namespace login_answer {
 
 Message Read(const Frame& frame) {
-    return {frame[kAnswerAt], frame[kCountdownAt], GetByteText(frame, kWebPageAt, kWebPageLength)};
+    return {frame[kAnswerAt], frame[kCountdownAt], GetByteText<WebPageField>(frame, kWebPageAt, kWebPageLength)};
 }
 
 void Write(Frame& frame, const Message& message) {
     frame[offset::kType] = kType;
     frame[kAnswerAt] = message.answer;
     frame[kCountdownAt] = message.countdownDefault;
-    PutByteText(frame, kWebPageAt, kWebPageLength, message.webPage);
+    PutByteText(frame, kWebPageAt, kWebPageLength, message.webPage.AsChars());
 }
 
 }  // namespace login_answer
@@ -82,7 +81,9 @@ void Write(Frame& frame, const Message& message) {
 
 namespace server_notice {
 
-Message Read(const Frame& frame) { return {GetMixedGbk(frame, kTextAt, kLongTextLength)}; }
+Message Read(const Frame& frame) {
+    return {GetMixedGbk<TextField>(frame, kTextAt, kLongTextLength, LastLead::Straddles)};
+}
 
 void Write(Frame& frame, const Message& message) {
     frame[offset::kType] = kType;

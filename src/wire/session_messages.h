@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "wire/frame.h"
+#include "wire/text_fields.h"
 
 namespace tandrel::login {
 
@@ -65,10 +65,12 @@ inline constexpr std::uint8_t kRefused = 0;  // as is any answer not below
 inline constexpr std::uint8_t kAccepted = 1;
 inline constexpr std::uint8_t kNotStarted = 2;
 
+using WebPageField = FieldBytes<kWebPageLength>;
+
 struct Message {
     std::uint8_t answer = kRefused;
     std::uint8_t countdownDefault = 0;  // the seconds the client's countdowns fall back to
-    std::string webPage;                // empty: none
+    WebPageField webPage;               // byte text; empty: none
     bool operator==(const Message&) const = default;
 };
 
@@ -112,8 +114,12 @@ namespace tandrel::server_notice {
 inline constexpr std::uint8_t kType = msg::kServerNotice;
 inline constexpr std::size_t kTextAt = offset::kPayload;
 
+// Mixed GBK. A lead byte in the field's last byte takes its trail from the byte after the field, as the client
+// has always read the notice; the writer keeps every character inside the field.
+using TextField = FieldBytes<kLongTextLength + 1>;
+
 struct Message {
-    std::vector<std::uint8_t> text;  // mixed GBK
+    TextField text;
     bool operator==(const Message&) const = default;
 };
 

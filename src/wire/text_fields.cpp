@@ -48,31 +48,4 @@ void PutPairedGbk(Frame& frame, std::size_t at, std::size_t length, std::span<co
     }
 }
 
-std::string GetByteText(const Frame& frame, std::size_t at, std::size_t length) {
-    std::string text;
-    for (std::size_t i = at; i < at + length && frame[i] != 0; ++i) text.push_back(static_cast<char>(frame[i]));
-    return text;
-}
-
-std::vector<std::uint8_t> GetMixedGbk(const Frame& frame, std::size_t at, std::size_t length) {
-    std::vector<std::uint8_t> gbk;
-    for (std::size_t i = at; i < at + length && frame[i] != 0;) {
-        const std::size_t width = CharWidth(frame[i]);
-        if (i + width > at + length) break;
-        gbk.insert(gbk.end(), frame.begin() + static_cast<std::ptrdiff_t>(i),
-                   frame.begin() + static_cast<std::ptrdiff_t>(i + width));
-        i += width;
-    }
-    return gbk;
-}
-
-std::vector<std::uint8_t> GetPairedGbk(const Frame& frame, std::size_t at, std::size_t length) {
-    std::vector<std::uint8_t> gbk;
-    for (std::size_t i = at; i + 1 < at + length && frame[i] != 0; i += 2) {
-        gbk.push_back(frame[i]);
-        gbk.push_back(frame[i + 1]);
-    }
-    return gbk;
-}
-
 }  // namespace tandrel

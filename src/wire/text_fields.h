@@ -1,17 +1,16 @@
 // The texts of frames in their three layouts: byte text (one byte a character, ASCII), mixed GBK (a byte of 0x80
 // or more opens a two-byte character) and paired GBK (two-byte characters only). Every writer stays inside its
 // field, never cuts a two-byte character in half, and leaves the rest of the field zero. The getters give a
-// field's bytes as the writers would keep them, so that writing what was got gives the field back; the client
-// decodes texts with its own readers (frame_fields.h).
+// field's bytes as the writers would keep them, so that writing what was got gives the field back, except where a
+// mixed field's last byte opens a character (see LastLead); the client decodes the bytes with frame_fields.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
+#include "text/gbk.h"
 #include "wire/frame.h"
 
 namespace tandrel {
@@ -24,12 +23,55 @@ void PutMixedGbk(Frame& frame, std::size_t at, std::size_t length, std::span<con
 // Single-byte characters have no place in a paired field and are left out.
 void PutPairedGbk(Frame& frame, std::size_t at, std::size_t length, std::span<const std::uint8_t> gbk);
 
+// What a lead byte in the last byte of a mixed GBK field is, where its trail would lie past the field. The
+// layouts differ here, and the readers keep to what the client has always shown.
+enum class LastLead {
+    EndsText,  // the text ends before it
+    Alone,     // it is the text's last byte, with no trail
+    Straddles  // it takes its trail from the byte after the field (0 past the frame's end)
+};
+
+// The getters give the bytes in any container of bytes with push_back: a FieldBytes, a string, a vector.
+//
 // Up to the first zero or the end of the field.
-std::string GetByteText(const Frame& frame, std::size_t at, std::size_t length);
-// Character by character up to a zero where a character starts; a lead byte whose trail would lie past the
-// field ends the text.
-std::vector<std::uint8_t> GetMixedGbk(const Frame& frame, std::size_t at, std::size_t length);
+template <typename Text>
+Text GetByteText(const Frame& frame, std::size_t at, std::size_t length) {
+    Text text;
+    for (std::size_t i = at; i < at + length && frame[i] != 0; ++i) {
+        text.push_back(static_cast<typename Text::value_type>(frame[i]));
+    }
+    return text;
+}
+
+// Character by character up to a zero where a character starts; a zero trail stays with its lead byte.
+template <typename Text>
+Text GetMixedGbk(const Frame& frame, std::size_t at, std::size_t length, LastLead last = LastLead::EndsText) {
+    Text text;
+    for (std::size_t i = at; i < at + length && frame[i] != 0;) {
+        if (frame[i] < kFirstHighByte) {
+            text.push_back(frame[i++]);
+        } else if (i + 2 <= at + length) {
+            text.push_back(frame[i]);
+            text.push_back(frame[i + 1]);
+            i += 2;
+        } else {
+            if (last != LastLead::EndsText) text.push_back(frame[i]);
+            if (last == LastLead::Straddles) text.push_back(i + 1 < frame.size() ? frame[i + 1] : std::uint8_t{0});
+            break;
+        }
+    }
+    return text;
+}
+
 // Whole pairs up to a pair whose first byte is zero.
-std::vector<std::uint8_t> GetPairedGbk(const Frame& frame, std::size_t at, std::size_t length);
+template <typename Text>
+Text GetPairedGbk(const Frame& frame, std::size_t at, std::size_t length) {
+    Text text;
+    for (std::size_t i = at; i + 1 < at + length && frame[i] != 0; i += 2) {
+        text.push_back(frame[i]);
+        text.push_back(frame[i + 1]);
+    }
+    return text;
+}
 
 }  // namespace tandrel

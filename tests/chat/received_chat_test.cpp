@@ -17,7 +17,7 @@ protected:
     void Receive(const Frame& frame) {
         ChatLineReceived(table.client->view, table.client->table, table.client->transport, table.client->sounds,
                          table.client->chat, table.client->resourcePaths, table.client->gbk,
-                         table.client->ports.desktop, frame);
+                         table.client->ports.desktop, chat_line::Read(frame));
     }
     std::vector<std::u16string> Strip() {
         return {table.Ctl("Sysmsg", 0).entries.empty() ? u"" : table.Ctl("Sysmsg", 0).entries[0],

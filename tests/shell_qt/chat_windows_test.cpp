@@ -142,7 +142,7 @@ TEST_F(ChatWindowsTest, AReceivedPhraseOpensAShapedBubbleWindowBesideTheSpeaker)
     WritePhraseFile(kPhraseFile);
     ChatLineReceived(table.client->view, table.client->table, table.client->transport, table.client->sounds,
                      table.client->chat, table.client->resourcePaths, table.client->gbk, table.client->ports.desktop,
-                     Relayed(3, u"右边说道： 再来一局", 1, 3));
+                     chat_line::Read(Relayed(3, u"右边说道： 再来一局", 1, 3)));
     shell.Sync();
     FormWindow* bubble = shell.WindowOf("frmSpeakBox3");
     ASSERT_NE(bubble, nullptr);
@@ -176,13 +176,14 @@ TEST_F(ChatWindowsTest, AReceivedPhraseOpensAShapedBubbleWindowBesideTheSpeaker)
 TEST_F(ChatWindowsTest, TheHistoryAndTheStripShowOtherPlayersTextAsPlainLines) {
     ChatLineReceived(table.client->view, table.client->table, table.client->transport, table.client->sounds,
                      table.client->chat, table.client->resourcePaths, table.client->gbk, table.client->ports.desktop,
-                     Relayed(1, u"左边说道： 你好，<b>大家</b>"));
+                     chat_line::Read(Relayed(1, u"左边说道： 你好，<b>大家</b>")));
+    ChatLineReceived(
+        table.client->view, table.client->table, table.client->transport, table.client->sounds, table.client->chat,
+        table.client->resourcePaths, table.client->gbk, table.client->ports.desktop,
+        chat_line::Read(Relayed(2, u"对面说道： line\r\nbreak and a very long line that goes on and on well past")));
     ChatLineReceived(table.client->view, table.client->table, table.client->transport, table.client->sounds,
                      table.client->chat, table.client->resourcePaths, table.client->gbk, table.client->ports.desktop,
-                     Relayed(2, u"对面说道： line\r\nbreak and a very long line that goes on and on well past"));
-    ChatLineReceived(table.client->view, table.client->table, table.client->transport, table.client->sounds,
-                     table.client->chat, table.client->resourcePaths, table.client->gbk, table.client->ports.desktop,
-                     Relayed(0, u"自己说道： 好的"));
+                     chat_line::Read(Relayed(0, u"自己说道： 好的")));
     ClickItem("MainForm", table.Ctl("Lbchat"));
     ASSERT_TRUE(table.client->view.ui.Talk.form.visible);
     QListWidget& history = NativeList("Talk", "Text1");

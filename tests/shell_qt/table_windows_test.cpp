@@ -275,7 +275,8 @@ TEST_F(TableWindowsTest, AfterARoundTheResultTheHistoryThePlayerCardAndThePrompt
     const char16_t* names[] = {u"自己", u"左边", u"对面", u"右边"};
     for (int p = 0; p < kPositions; ++p) table.Table().Players[p].NickName = names[p];
     BankerCall(*table.client, table.client->view, table.client->table, table.client->pick, table.client->reconnect,
-               *table.client->TimerDcard, *table.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(1), 0));
+               *table.client->TimerDcard, *table.client->TimerShuffle,
+               banker_call::Read(BankerCallFrame(RoundTable::SeatOf(1), 0)));
     round_result::Message result;
     for (int p = 0; p < kPositions; ++p) {
         round_result::Entry& entry = result.entries[static_cast<std::size_t>(p)];
@@ -287,7 +288,7 @@ TEST_F(TableWindowsTest, AfterARoundTheResultTheHistoryThePlayerCardAndThePrompt
     frame[offset::kType] = msg::kRoundResult;
     round_result::Write(frame, result);
     SettleRound(table.client->view, table.client->table, table.client->sounds, table.client->launch, table.client->gbk,
-                table.client->ports.desktop, frame);
+                table.client->ports.desktop, round_result::Read(frame));
     shell.Sync();
 
     Form& window = table.client->view.ui.suanfen.form;

@@ -68,7 +68,7 @@ TEST_F(ActionButtonsTest, ContinueSaysReadyAfterTheThreeOthersWereReadyFirst) {
     for (int q = 1; q < kPositions; ++q) Main().SetVisible(Ctl("ok", q), true);
     Frame marksNobody{};
     marksNobody[offset::kType] = 23;
-    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, marksNobody);
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, player_ready::Read(marksNobody));
     ASSERT_TRUE(Table().TableCleared);
     AnNiuClick(client->view, client->table, client->reconnect, client->transport, client->sounds, client->soundSettings,
                client->chat, *client->TimerDcard, client->launch, client->settings, client->gbk, client->ports.desktop,

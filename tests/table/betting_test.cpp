@@ -26,7 +26,7 @@ protected:
         frame[offset::kSeat] = kOwnSeat;
         PutLE64(frame, 16, maxBet);
         PutLE64(frame, 24, minBet);
-        BettingOpen(client->view, client->table, frame);
+        BettingOpen(client->view, client->table, betting_open::Read(frame));
     }
 
     double KnobOffset() { return Ctl("move_img").left - kBarLeft; }

@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(LoginAnswerTest, AcceptedLoginGoesLive) {
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30)));
     const TableState& t = client->table;
     EXPECT_TRUE(client->transport.TimerKeepAlive->Enabled());
     EXPECT_FALSE(client->view.frmOtherExit.visible);
@@ -53,8 +53,8 @@ TEST_F(LoginAnswerTest, AcceptedLoginGoesLive) {
 
 TEST_F(LoginAnswerTest, AcceptedLoginWhileHiddenAnswersTurnsAfterTwoSeconds) {
     client->table.HiddenMode = true;
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30)));
     EXPECT_EQ(client->table.CountdownDefault, 2);
 }
 
@@ -66,8 +66,8 @@ struct Refusal {
 class RefusedLoginTest : public LoginAnswerTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedLoginTest, GivesItsReasonAndEnds) {
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(GetParam().outcome, 30, "http://x.example/"));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(GetParam().outcome, 30, "http://x.example/")));
     const TableState& t = client->table;
     EXPECT_TRUE(client->transport.TimerKeepAlive->Enabled());
     EXPECT_FALSE(client->view.frmOtherExit.visible);
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, RefusedLoginTest,
                          });
 
 TEST_F(LoginAnswerTest, AWebAddressOpensInTheFirstPane) {
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30, "http://www.tandrel.net/news?id=7"));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30, "http://www.tandrel.net/news?id=7")));
     EXPECT_EQ(client->table.WebPageUrl, u"http://www.tandrel.net/news?id=7");
     ASSERT_EQ(fake.webPanes.PanesMadeFor("MainForm"), 1);
     const FakeWebPaneRecord& pane = *fake.webPanes.LastPane("MainForm");
@@ -103,31 +103,31 @@ TEST_F(LoginAnswerTest, AWebAddressOpensInTheFirstPane) {
 
 TEST_F(LoginAnswerTest, AnAddressFillingTheWholeFieldIsTakenWhole) {
     const std::string address = "https://" + std::string(92, 'a');
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30, address + "tail past the field"));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30, address + "tail past the field")));
     EXPECT_EQ(client->table.WebPageUrl, std::u16string(address.begin(), address.end()));
 }
 
 TEST_F(LoginAnswerTest, ASecondAcceptedLoginReusesThePane) {
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30, "http://a.example/1"));
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30, "HTTPS://b.example/2"));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30, "http://a.example/1")));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30, "HTTPS://b.example/2")));
     EXPECT_EQ(fake.webPanes.PanesMadeFor("MainForm"), 1);
     EXPECT_EQ(fake.webPanes.LastPane("MainForm")->navigations,
               (std::vector<std::string>{"http://a.example/1", "HTTPS://b.example/2"}));
 }
 
 TEST_F(LoginAnswerTest, AnEmptyAddressLeavesThePaneAsItWas) {
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30)));
     EXPECT_TRUE(client->table.WebPageUrl.empty());
     EXPECT_TRUE(fake.webPanes.Panes().empty());
 
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30, "http://a.example/"));
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30, "http://a.example/")));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30)));
     EXPECT_TRUE(client->table.WebPageUrl.empty());
     const FakeWebPaneRecord& pane = *fake.webPanes.LastPane("MainForm");
     EXPECT_EQ(pane.navigations.size(), 1u);
@@ -159,8 +159,8 @@ TEST_F(LoginAnswerTest, OnlyWebAddressesAndHostNamesAreOpened) {
         auto fresh = std::make_unique<Client>(platform.Ports());
         fresh->launch.LobbyTitle = kLobbyTitle;
         platform.lobby.AddWindow(kLobbyTitle);
-        LoginAnswer(*fresh, fresh->view, fresh->table, fresh->transport, fresh->settings, fresh->gbk,
-                    fresh->ports.webPanes, LoginAnswerFrame(1, 30, c.sent));
+        LoginAnswer(*fresh, fresh->view, fresh->table, fresh->transport, fresh->settings, fresh->ports.webPanes,
+                    login_answer::Read(LoginAnswerFrame(1, 30, c.sent)));
         EXPECT_EQ(fresh->table.WebPageUrl, std::u16string(c.loaded.begin(), c.loaded.end())) << c.sent;
         EXPECT_TRUE(fresh->table.LoggedIn) << c.sent;
         const FakeWebPaneRecord* pane = platform.webPanes.LastPane("MainForm");
@@ -179,8 +179,8 @@ TEST_F(LoginAnswerTest, OnlyWebAddressesAndHostNamesAreOpened) {
 TEST_F(LoginAnswerTest, AHostNameFillingTheWholeFieldLoadsWhole) {
     const std::string address = "www." + std::string(60, 'a') + "." + std::string(35, 'b');
     ASSERT_EQ(address.size(), 100u);
-    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->gbk,
-                client->ports.webPanes, LoginAnswerFrame(1, 30, address));
+    LoginAnswer(*client, client->view, client->table, client->transport, client->settings, client->ports.webPanes,
+                login_answer::Read(LoginAnswerFrame(1, 30, address)));
     EXPECT_EQ(fake.webPanes.LastPane("MainForm")->navigations, std::vector<std::string>{"http://" + address});
 }
 
@@ -195,7 +195,7 @@ TEST_F(ReconnectAnswerTest, AcceptedReloginGoesLiveAgain) {
     frame[offset::kParam15] = 1;
     PutAscii(frame, 16, "http://x.example/");
     frame[offset::kParam11] = 30;
-    ReconnectAnswer(*client, client->view, client->table, client->ports.messageBox, frame);
+    ReconnectAnswer(*client, client->view, client->table, client->ports.messageBox, reconnect_answer::Read(frame));
     EXPECT_TRUE(t.SessionLive);
     EXPECT_TRUE(t.Reconnected);
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"正在重连服务器，请等待...！"});
@@ -214,7 +214,7 @@ class RefusedReloginTest : public TableFixture, public ::testing::WithParamInter
 TEST_P(RefusedReloginTest, TellsThePlayerAndEnds) {
     Frame frame = FrameOfType(29);
     frame[offset::kParam15] = GetParam();
-    ReconnectAnswer(*client, client->view, client->table, client->ports.messageBox, frame);
+    ReconnectAnswer(*client, client->view, client->table, client->ports.messageBox, reconnect_answer::Read(frame));
     EXPECT_EQ(fake.messageBox.ShownBoxes(),
               (std::vector<FakeMessageBox::Shown>{{u"重连服务器失败，退出后请重新入座！", u"警告"}}));
     EXPECT_TRUE(LobbyRestored());

@@ -145,7 +145,8 @@ TEST(BankerCallTest, TheFirstAskRestoresAMinimisedTableUnlessItWasHidden) {
         r.Main().minimized = c.minimised;
         r.Table().HiddenMode = c.hidden;
         BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect,
-                   *r.client->TimerDcard, *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(1), 0));
+                   *r.client->TimerDcard, *r.client->TimerShuffle,
+                   banker_call::Read(BankerCallFrame(RoundTable::SeatOf(1), 0)));
         EXPECT_EQ(r.Main().minimized, c.minimisedAfter) << c.minimised << c.hidden;
         EXPECT_EQ(LobbyMinimised(r), c.lobbyMinimised) << c.minimised << c.hidden;
         EXPECT_TRUE(r.Table().RoundActive);
@@ -157,7 +158,7 @@ TEST(BankerCallTest, TheFirstAskEndsTheProgramWhenTheLobbyToMinimiseIsGone) {
     r.fake.lobby.RemoveWindow(r.client->launch.LobbyTitle);
     ASSERT_TRUE(r.Main().minimized);
     BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect, *r.client->TimerDcard,
-               *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(0), 0));
+               *r.client->TimerShuffle, banker_call::Read(BankerCallFrame(RoundTable::SeatOf(0), 0)));
     EXPECT_TRUE(r.fake.desktop.ProgramEnded());
     EXPECT_FALSE(r.Ctl("Operation", 0).visible);
 }
@@ -165,7 +166,7 @@ TEST(BankerCallTest, TheFirstAskEndsTheProgramWhenTheLobbyToMinimiseIsGone) {
 TEST(BankerCallTest, AnotherSeatsAskOffersTheOwnPlayerNothing) {
     RoundTable r;
     BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect, *r.client->TimerDcard,
-               *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(1), 0));
+               *r.client->TimerShuffle, banker_call::Read(BankerCallFrame(RoundTable::SeatOf(1), 0)));
     for (int button = 0; button < 4; ++button) EXPECT_FALSE(r.Ctl("Operation", button).visible) << button;
     EXPECT_FALSE(r.Table().MustAct);
     EXPECT_FALSE(r.Table().ActionOpen);
@@ -178,7 +179,7 @@ TEST(BankerCallTest, AHiddenTableStillOwingAnAnswerStartsTheClockAtZero) {
     r.Table().HiddenMode = true;
     r.Table().MustAct = true;
     BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect, *r.client->TimerDcard,
-               *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(2), 0));
+               *r.client->TimerShuffle, banker_call::Read(BankerCallFrame(RoundTable::SeatOf(2), 0)));
     EXPECT_EQ(r.Table().Countdown, 0);
     EXPECT_TRUE(r.Table().TurnCountdownOn);
 }
@@ -188,7 +189,8 @@ TEST(BankerCallTest, OtherStepsAreIgnored) {
         RoundTable r;
         const std::uint64_t revision = r.client->model.Revision();
         BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect,
-                   *r.client->TimerDcard, *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(0), step, 5));
+                   *r.client->TimerDcard, *r.client->TimerShuffle,
+                   banker_call::Read(BankerCallFrame(RoundTable::SeatOf(0), step, 5)));
         EXPECT_EQ(r.client->model.Revision(), revision) << int{step};
         EXPECT_FALSE(r.Table().RoundActive);
         EXPECT_EQ(r.Table().RoundTag, 0u);
@@ -209,7 +211,8 @@ TEST(BankerMarkTest, TheMarkStandsBesideTheBankerAtEitherFactor) {
                 FitLabelToCaption(r.Main(), r.Ctl(name));
             }
             BankerCall(*r.client, r.client->view, r.client->table, r.client->pick, r.client->reconnect,
-                       *r.client->TimerDcard, *r.client->TimerShuffle, BankerCallFrame(RoundTable::SeatOf(p), 1));
+                       *r.client->TimerDcard, *r.client->TimerShuffle,
+                       banker_call::Read(BankerCallFrame(RoundTable::SeatOf(p), 1)));
             const Item& mark = r.Ctl("img_dizhu");
             const double lefts[kPositions] = {(w - 36) / 2 + 5 * s, 5 * w / 16 - r.Ctl("Cash_other1").width / 2,
                                               (w - 36) / 2 + 5 * s, 11 * w / 16 - r.Ctl("Cash_other2").width / 2};
@@ -230,7 +233,7 @@ TEST(BettingOpenTest, APlayerWhoIsNotTheBankerGetsTheSliderAndTheBetButton) {
         RoundTable r(width, height);
         TableState& t = r.Table();
         r.Main().Add("cover", ItemKind::Picture);
-        BettingOpen(r.client->view, r.client->table, BettingOpenFrame(1500, 100, false));
+        BettingOpen(r.client->view, r.client->table, betting_open::Read(BettingOpenFrame(1500, 100, false)));
         EXPECT_EQ(t.MaxBet, 1500);
         EXPECT_EQ(t.MinBet, 100);
         EXPECT_TRUE(t.MustAct);
@@ -262,7 +265,7 @@ TEST(BettingOpenTest, TheBankerWaitsForTheOthersBets) {
     RoundTable r;
     r.Table().MustAct = true;
     r.Main().Add("cover", ItemKind::Picture);
-    BettingOpen(r.client->view, r.client->table, BettingOpenFrame(800, 50, true));
+    BettingOpen(r.client->view, r.client->table, betting_open::Read(BettingOpenFrame(800, 50, true)));
     EXPECT_EQ(r.Table().MaxBet, 800);
     EXPECT_EQ(r.Table().MinBet, 50);
     EXPECT_FALSE(r.Table().MustAct);
@@ -281,7 +284,7 @@ TEST(BettingOpenTest, TheBankerWaitsForTheOthersBets) {
 
 TEST(BettingOpenTest, LimitsBelowOneBecomeOne) {
     RoundTable r;
-    BettingOpen(r.client->view, r.client->table, BettingOpenFrame(0, 0, false));
+    BettingOpen(r.client->view, r.client->table, betting_open::Read(BettingOpenFrame(0, 0, false)));
     EXPECT_EQ(r.Table().MaxBet, 1);
     EXPECT_EQ(r.Table().MinBet, 1);
     EXPECT_EQ(r.Ctl("Cash_other0").caption, u"1");
@@ -314,7 +317,7 @@ TEST(BetPlacedTest, EachSeatsBetShowsBesideIt) {
             RoundTable r(width, height);
             const double s = r.client->view.ScaleY;
             const double w = Width(r);
-            BetPlaced(r.client->view, r.client->table, BetPlacedFrame(RoundTable::SeatOf(p), 1500));
+            BetPlaced(r.client->view, r.client->table, bet::Read(BetPlacedFrame(RoundTable::SeatOf(p), 1500)));
             const char* names[kPositions] = {"Lblyazhushu", "Cash_other1", "Cash_other2", "Cash_other3"};
             const Item& label = r.Ctl(names[p]);
             SCOPED_TRACE("width " + std::to_string(width) + " position " + std::to_string(p));
@@ -332,9 +335,10 @@ TEST(BetPlacedTest, EachSeatsBetShowsBesideIt) {
 
 TEST(BetPlacedTest, LargeBetsShowEveryDigit) {
     RoundTable r;
-    BetPlaced(r.client->view, r.client->table, BetPlacedFrame(RoundTable::SeatOf(2), std::uint64_t{1} << 40));
+    BetPlaced(r.client->view, r.client->table,
+              bet::Read(BetPlacedFrame(RoundTable::SeatOf(2), std::uint64_t{1} << 40)));
     EXPECT_EQ(r.Ctl("Cash_other2").caption, u"1099511627776");
-    BetPlaced(r.client->view, r.client->table, BetPlacedFrame(RoundTable::SeatOf(2), 7));
+    BetPlaced(r.client->view, r.client->table, bet::Read(BetPlacedFrame(RoundTable::SeatOf(2), 7)));
     EXPECT_EQ(r.Ctl("Cash_other2").caption, u"7");
 }
 
@@ -365,7 +369,7 @@ TEST(DealHandTest, DealsTheOwnCardsAndOpensTheBullPick) {
         const std::int64_t start = r.fake.time.TickMs();
 
         DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
-                 *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+                 *r.client->TimerDcard, r.client->ports.waits, deal_hand::Read(DealFrame()));
 
         EXPECT_GE(r.fake.time.TickMs() - start, 6000);
         for (int j = 0; j < 5; ++j) EXPECT_EQ(t.Seats[0].Cards[j].Code, kDealtHand[j]);
@@ -406,7 +410,7 @@ TEST(DealHandTest, ACardCodeWithItsTopByteSetKeepsItsBits) {
     RoundTable r;
     const Frame frame = DealFrame({0x0101, 0x0201, static_cast<std::int32_t>(0x80000301u), 0x0D08, 0x1101});
     DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
-             *r.client->TimerDcard, r.client->ports.waits, frame);
+             *r.client->TimerDcard, r.client->ports.waits, deal_hand::Read(frame));
     EXPECT_FALSE(r.fake.desktop.ProgramEnded());
     EXPECT_EQ(static_cast<std::uint32_t>(r.Table().Seats[0].Cards[2].Code), 0x80000301u);
 }
@@ -457,10 +461,11 @@ TEST(HandShownTest, EachHandTurnsUpWithItsBullApartAndItsBadgeUnderIt) {
         RoundTable r;
         TableState& t = r.Table();
         DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
-                 *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+                 *r.client->TimerDcard, r.client->ports.waits, deal_hand::Read(DealFrame()));
         const std::array<std::int32_t, 5> shown = {0x0508, 0x0604, 0x0702, 0x0801, 0x0908};
         HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
-                  r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(c.position), c.handType, shown));
+                  r.client->ports.waits,
+                  hand_shown::Read(HandShownFrame(RoundTable::SeatOf(c.position), c.handType, shown)));
         const SeatRecord& seat = t.Seats[c.position];
         const std::string cards = "cardImage" + std::to_string(c.position);
         for (int j = 0; j < 5; ++j) {
@@ -488,10 +493,10 @@ TEST(HandShownTest, AHandShownBeforeTheDealHasPlayedOutLandsTheRestOfTheDealFirs
     RoundTable r;
     r.client->TimerDcard->SetInterval(40);
     DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
-             *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+             *r.client->TimerDcard, r.client->ports.waits, deal_hand::Read(DealFrame()));
     ASSERT_LT(r.client->deal.DealStep, kDealDone);
     HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
-              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(1), 11));
+              r.client->ports.waits, hand_shown::Read(HandShownFrame(RoundTable::SeatOf(1), 11)));
 
     const TableState& t = r.Table();
     EXPECT_EQ(t.Seats[1].CardHomeX, 128);
@@ -522,9 +527,9 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
         RoundTable r(c.width, c.height);
         TableState& t = r.Table();
         DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
-                 *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+                 *r.client->TimerDcard, r.client->ports.waits, deal_hand::Read(DealFrame()));
         HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
-                  r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(0), 3));
+                  r.client->ports.waits, hand_shown::Read(HandShownFrame(RoundTable::SeatOf(0), 3)));
         for (int p = 0; p < kPositions; ++p) {
             EXPECT_EQ(t.Seats[p].CardHomeX, c.homes[p][0]) << c.width << " " << p;
             EXPECT_EQ(t.Seats[p].CardHomeY, c.homes[p][1]) << c.width << " " << p;
@@ -535,7 +540,7 @@ TEST(HandShownTest, TheFirstShownHandTakesTheAnchorsFromTheDealtCards) {
         // Later hands keep these anchors even when cards have moved since.
         r.Main().Move(r.Ctl("cardImage3", 2), 10, 10);
         HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
-                  r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(3), 0));
+                  r.client->ports.waits, hand_shown::Read(HandShownFrame(RoundTable::SeatOf(3), 0)));
         EXPECT_EQ(t.Seats[3].CardHomeX, c.homes[3][0]);
     }
 }
@@ -544,13 +549,13 @@ TEST(HandShownTest, EachShownHandClearsTheRecordsOfTheOthers) {
     RoundTable r;
     TableState& t = r.Table();
     DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
-             *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+             *r.client->TimerDcard, r.client->ports.waits, deal_hand::Read(DealFrame()));
     HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
-              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(1), 12));
+              r.client->ports.waits, hand_shown::Read(HandShownFrame(RoundTable::SeatOf(1), 12)));
     EXPECT_EQ(t.ShownHand[1].Grouped, (std::array<std::int16_t, 5>{1, 1, 1, 1, 0}));
     EXPECT_EQ(t.ShownHand[1].HandType, 12);
     HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
-              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(2), 9));
+              r.client->ports.waits, hand_shown::Read(HandShownFrame(RoundTable::SeatOf(2), 9)));
     EXPECT_EQ(t.ShownHand[1].Grouped, (std::array<std::int16_t, 5>{}));
     EXPECT_EQ(t.ShownHand[1].HandType, 0);
     EXPECT_EQ(t.ShownHand[2].Grouped, (std::array<std::int16_t, 5>{1, 1, 1, 0, 0}));
@@ -563,9 +568,9 @@ TEST(HandShownTest, ATypeAbove13GroupsNothingButIsKept) {
     RoundTable r;
     TableState& t = r.Table();
     DealHand(*r.client, r.client->view, r.client->table, r.client->deal, r.client->pick, r.client->transport,
-             *r.client->TimerDcard, r.client->ports.waits, DealFrame());
+             *r.client->TimerDcard, r.client->ports.waits, deal_hand::Read(DealFrame()));
     HandShown(*r.client, r.client->view, r.client->table, r.client->deal, r.client->sounds, *r.client->TimerDcard,
-              r.client->ports.waits, HandShownFrame(RoundTable::SeatOf(3), 14));
+              r.client->ports.waits, hand_shown::Read(HandShownFrame(RoundTable::SeatOf(3), 14)));
     EXPECT_EQ(t.ShownHand[3].HandType, 14);
     EXPECT_EQ(t.ShownHand[3].Grouped, (std::array<std::int16_t, 5>{}));
     const double lefts[5] = {785, 803, 821, 839, 857};

@@ -23,7 +23,7 @@ TEST_F(SeatingLeaveTest, APlayerLeavingEmptiesTheChairAndSaysWhen) {
     ShowSystemLine(client->view, 1, u"welcome");
     Main().SetVisible(Ctl("ok", 2), true);
     PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-               client->ports.clock, client->ports.messageBox, LeaveFrame("bob"));
+               client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame("bob")));
     EXPECT_TRUE(ChairEmpty(2));
     EXPECT_EQ(t.Players[2].Coins, 0);
     EXPECT_EQ(t.SeatedCount, 3);
@@ -43,7 +43,7 @@ TEST_F(SeatingLeaveTest, TheLeaveLineShowsTheLocalTimeWithoutLeadingZeros) {
     for (const auto& [seconds, time] : cases) {
         fake.time.SetSecondsSinceMidnight(seconds);
         PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-                   client->ports.clock, client->ports.messageBox, LeaveFrame("alice"));
+                   client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame("alice")));
         EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"Alice退出了游戏 " + time});
         Arrive({.seat = 1, .account = "alice", .nickName = u"Alice"});
     }
@@ -60,7 +60,7 @@ TEST_F(SeatingLeaveTest, TheFirstNameByteMayComeOneAbove) {
         Frame frame = LeaveFrame(c.bytes);
         frame[8] = c.oneAbove;
         PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-                   client->ports.clock, client->ports.messageBox, frame);
+                   client->ports.clock, client->ports.messageBox, player_left::Read(frame));
         EXPECT_EQ(ChairEmpty(1), c.leaves) << c.bytes << " " << int{c.oneAbove};
         if (c.leaves) Arrive({.seat = 1, .account = "alice", .nickName = u"Alice"});
     }
@@ -68,12 +68,12 @@ TEST_F(SeatingLeaveTest, TheFirstNameByteMayComeOneAbove) {
 
 TEST_F(SeatingLeaveTest, ASixteenByteNameWithoutAZeroLeaves) {
     PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-               client->ports.clock, client->ports.messageBox, LeaveFrame("bob"));
+               client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame("bob")));
     Arrive({.seat = 2, .account = "abcdefghijklmnop"});
     Frame frame = LeaveFrame("abcdefghijklmnop");
     frame[32] = 'X';
     PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-               client->ports.clock, client->ports.messageBox, frame);
+               client->ports.clock, client->ports.messageBox, player_left::Read(frame));
     EXPECT_TRUE(ChairEmpty(2));
 }
 
@@ -92,7 +92,7 @@ TEST_F(SeatingLeaveTest, AFirstByteOfZeroSentOneAboveNamesNoOneAndIsDropped) {
 TEST_F(SeatingLeaveTest, TheOwnNameEndsTheProgramAtOnce) {
     client->table.Seats[0].AccountName = u"me";
     PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-               client->ports.clock, client->ports.messageBox, LeaveFrame("me"));
+               client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame("me")));
     EXPECT_TRUE(client->Ended());
     EXPECT_EQ(fake.desktop.EndProgramCalls(), 1);
     EXPECT_TRUE(fake.messageBox.ShownBoxes().empty());
@@ -119,7 +119,8 @@ TEST_F(SeatingLeaveTest, ALeaveAfterTheRoundStartedEndsItAndStartsTheContinueCou
         Main().SetVisible(Ctl("Number"), false);
 
         PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-                   client->ports.clock, client->ports.messageBox, LeaveFrame("nobody", c.shortCountdown));
+                   client->ports.clock, client->ports.messageBox,
+                   player_left::Read(LeaveFrame("nobody", c.shortCountdown)));
 
         SCOPED_TRACE(testing::Message() << int{c.shortCountdown} << (c.hidden ? " hidden" : ""));
         EXPECT_FALSE(t.RoundActive);
@@ -144,7 +145,7 @@ TEST_F(SeatingLeaveTest, ALeaveBeforeTheRoundStartedOnlyPreparesForTheNext) {
     t.TableCleared = true;
     client->transport.TimerKeepAlive->SetEnabled(false);
     PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-               client->ports.clock, client->ports.messageBox, LeaveFrame("nobody"));
+               client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame("nobody")));
     EXPECT_FALSE(t.ContinueCountdownOn);
     EXPECT_TRUE(t.TableCleared);
     EXPECT_TRUE(t.RoundStarted);
@@ -156,7 +157,7 @@ TEST_F(SeatingLeaveTest, AnyLeaveEndsTheSpectatorsWatch) {
     client->launch.Spectator = true;
     client->table.RoundStarted = true;
     PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-               client->ports.clock, client->ports.messageBox, LeaveFrame("nobody"));
+               client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame("nobody")));
     ASSERT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.ShownBoxes()[0].text, u"有用户退出，旁观结束！");
     EXPECT_TRUE(client->Ended());
@@ -174,7 +175,7 @@ TEST_F(SeatStatusTest, KindsOneAndTwoChangeNothing) {
     for (std::uint8_t kind : {1, 2}) {
         SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
                    client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
-                   SeatStatusFrame(kind, 0x0F, 0x0F, 1));
+                   seat_status::Read(SeatStatusFrame(kind, 0x0F, 0x0F, 1)));
         EXPECT_TRUE(t.RoundStarted);
         EXPECT_TRUE(t.RoundActive);
         EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"游戏将在15秒内开始"});
@@ -194,7 +195,7 @@ TEST_F(SeatStatusTest, ASeatChangeNoticeConsumesTheRoundStart) {
         client->launch.Spectator = c.spectator;
         SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
                    client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
-                   SeatStatusFrame(0, 0x0F, 0, c.showShuffle));
+                   seat_status::Read(SeatStatusFrame(0, 0x0F, 0, c.showShuffle)));
         EXPECT_FALSE(t.RoundStarted);
         EXPECT_FALSE(client->Ended());
         EXPECT_TRUE(t.TableCleared);
@@ -210,7 +211,7 @@ TEST_F(SeatStatusTest, PlayersOutOfCoinsAreAnnouncedInSeatOrder) {
     // Seats 1 and 4: Alice on the left, then Carol on the right.
     SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
                client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
-               SeatStatusFrame(3, 0x05));
+               seat_status::Read(SeatStatusFrame(3, 0x05)));
     EXPECT_EQ(SystemLine(0), std::vector<std::u16string>{u"玩家Carol金币不够，退出游戏！"});
     EXPECT_FALSE(t.RoundActive);
     EXPECT_FALSE(t.TableCleared);
@@ -232,7 +233,7 @@ TEST_F(SeatStatusTest, TheOwnSeatOutOfCoinsDropsTheTable) {
 
     SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
                client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
-               SeatStatusFrame(3, 0x08, 0x08));
+               seat_status::Read(SeatStatusFrame(3, 0x08, 0x08)));
 
     const Form& result = *client->model.FindForm("suanfen");
     EXPECT_TRUE(result.visible);
@@ -264,7 +265,7 @@ TEST_F(SeatStatusTest, TheOwnSeatOutOfCoinsDropsTheTable) {
 TEST_F(SeatStatusTest, TheNoteTellsTheOwnPlayerToChangeRoomOnlyWhenTheOwnBitIsSet) {
     SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
                client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
-               SeatStatusFrame(3, 0x08, 0x07));
+               seat_status::Read(SeatStatusFrame(3, 0x08, 0x07)));
     EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, u"您的金币不够，请领取低保或充值后继续游戏！");
 }
 
@@ -272,7 +273,7 @@ TEST_F(SeatStatusTest, PlayersOutOfCoinsEndTheSpectatorsWatch) {
     client->launch.Spectator = true;
     SeatStatus(*client, client->view, client->table, client->deal, client->transport, *client->TimerShuffle,
                client->launch, client->ports.waits, client->ports.messageBox, client->ports.webPanes,
-               SeatStatusFrame(3, 0x00));
+               seat_status::Read(SeatStatusFrame(3, 0x00)));
     ASSERT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.ShownBoxes()[0].text, u"有用户退出，旁观结束！");
     EXPECT_TRUE(client->Ended());

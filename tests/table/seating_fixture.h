@@ -45,7 +45,7 @@ protected:
 
     void Arrive(const Arrival& a) {
         SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
-                 client->gbk, SeatInfoFrame(a));
+                 client->gbk, seat_info::Read(SeatInfoFrame(a)));
     }
 
     // The own player "me" on seat 8, then Alice (seat 1, left), Bob (seat 2, top) and Carol (seat 4, right).

@@ -97,7 +97,7 @@ TEST_F(SeatInfoTest, DecodesTheWholeProfileAndShowsItOnThePlatesAndTheBoard) {
     client->table.Players[2].VoiceSet = 5;
 
     SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
-             client->gbk, frame);
+             client->gbk, seat_info::Read(frame));
 
     const PlayerInfo& p = client->table.Players[2];
     EXPECT_EQ(p.NickName, u"山庄abc");
@@ -143,7 +143,7 @@ TEST_F(SeatInfoTest, TextsStopAtTheirFieldsEnd) {
     PutAscii(frame, 218, "ABCDEFGH");
     frame[226] = 1;
     SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
-             client->gbk, frame);
+             client->gbk, seat_info::Read(frame));
     const PlayerInfo& p = client->table.Players[1];
     EXPECT_EQ(p.NickName, std::u16string(31, u'x') + kReplacementChar);
     EXPECT_EQ(client->table.Seats[1].AccountName, u"abcdefghijklmnop");
@@ -157,7 +157,7 @@ TEST_F(SeatInfoTest, ANicknamePairEndingInTheLastByteIsOneCharacter) {
     PutAscii(frame, 16, std::string(30, 'x'));
     PutBytes(frame, 46, {0xC9, 0xBD});
     SeatInfo(*client, client->view, client->table, client->reconnect, *client->TimerDcard, *client->TimerShuffle,
-             client->gbk, frame);
+             client->gbk, seat_info::Read(frame));
     EXPECT_EQ(client->table.Players[1].NickName, std::u16string(30, u'x') + u"山");
 }
 
@@ -331,7 +331,7 @@ TEST_F(SeatingReadyTest, MarksTheNamedPlayerReady) {
     for (const Case& c : cases) {
         for (int q = 0; q < kPositions; ++q) Main().SetVisible(Ctl("ok", q), false);
         PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard,
-                    ReadyMarkFrame(c.account, c.show));
+                    player_ready::Read(ReadyMarkFrame(c.account, c.show)));
         for (int q = 0; q < kPositions; ++q) {
             EXPECT_EQ(Ctl("ok", q).visible, q == c.markedPosition) << c.account << " at " << q;
         }
@@ -342,7 +342,7 @@ TEST_F(SeatInfoTest, ASixteenByteNameWithoutAZeroIsMarkedReady) {
     Arrive({.seat = 1, .account = "abcdefghijklmnop"});
     Frame frame = ReadyMarkFrame("abcdefghijklmnop");
     frame[32] = 'X';
-    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, frame);
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, player_ready::Read(frame));
     EXPECT_TRUE(Ctl("ok", 1).visible);
 }
 
@@ -351,12 +351,15 @@ TEST_F(SeatingReadyTest, WhenTheThreeOthersAreReadyTheTableIsClearedForTheNextRo
     t.TableCleared = false;
     t.ContinueLocked = false;
     Main().SetVisible(Ctl("Time_Img"), true);
-    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("alice"));
-    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("bob"));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard,
+                player_ready::Read(ReadyMarkFrame("alice")));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard,
+                player_ready::Read(ReadyMarkFrame("bob")));
     EXPECT_FALSE(t.TableCleared);
     EXPECT_TRUE(Ctl("Time_Img").visible);
 
-    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("carol"));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard,
+                player_ready::Read(ReadyMarkFrame("carol")));
     EXPECT_TRUE(t.TableCleared);
     EXPECT_FALSE(t.ContinueLocked) << "the own press of continue is still to come";
     EXPECT_FALSE(Ctl("Time_Img").visible);
@@ -364,7 +367,8 @@ TEST_F(SeatingReadyTest, WhenTheThreeOthersAreReadyTheTableIsClearedForTheNextRo
 
     // Every later ready message that finds the three marks clears again, even one that marks nobody.
     t.TableCleared = false;
-    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard, ReadyMarkFrame("carol", 0));
+    PlayerReady(client->view, client->table, client->reconnect, *client->TimerDcard,
+                player_ready::Read(ReadyMarkFrame("carol", 0)));
     EXPECT_TRUE(t.TableCleared);
 }
 

@@ -36,7 +36,8 @@ TEST_F(ServerNoticeTest, ShowsTheNoticeAndDropsTheTable) {
     PutBytes(frame, 24, {0xC9, 0xBD, 0xD7, 0xAF, '!'});
     const std::int64_t before = fake.time.TickMs();
 
-    ServerNotice(client->view, client->table, client->transport, client->gbk, client->ports.waits, frame);
+    ServerNotice(client->view, client->table, client->transport, client->gbk, client->ports.waits,
+                 server_notice::Read(frame));
 
     EXPECT_FALSE(t.RoundActive);
     EXPECT_FALSE(t.ContinueCountdownOn);
@@ -59,7 +60,8 @@ TEST_F(ServerNoticeTest, ANoticeFillingTheFieldTakesItsLastTrailFromPastTheField
     Frame frame = FrameOfType(22);
     PutAscii(frame, 16, std::string(199, 'x'));
     PutBytes(frame, 215, {0xC9, 0xBD});
-    ServerNotice(client->view, client->table, client->transport, client->gbk, client->ports.waits, frame);
+    ServerNotice(client->view, client->table, client->transport, client->gbk, client->ports.waits,
+                 server_notice::Read(frame));
     EXPECT_EQ(Control(client->view.frmOtherExit, "Label1").caption, std::u16string(199, u'x') + u"山");
 }
 

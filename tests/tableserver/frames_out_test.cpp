@@ -1,9 +1,10 @@
-// Every message the server writes, read back twice: with the client's own field readers, and byte by byte at the
-// offsets of the message catalogue.
+// Every message the server writes, read back twice: as the client reads it (the catalogue's reader, then the
+// client's decoders), and byte by byte at the offsets of the message catalogue.
 #include "tableserver/frames_out.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "cards.h"
@@ -11,21 +12,25 @@
 #include "state/table_state.h"
 #include "table/seating.h"
 #include "text/gbk.h"
+#include "wire/bet_messages.h"
+#include "wire/chat_message.h"
 #include "wire/frame_fields.h"
+#include "wire/hand_messages.h"
+#include "wire/seat_info_message.h"
 
 namespace tandrel::tableserver {
 namespace {
 
 class FramesOutTest : public ::testing::Test {
 protected:
-    std::u16string Mixed(const Frame& f, std::size_t at, std::size_t length) {
+    std::u16string Mixed(std::span<const std::uint8_t> bytes) {
         std::u16string text;
-        ReadMixedGbkText(gbk, f, at, length, text);
+        DecodeMixedGbk(gbk, bytes, text);
         return text;
     }
-    std::u16string Bytes(const Frame& f, std::size_t at, std::size_t length) {
+    static std::u16string Bytes(std::span<const std::uint8_t> bytes) {
         std::u16string text;
-        ReadByteText(gbk, f, at, length, text);
+        DecodeByteText(bytes, text);
         return text;
     }
     // Only the named bytes may be set (and the pair at 260-261, which the mailer stamps, must not be).
@@ -47,7 +52,7 @@ TEST_F(FramesOutTest, LoginAndReconnectAnswers) {
     EXPECT_EQ(accepted[3], 18);
     EXPECT_EQ(accepted[15], 1);
     EXPECT_EQ(accepted[11], 20);
-    EXPECT_EQ(Bytes(accepted, 16, 100), u"http://example.org/t");
+    EXPECT_EQ(Bytes(login_answer::Read(accepted).webPage), u"http://example.org/t");
     ExpectOnly(accepted, {{3, 3}, {11, 11}, {15, 15}, {16, 115}});
     EXPECT_EQ(LoginAnswerFrame(login_answer::kRefused, 20, {})[15], 0);
     EXPECT_EQ(LoginAnswerFrame(login_answer::kNotStarted, 20, {})[15], 2);
@@ -79,7 +84,7 @@ TEST_F(FramesOutTest, SeatInfoCarriesTheWholeProfileAsTheClientParsesIt) {
     const Frame f = SeatInfoFrame(gbk, p, 2, 8, true);
 
     PlayerInfo parsed;
-    ParseSeatInfo(gbk, parsed, f);
+    FillProfile(gbk, parsed, seat_info::Read(f));
     EXPECT_EQ(parsed.NickName, u"李逍遥");
     EXPECT_EQ(parsed.AvatarCode, u"w7");
     EXPECT_EQ(parsed.Gender, 0);
@@ -103,11 +108,11 @@ TEST_F(FramesOutTest, SeatInfoCarriesTheWholeProfileAsTheClientParsesIt) {
     EXPECT_EQ(f[226], 8);
     EXPECT_EQ(f[208], 1);
     EXPECT_EQ(f[64], 0);
-    EXPECT_EQ(Bytes(f, 168, 16), u"bot-liyao");
-    EXPECT_EQ(ReadLE64(f, 96), 61234);
+    EXPECT_EQ(Bytes(seat_info::Read(f).account), u"bot-liyao");
+    EXPECT_EQ(GetLE64(f, 96), 61234u);
     EXPECT_EQ(f[96], 61234 % 256);
     EXPECT_EQ(f[97], 61234 / 256);
-    EXPECT_EQ(ReadLE32(f, 152), 12);
+    EXPECT_EQ(GetLE32(f, 152), 12u);
     EXPECT_EQ(std::string(f.begin() + 48, f.begin() + 50), "w7");
     EXPECT_EQ(std::string(f.begin() + 210, f.begin() + 212), "01");
     EXPECT_EQ(SeatInfoFrame(gbk, p, 2, 8, false)[208], 0);
@@ -121,11 +126,11 @@ TEST_F(FramesOutTest, SeatInfoTextsStayInTheirFieldsAndNeverSplitACharacter) {
     p.title = u"A牛";                               // an ASCII character has no place in a paired field
     const Frame f = SeatInfoFrame(gbk, p, 1, 1, false);
     PlayerInfo parsed;
-    ParseSeatInfo(gbk, parsed, f);
+    FillProfile(gbk, parsed, seat_info::Read(f));
     EXPECT_EQ(parsed.NickName, std::u16string(16, u'牛'));
     EXPECT_EQ(parsed.Location, u"乌鲁木齐");
     EXPECT_EQ(parsed.Title, u"牛");
-    EXPECT_EQ(Bytes(f, 168, 16), u"abcdefghijklmnop");
+    EXPECT_EQ(Bytes(seat_info::Read(f).account), u"abcdefghijklmnop");
     EXPECT_EQ(f[184 + 2], 0);
 }
 
@@ -133,14 +138,14 @@ TEST_F(FramesOutTest, ReadyLeftAndOutOfCoins) {
     const Frame ready = PlayerReadyFrame("anna");
     EXPECT_EQ(ready[3], 23);
     EXPECT_EQ(ready[15], 1);
-    EXPECT_EQ(Bytes(ready, 16, 16), u"anna");
+    EXPECT_EQ(Bytes(player_ready::Read(ready).account), u"anna");
     ExpectOnly(ready, {{3, 3}, {15, 15}, {16, 31}});
 
     const Frame left = PlayerLeftFrame("bot-sunxm");
     EXPECT_EQ(left[3], 21);
     EXPECT_EQ(left[8], 0) << "the name is sent as it is, not one above";
     EXPECT_EQ(left[11], 1) << "ten seconds to continue";
-    EXPECT_EQ(Bytes(left, 16, 16), u"bot-sunxm");
+    EXPECT_EQ(Bytes(player_left::Read(left).account), u"bot-sunxm");
     ExpectOnly(left, {{3, 3}, {11, 11}, {16, 31}});
 
     const Frame broke = OutOfCoinsFrame(0x05);
@@ -154,7 +159,7 @@ TEST_F(FramesOutTest, NoticeAndChatTextsAreMixedGbk) {
     const auto notice = gbk.TextToGbk(u"服务器维护 at 22:00，稍后再来");
     const Frame n = ServerNoticeFrame(notice);
     EXPECT_EQ(n[3], 22);
-    EXPECT_EQ(Mixed(n, 16, 200), u"服务器维护 at 22:00，稍后再来");
+    EXPECT_EQ(Mixed(server_notice::Read(n).text), u"服务器维护 at 22:00，稍后再来");
     ExpectOnly(n, {{3, 3}, {16, 215}});
 
     const auto line = gbk.TextToGbk(u"孙小美说道： 大家好，很高兴认识各位！");
@@ -164,12 +169,12 @@ TEST_F(FramesOutTest, NoticeAndChatTextsAreMixedGbk) {
     EXPECT_EQ(c[9], 1);
     EXPECT_EQ(c[10], 1);
     EXPECT_EQ(c[11], 0);
-    EXPECT_EQ(Mixed(c, 16, 200), u"孙小美说道： 大家好，很高兴认识各位！");
+    EXPECT_EQ(Mixed(chat_line::Read(c).text), u"孙小美说道： 大家好，很高兴认识各位！");
     ExpectOnly(c, {{3, 3}, {6, 6}, {9, 10}, {16, 215}});
 
     // 150 two-byte characters: 100 fit the 200 bytes of the field.
     const Frame longest = ServerNoticeFrame(gbk.TextToGbk(std::u16string(150, u'好')));
-    EXPECT_EQ(Mixed(longest, 16, 200), std::u16string(100, u'好'));
+    EXPECT_EQ(Mixed(server_notice::Read(longest).text), std::u16string(100, u'好'));
     EXPECT_EQ(longest[216], 0);
 }
 
@@ -178,31 +183,31 @@ TEST_F(FramesOutTest, RoundMessages) {
     EXPECT_EQ(ask[3], 3);
     EXPECT_EQ(ask[6], 4);
     EXPECT_EQ(ask[11], 0);
-    EXPECT_EQ(ReadLE32(ask, 268), 0x12345678);
+    EXPECT_EQ(banker_call::Read(ask).roundTag, 0x12345678u);
     EXPECT_EQ(ask[268], 0x78);
     ExpectOnly(ask, {{3, 3}, {6, 6}, {268, 271}});
     EXPECT_EQ(BankerCallFrame(8, banker_call::kName, 1)[11], 1);
 
     const Frame open = BettingOpenFrame(1500, 100, false);
     EXPECT_EQ(open[3], 2);
-    EXPECT_EQ(ReadLE64As32(open, 16), 1500);
-    EXPECT_EQ(ReadLE64As32(open, 24), 100);
+    EXPECT_EQ(ClampedTo32(betting_open::Read(open).maxBet), 1500);
+    EXPECT_EQ(ClampedTo32(betting_open::Read(open).minBet), 100);
     EXPECT_EQ(open[16], 220);
     EXPECT_EQ(open[17], 5);
     EXPECT_EQ(open[11], 0);
     ExpectOnly(open, {{3, 3}, {16, 31}});
     EXPECT_NE(BettingOpenFrame(100, 100, true)[11], 0);
 
-    const Frame bet = BetPlacedFrame(2, 1500);
-    EXPECT_EQ(bet[3], 5);
-    EXPECT_EQ(bet[6], 2);
-    EXPECT_EQ(ReadLE64(bet, 36), 1500);
-    ExpectOnly(bet, {{3, 3}, {6, 6}, {36, 43}});
+    const Frame placed = BetPlacedFrame(2, 1500);
+    EXPECT_EQ(placed[3], 5);
+    EXPECT_EQ(placed[6], 2);
+    EXPECT_EQ(AsDouble(bet::Read(placed).amount), 1500);
+    ExpectOnly(placed, {{3, 3}, {6, 6}, {36, 43}});
 
     const HandCodes cards = Hand({K, C}, {10, H}, {7}, {6, C}, {R}, 50);
     const Frame deal = DealHandFrame(cards);
     EXPECT_EQ(deal[3], 1);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ReadLE32(deal, 16 + 4 * i), cards[i]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<std::int32_t>(deal_hand::Read(deal).cards[i]), cards[i]);
     EXPECT_EQ(deal[16], 2);
     EXPECT_EQ(deal[17], 13);
     EXPECT_EQ(deal[19], 50);
@@ -213,7 +218,7 @@ TEST_F(FramesOutTest, RoundMessages) {
     EXPECT_EQ(shown[3], 7);
     EXPECT_EQ(shown[6], 8);
     EXPECT_EQ(shown[11], judged.type);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ReadLE32(shown, 16 + 4 * i), judged.shown[i]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<std::int32_t>(hand_shown::Read(shown).cards[i]), judged.shown[i]);
     ExpectOnly(shown, {{3, 3}, {6, 6}, {11, 11}, {16, 35}});
 
     const Frame alive = KeepAliveAnswerFrame(4);
@@ -236,13 +241,13 @@ TEST_F(FramesOutTest, RoundResultEntriesAndTheLevelBytesTheClientReads) {
         EXPECT_EQ(f[16 + i], entries[i].seatBit);
         EXPECT_EQ(f[20 + 17 * i], entries[i].outcome);
     }
-    EXPECT_EQ(ReadLE64(f, 21), 300);
-    EXPECT_EQ(ReadLE64(f, 38), 1800);
-    EXPECT_EQ(ReadLE64(f, 55), 0);
-    EXPECT_EQ(ReadLE64(f, 72), 1500);
-    EXPECT_EQ(ReadLE64(f, 29), 0);
-    EXPECT_EQ(ReadLE64(f, 46), 0);
-    EXPECT_EQ(ReadLE64(f, 63), 0);
+    EXPECT_EQ(GetLE64(f, 21), 300u);
+    EXPECT_EQ(GetLE64(f, 38), 1800u);
+    EXPECT_EQ(GetLE64(f, 55), 0u);
+    EXPECT_EQ(GetLE64(f, 72), 1500u);
+    EXPECT_EQ(GetLE64(f, 29), 0u);
+    EXPECT_EQ(GetLE64(f, 46), 0u);
+    EXPECT_EQ(GetLE64(f, 63), 0u);
     // Entry 2's level is a high byte of entry 3's extra amount; entry 3's lies past the entries.
     EXPECT_EQ(f[84], 12);
     EXPECT_EQ(f[107], 40);

@@ -7,6 +7,7 @@
 #include "text/gbk.h"
 #include "wire/frame_fields.h"
 #include "wire/outgoing.h"
+#include "wire/session_messages.h"
 
 namespace tandrel::tableserver {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ReconnectTest, ALostPlayerComesBackToItsSeatAndIsToldWhereTheRoundStands)
         bets += f[3] == msg::kBetPlaced ? 1 : 0;
         if (f[3] != msg::kDealHand) continue;
         ++deals;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(ReadLE32(f, 16 + 4 * static_cast<std::size_t>(i)), cards[i]);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(GetLE32(f, 16 + 4 * static_cast<std::size_t>(i)), cards[i]);
     }
     EXPECT_EQ(bets, 3u);
     EXPECT_EQ(deals, 1u) << "its own cards, not yet shown";
@@ -182,7 +183,7 @@ TEST_F(NoticeTest, TheNoticeGoesToEveryPersonAtEveryTable) {
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0][3], msg::kServerNotice);
         std::u16string text;
-        ReadMixedGbkText(gbk, got[0], 16, 200, text);
+        DecodeMixedGbk(gbk, server_notice::Read(got[0]).text, text);
         EXPECT_EQ(text, u"维护 now");
     }
     EXPECT_TRUE(outlet.sent[77].empty()) << "not logged in";

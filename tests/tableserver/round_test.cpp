@@ -9,6 +9,7 @@
 #include "tableserver/phrases.h"
 #include "tableserver/timings.h"
 #include "text/gbk.h"
+#include "wire/chat_message.h"
 #include "wire/frame_fields.h"
 #include "wire/outgoing.h"
 
@@ -41,7 +42,7 @@ protected:
 
     static HandCodes CardsOf(const Frame& frame) {
         HandCodes cards{};
-        for (int i = 0; i < kHandCards; ++i) cards[i] = ReadLE32(frame, 16 + 4 * static_cast<std::size_t>(i));
+        for (int i = 0; i < kHandCards; ++i) cards[i] = GetLE32(frame, 16 + 4 * static_cast<std::size_t>(i));
         return cards;
     }
 
@@ -70,7 +71,7 @@ TEST_F(RoundTest, WithNobodyActingTheServerPlaysThePersonsTurnsOnlyAfterTheClien
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(calls[i].frame[11], 0);
         asked |= calls[i].frame[6];
-        EXPECT_EQ(ReadLE32(calls[i].frame, 268), ReadLE32(calls[0].frame, 268)) << "one tag for the round";
+        EXPECT_EQ(GetLE32(calls[i].frame, 268), GetLE32(calls[0].frame, 268)) << "one tag for the round";
         const std::int64_t answered = calls[i + 1].at - calls[i].at;
         if (calls[i].frame[6] == own) {
             EXPECT_EQ(answered, kBankerCallWaitMs);
@@ -81,14 +82,14 @@ TEST_F(RoundTest, WithNobodyActingTheServerPlaysThePersonsTurnsOnlyAfterTheClien
     }
     EXPECT_EQ(asked, 0x0F) << "every seat is asked once";
     EXPECT_EQ(calls[4].frame[11], 1);
-    EXPECT_NE(ReadLE32(calls[0].frame, 268), 0);
+    EXPECT_NE(GetLE32(calls[0].frame, 268), 0);
     const std::uint8_t banker = calls[4].frame[6];
 
     const auto opened = OfType(got, msg::kBettingOpen);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].frame[11] != 0, banker == own);
-    const std::int64_t maxBet = ReadLE64As32(opened[0].frame, 16);
-    const std::int64_t minBet = ReadLE64As32(opened[0].frame, 24);
+    const std::int64_t maxBet = ClampedTo32(GetLE64(opened[0].frame, 16));
+    const std::int64_t minBet = ClampedTo32(GetLE64(opened[0].frame, 24));
     EXPECT_EQ(minBet, 100);
     EXPECT_GE(maxBet, minBet);
 
@@ -98,7 +99,8 @@ TEST_F(RoundTest, WithNobodyActingTheServerPlaysThePersonsTurnsOnlyAfterTheClien
         EXPECT_NE(bet.frame[6], banker);
         if (bet.frame[6] == own) {
             EXPECT_EQ(bet.at - opened[0].at, kBetWaitMs);
-            EXPECT_EQ(ReadLE64(bet.frame, 36), minBet) << "the smallest bet, as the client's own countdown sends";
+            EXPECT_EQ(AsDouble(GetLE64(bet.frame, 36)), minBet)
+                << "the smallest bet, as the client's own countdown sends";
         }
     }
 
@@ -126,7 +128,7 @@ TEST_F(RoundTest, WithNobodyActingTheServerPlaysThePersonsTurnsOnlyAfterTheClien
     std::uint8_t entries = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         entries |= result.frame[16 + i];
-        const auto amount = static_cast<std::int64_t>(ReadLE64(result.frame, 21 + 17 * i));
+        const auto amount = static_cast<std::int64_t>(AsDouble(GetLE64(result.frame, 21 + 17 * i)));
         const std::uint8_t outcome = result.frame[20 + 17 * i];
         sum += outcome == 1 ? amount : outcome == 0 ? -amount : 0;
         if (outcome == 2) {
@@ -162,7 +164,7 @@ TEST_F(RoundTest, APersonWhoAnswersIsHeardAtOnceAndItsBetIsKeptWithinItsLimits) 
                 }
                 break;
             case msg::kBettingOpen:
-                maxBet = ReadLE64As32(f, 16);
+                maxBet = ClampedTo32(GetLE64(f, 16));
                 if (f[11] == 0) {
                     Frame bet = FrameOfType(msg::kBet, own);
                     bet[36] = 0xFF;
@@ -171,7 +173,7 @@ TEST_F(RoundTest, APersonWhoAnswersIsHeardAtOnceAndItsBetIsKeptWithinItsLimits) 
                 }
                 break;
             case msg::kBetPlaced:
-                if (f[6] == own) ownBet = static_cast<std::int64_t>(ReadLE64(f, 36));
+                if (f[6] == own) ownBet = static_cast<std::int64_t>(AsDouble(GetLE64(f, 36)));
                 break;
             case msg::kRoundResult:
                 settled = true;
@@ -305,7 +307,7 @@ TEST_F(RoundTest, BotsSpeakPhrasesOfThePhraseListsAsTheClientSendsThem) {
         ASSERT_GE(line[10], 1);
         ASSERT_LE(line[10], phrases.size());
         std::u16string text;
-        ReadMixedGbkText(gbk, line, 16, 200, text);
+        DecodeMixedGbk(gbk, chat_line::Read(line).text, text);
         const std::u16string said = u"说道： " + std::u16string(phrases[line[10] - 1]);
         ASSERT_GT(text.size(), said.size());
         EXPECT_EQ(text.substr(text.size() - said.size()), said);

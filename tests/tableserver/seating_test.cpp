@@ -7,6 +7,7 @@
 #include "text/gbk.h"
 #include "wire/frame_fields.h"
 #include "wire/outgoing.h"
+#include "wire/seat_info_message.h"
 #include "wire/session_messages.h"
 
 namespace tandrel::tableserver {
@@ -36,12 +37,12 @@ TEST_F(SeatingTest, ALoginIsAnsweredAndSeatedAmongThreeBotsWithFullProfiles) {
         EXPECT_EQ(info[6], own);
         seats |= info[226];
         std::u16string nick;
-        ReadMixedGbkText(gbk, info, 16, 32, nick);
+        DecodeMixedGbk(gbk, seat_info::Read(info).nickName, nick);
         if (info[226] == own) {
             EXPECT_EQ(i, 1) << "the own seat comes first";
             EXPECT_EQ(AccountIn(info, 168), "anna");
             EXPECT_EQ(nick, u"anna");
-            EXPECT_EQ(ReadLE64(info, 96), 20000);
+            EXPECT_EQ(AsDouble(GetLE64(info, 96)), 20000);
             continue;
         }
         EXPECT_EQ(AccountIn(info, 168).rfind("bot-", 0), 0u);
@@ -50,7 +51,7 @@ TEST_F(SeatingTest, ALoginIsAnsweredAndSeatedAmongThreeBotsWithFullProfiles) {
         const char sex = static_cast<char>(info[48]);
         EXPECT_EQ(sex, info[64] == 0 ? 'w' : 'm');
         EXPECT_TRUE(info[210] == '0' && (info[211] == '0' || info[211] == '1'));
-        EXPECT_GE(ReadLE64(info, 96), 8000);
+        EXPECT_GE(AsDouble(GetLE64(info, 96)), 8000);
     }
     EXPECT_EQ(seats, 0x0F);
     for (const Frame& f : got) EXPECT_EQ(ReadKeptPair(f), TableOf(anna).seatAt(SeatOf(anna)).keptPair);
@@ -220,7 +221,7 @@ TEST_F(SeatingTest, APersonComesBackWithTheCoinsItLeftWith) {
     const ConnectionId again = Join("anna");
     const std::vector<Frame> got = Take(again);
     ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(ReadLE64(got[1], 96), coins);
+    EXPECT_EQ(AsDouble(GetLE64(got[1], 96)), coins);
     EXPECT_EQ(TableOf(again).seatAt(SeatOf(again)).player.logins, 2);
 }
 

@@ -32,8 +32,8 @@ void ExpectRect(const PixelRect& rect, const PixelRect& expected) {
 class WebPanesTest : public ::testing::Test {
 protected:
     void LogIn(const std::string& page = kPage) {
-        LoginAnswer(*t.client, t.client->view, t.client->table, t.client->transport, t.client->settings, t.client->gbk,
-                    t.client->ports.webPanes, LoginWithPage(page));
+        LoginAnswer(*t.client, t.client->view, t.client->table, t.client->transport, t.client->settings,
+                    t.client->ports.webPanes, login_answer::Read(LoginWithPage(page)));
     }
     FakeWebPaneRecord& First() { return *t.fake.webPanes.Panes().at(0); }
     FakeWebPaneRecord* Second() {
@@ -59,8 +59,8 @@ TEST(WebPanePlaceTest, BothPanesLieAtTheirPlacesAtBothScales) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         DealTable t(c.width, c.height);
-        LoginAnswer(*t.client, t.client->view, t.client->table, t.client->transport, t.client->settings, t.client->gbk,
-                    t.client->ports.webPanes, LoginWithPage(kPage));
+        LoginAnswer(*t.client, t.client->view, t.client->table, t.client->transport, t.client->settings,
+                    t.client->ports.webPanes, login_answer::Read(LoginWithPage(kPage)));
         ShowSeatChangeBanner(t.client->view, t.client->table, t.client->deal, *t.client->TimerShuffle,
                              t.client->ports.webPanes);
         const auto& panes = t.fake.webPanes.Panes();
@@ -143,7 +143,7 @@ TEST_F(WebPanesTest, TheFlagStartsClearWithEveryProgram) {
     DealTable again(1024, 768);
     EXPECT_FALSE(again.client->view.WebBrowser1Failed);
     LoginAnswer(*again.client, again.client->view, again.client->table, again.client->transport, again.client->settings,
-                again.client->gbk, again.client->ports.webPanes, LoginWithPage(kPage));
+                again.client->ports.webPanes, login_answer::Read(LoginWithPage(kPage)));
     EXPECT_TRUE(again.fake.webPanes.Panes().at(0)->visible);
 }
 

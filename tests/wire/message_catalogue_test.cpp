@@ -223,6 +223,20 @@ TEST(MessageCatalogueTest, TheSeatInformation) {
                                                                 .At(226, {8})}});
 }
 
+// The writer keeps characters whole; a frame from elsewhere may end the nickname's field with a lead byte, whose
+// trail would be the avatar code's first byte. It is read alone.
+TEST(MessageCatalogueTest, ALeadByteInTheNicknamesLastByteIsReadAlone) {
+    Frame frame = ToFrame(seat_info::Message{});
+    for (std::size_t i = 16; i < 47; ++i) frame[i] = 'a';
+    frame[47] = 0xC9;
+    frame[48] = 'w';
+    std::vector<std::uint8_t> nickName(31, 'a');
+    nickName.push_back(0xC9);
+    const seat_info::Message read = seat_info::Read(frame);
+    EXPECT_EQ(read.nickName, nickName);
+    EXPECT_EQ(read.avatarCode, "w");
+}
+
 TEST(MessageCatalogueTest, TheSeating) {
     ExpectRoundTrips<seat_status::Message>(
         seat_status::Read,
@@ -248,6 +262,15 @@ TEST(MessageCatalogueTest, TheSeating) {
     Frame other = ToFrame(ready_or_leave::Message{4, true});
     other[15] = 2;
     EXPECT_FALSE(ready_or_leave::Read(other).ready) << "only 1 is ready";
+}
+
+// A leaving name's first byte may be a 1 sent one above as 0: it is the name's even when it is 0, and the name
+// goes on after it.
+TEST(MessageCatalogueTest, ALeavingNamesFirstByteCountsEvenWhenItIs0) {
+    Frame frame = ToFrame(player_left::Message{"xlice", true, false});
+    frame[16] = 0;
+    EXPECT_EQ(player_left::Read(frame).account, (std::vector<std::uint8_t>{0, 'l', 'i', 'c', 'e'}));
+    EXPECT_EQ(player_left::Read(ToFrame(player_left::Message{})).account, (std::vector<std::uint8_t>{0}));
 }
 
 TEST(MessageCatalogueTest, TheSession) {
@@ -279,6 +302,19 @@ TEST(MessageCatalogueTest, TheSession) {
     ExpectRoundTrips<server_notice::Message>(
         server_notice::Read,
         {{"notice", {Gbk("at 22:00\xA3\xAC")}, Expected().At(3, {22}).Text(16, "at 22:00\xA3\xAC")}});
+}
+
+// The writer keeps the notice's characters inside its field; a lead byte in the field's last byte, from a frame
+// written elsewhere, takes its trail from the first byte after the field.
+TEST(MessageCatalogueTest, ANoticesLastLeadByteTakesItsTrailFromPastTheField) {
+    std::vector<std::uint8_t> text(199, 'a');
+    text.push_back(0xC9);
+    text.push_back(0xBD);
+    EXPECT_EQ(ToFrame(server_notice::Message{text})[215], 0) << "written, the pair does not fit";
+    Frame frame = ToFrame(server_notice::Message{});
+    for (std::size_t i = 0; i < text.size(); ++i) frame[16 + i] = text[i];
+    frame[217] = 'z';
+    EXPECT_EQ(server_notice::Read(frame).text, text);
 }
 
 TEST(MessageCatalogueTest, ALongLoginNameRunsOnUnderTheKeyAndARetypedLoginKeepsBoth) {

@@ -59,20 +59,52 @@ TEST(TextFieldsTest, TheMixedGetterWalksCharactersAsTheWriterKeepsThem) {
     };
     for (const GetCase& c : cases) {
         const Frame frame = FieldFrame(c.field);
-        EXPECT_EQ(GetMixedGbk(frame, 16, 6), c.text) << c.what;
+        EXPECT_EQ(GetMixedGbk<Bytes>(frame, 16, 6), c.text) << c.what;
         Frame rewritten = frame;
-        PutMixedGbk(rewritten, 16, 6, GetMixedGbk(frame, 16, 6));
+        PutMixedGbk(rewritten, 16, 6, GetMixedGbk<Bytes>(frame, 16, 6));
         Frame kept = FieldFrame(c.text);
         EXPECT_EQ(rewritten, kept) << c.what << ": writing what was got gives the field back";
     }
 }
 
+struct LastLeadCase {
+    const char* what;
+    Bytes field;  // as for GetCase
+    LastLead last;
+    Bytes text;
+};
+
+TEST(TextFieldsTest, ALeadByteInTheMixedFieldsLastByteEndsTheTextStandsAloneOrTakesTheNextByte) {
+    const Bytes full{'a', 'b', 'c', 'd', 'e', 0xC5};
+    const LastLeadCase cases[] = {
+        {"ends the text", full, LastLead::EndsText, {'a', 'b', 'c', 'd', 'e'}},
+        {"stands alone", full, LastLead::Alone, full},
+        {"takes the byte after the field", full, LastLead::Straddles, {'a', 'b', 'c', 'd', 'e', 0xC5, 0xEE}},
+        {"a pair that fits is the same for all",
+         {'a', 'b', 'c', 'd', 0xC5, 0xA3},
+         LastLead::Straddles,
+         {'a', 'b', 'c', 'd', 0xC5, 0xA3}},
+        {"a zero ends it first", {'a', 0, 'c', 'd', 'e', 0xC5}, LastLead::Alone, {'a'}},
+    };
+    for (const LastLeadCase& c : cases) {
+        EXPECT_EQ(GetMixedGbk<Bytes>(FieldFrame(c.field), 16, 6, c.last), c.text) << c.what;
+    }
+}
+
 TEST(TextFieldsTest, ThePairedAndByteGettersStopAtTheirZeroOrTheFieldsEnd) {
-    EXPECT_EQ(GetPairedGbk(FieldFrame({0xC5, 0xA3, 0, 0xA3, 0xB0, 0xA1}), 16, 6), (Bytes{0xC5, 0xA3}));
-    EXPECT_EQ(GetPairedGbk(FieldFrame({0xC5, 0xA3, 0xB0, 0xA1, 0xB3, 0xC9}), 16, 5), (Bytes{0xC5, 0xA3, 0xB0, 0xA1}))
+    EXPECT_EQ(GetPairedGbk<Bytes>(FieldFrame({0xC5, 0xA3, 0, 0xA3, 0xB0, 0xA1}), 16, 6), (Bytes{0xC5, 0xA3}));
+    EXPECT_EQ(GetPairedGbk<Bytes>(FieldFrame({0xC5, 0xA3, 0xB0, 0xA1, 0xB3, 0xC9}), 16, 5),
+              (Bytes{0xC5, 0xA3, 0xB0, 0xA1}))
         << "only whole pairs";
-    EXPECT_EQ(GetByteText(FieldFrame({'a', 'b', 0, 'c'}), 16, 6), "ab");
-    EXPECT_EQ(GetByteText(FieldFrame({'a', 'b', 'c', 'd', 'e', 'f'}), 16, 6), "abcdef");
+    EXPECT_EQ(GetByteText<std::string>(FieldFrame({'a', 'b', 0, 'c'}), 16, 6), "ab");
+    EXPECT_EQ(GetByteText<std::string>(FieldFrame({'a', 'b', 'c', 'd', 'e', 'f'}), 16, 6), "abcdef");
+}
+
+TEST(TextFieldsTest, AFieldHoldsNoMoreThanItsCapacity) {
+    EXPECT_EQ((GetByteText<FieldBytes<4>>(FieldFrame({'a', 'b', 'c', 'd', 'e', 'f'}), 16, 6)), "abcd");
+    EXPECT_EQ(FieldBytes<3>("abcdef"), "abc");
+    EXPECT_EQ(FieldBytes<3>(Bytes{1, 2, 3, 4}), (FieldBytes<3>{1, 2, 3}));
+    EXPECT_TRUE(FieldBytes<3>().empty());
 }
 
 }  // namespace

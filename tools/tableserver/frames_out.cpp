@@ -1,7 +1,6 @@
 #include "tableserver/frames_out.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "rules/level_titles.h"
 #include "wire/bet_messages.h"
@@ -19,8 +18,6 @@ std::uint64_t Unsigned(std::int64_t value) { return static_cast<std::uint64_t>(s
 
 std::uint32_t Counter(std::int32_t value) { return static_cast<std::uint32_t>(std::max(value, 0)); }
 
-std::vector<std::uint8_t> Bytes(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
-
 card_codes::Codes Codes(const HandCodes& cards) {
     card_codes::Codes codes{};
     std::transform(cards.begin(), cards.end(), codes.begin(),
@@ -31,7 +28,7 @@ card_codes::Codes Codes(const HandCodes& cards) {
 }  // namespace
 
 Frame LoginAnswerFrame(std::uint8_t answer, std::uint8_t countdownDefault, std::string_view webPage) {
-    return ToFrame(login_answer::Message{answer, countdownDefault, std::string(webPage)});
+    return ToFrame(login_answer::Message{answer, countdownDefault, webPage});
 }
 
 Frame ReconnectAnswerFrame(bool accepted) { return ToFrame(reconnect_answer::Message{accepted}); }
@@ -60,19 +57,15 @@ Frame SeatInfoFrame(GbkCodec& gbk, const Profile& player, std::uint8_t ownBit, s
     return ToFrame(m);
 }
 
-Frame PlayerReadyFrame(std::string_view account) { return ToFrame(player_ready::Message{true, std::string(account)}); }
+Frame PlayerReadyFrame(std::string_view account) { return ToFrame(player_ready::Message{true, account}); }
 
-Frame PlayerLeftFrame(std::string_view account) {
-    return ToFrame(player_left::Message{std::string(account), false, true});
-}
+Frame PlayerLeftFrame(std::string_view account) { return ToFrame(player_left::Message{account, false, true}); }
 
 Frame OutOfCoinsFrame(std::uint8_t mask) {
     return ToFrame(seat_status::Message{mask, seat_status::kOutOfCoins, 0, false});
 }
 
-Frame ServerNoticeFrame(std::span<const std::uint8_t> gbkText) {
-    return ToFrame(server_notice::Message{Bytes(gbkText)});
-}
+Frame ServerNoticeFrame(std::span<const std::uint8_t> gbkText) { return ToFrame(server_notice::Message{gbkText}); }
 
 Frame BankerCallFrame(std::uint8_t seatBit, std::uint8_t step, std::uint32_t roundTag) {
     return ToFrame(banker_call::Message{seatBit, step, roundTag});
@@ -96,7 +89,7 @@ Frame RoundResultFrame(const std::array<ResultEntry, kSeats>& entries) { return 
 
 Frame ChatLineFrame(std::uint8_t seatBit, std::uint8_t list, std::uint8_t phrase, std::uint8_t addressee,
                     std::span<const std::uint8_t> gbkText) {
-    return ToFrame(chat_line::Message{seatBit, list, phrase, addressee, Bytes(gbkText)});
+    return ToFrame(chat_line::Message{seatBit, list, phrase, addressee, gbkText});
 }
 
 Frame KeepAliveAnswerFrame(std::uint8_t seatBit) { return ToFrame(keep_alive::Message{seatBit}); }
