@@ -39,6 +39,12 @@ void ShowChatHistory(TableView& view) {
     PlaceChatWindow(view, talk, view.ScaleY);
 }
 
+void HideChatWindows(TableView& view) {
+    for (Form* window : {&view.ui.Talk.form, &view.ui.huifu.form}) {
+        if (window->visible) window->Hide();
+    }
+}
+
 bool FollowAltCChord(ActionButtonState& chord, int key) {
     if (key == kAltKey) {
         chord.AltSeen = true;

@@ -1,5 +1,6 @@
 // The chat history window Talk: its list of wrapped chat lines, where it opens over the table, and the Alt, C
-// in its list that closes it.
+// in its list that closes it; and the placing and hiding of both chat windows, the history and the phrase window,
+// over the table.
 #pragma once
 
 #include <string>
@@ -24,6 +25,9 @@ void AddHistoryLine(TableView& view, const std::u16string& line);
 void PlaceChatWindow(TableView& view, Form& window, float scale, double smallTableLeft = kChatWindowSmallTableLeft);
 // Hides the history when it shows, shows and places it otherwise.
 void ShowChatHistory(TableView& view);
+// Hides the history and the phrase window, which stand over the table where they were placed, before the table's
+// window moves away from under them.
+void HideChatWindows(TableView& view);
 // Alt and C, in either order with no other key between them: whether this key completes the pair (which then
 // starts over).
 bool FollowAltCChord(ActionButtonState& chord, int key);

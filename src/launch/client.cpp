@@ -1,7 +1,6 @@
 #include "launch/client.h"
 
 #include "chat/chat_input.h"
-#include "launch/event_routing.h"
 #include "launch/frame_dispatch.h"
 #include "launch/leaving.h"
 #include "launch/lobby.h"
@@ -38,6 +37,7 @@ ItemModel& WithPictures(ItemModel& model) {
 Client::Client(const Platform& platform)
     : ports(platform),
       view(WithPictures(model)),
+      routes(BindEventRoutes(view)),
       TimerDcard(ports.timers.CreateTimer()),
       TimerShuffle(ports.timers.CreateTimer()),
       transport(ports.socket, ports.timers, gbk),
@@ -75,30 +75,31 @@ void Client::Start() {
 
 void Client::OnItemEvent(const ItemEvent& event) {
     if (Ended()) return;
-    RouteItemEvent(*this, event);
+    routes.mouse.Route(*this, event);
 }
 
 void Client::OnKey(const KeyEvent& event) {
-    if (Ended()) return;
-    RouteKey(*this, event);
+    // The table answers a key as it goes down.
+    if (Ended() || !event.down) return;
+    routes.keys.Route(*this, event);
 }
 
-void Client::OnTextChanged(const std::string& form, const std::string& name) {
+void Client::OnTextChanged(const TextChangeEvent& event) {
     if (Ended()) return;
-    RouteTextChange(*this, form, name);
+    routes.texts.Route(*this, event);
 }
 
-void Client::OnFormClose(const std::string& form) {
+void Client::OnFormClose(Form& form) {
     if (Ended()) return;
-    if (form == view.MainForm.Name()) {
+    if (&form == &view.MainForm) {
         UnloadMainWindow(*this);
-    } else if (Form* closing = model.FindForm(form)) {
-        closing->Hide();
+    } else {
+        form.Hide();
     }
 }
 
-void Client::OnWindowState(const std::string& form, bool minimized) {
-    if (Ended() || form != view.MainForm.Name()) return;
+void Client::OnWindowState(const Form& form, bool minimized) {
+    if (Ended() || &form != &view.MainForm) return;
     MainWindowStateChanged(*this, view, table, chat, minimized);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "launch/event_routing.h"
 #include "net/proxy.h"
 #include "net/pump.h"
 #include "net/reconnection.h"
@@ -43,9 +44,9 @@ public:
     // Events from the shell and the ports.
     void OnItemEvent(const ItemEvent& event) override;
     void OnKey(const KeyEvent& event) override;
-    void OnTextChanged(const std::string& form, const std::string& name) override;
-    void OnFormClose(const std::string& form) override;
-    void OnWindowState(const std::string& form, bool minimized) override;
+    void OnTextChanged(const TextChangeEvent& event) override;
+    void OnFormClose(Form& form) override;
+    void OnWindowState(const Form& form, bool minimized) override;
     void OnConnected() override;
     void OnDataArrived(std::size_t available) override;
     void OnClosed() override;
@@ -74,6 +75,8 @@ public:
     GbkCodec gbk;
     ItemModel model;
     TableView view;
+    // The handlers of the windows' controls, bound to their handles once.
+    EventRoutes routes;
 
     LaunchParameters launch;
     OperatorSettings settings;

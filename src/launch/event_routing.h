@@ -1,16 +1,20 @@
-// The routing of the player's mouse and key events to their handlers.
+// The routing of the player's mouse, key and typing events to their handlers: one table per kind of event, from a
+// control's handle (or a form's, for its bare surface) to its handler, bound once when the client is made.
 #pragma once
 
-#include <string>
-
+#include "launch/handler_table.h"
 #include "view/item_model.h"
+#include "view/table_view.h"
 
 namespace tandrel {
 
-class Client;
+struct EventRoutes {
+    HandlerTable<ItemEvent> mouse;
+    HandlerTable<KeyEvent> keys;
+    HandlerTable<TextChangeEvent> texts;
+};
 
-void RouteItemEvent(Client& client, const ItemEvent& event);
-void RouteKey(Client& client, const KeyEvent& event);
-void RouteTextChange(Client& client, const std::string& form, const std::string& name);
+// The handlers of every control of the table's windows.
+EventRoutes BindEventRoutes(TableView& view);
 
 }  // namespace tandrel

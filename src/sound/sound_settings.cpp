@@ -126,15 +126,16 @@ void ToggleSoundSettings(SoundSettingsControls& controls, const Form& main, Soun
     dialog.Show();
 }
 
-void SoundSettingsClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches, Sound& sound,
-                        const SoundFiles& files, const std::string& item, int index) {
-    if (item == "Command2" && index >= 0 && index < kSoundSettingRows) {
-        bool& toggled = state.ToggledSinceOpen[static_cast<std::size_t>(index)];
-        toggled = !toggled;
-        Flip(dialog, switches, sound, files, index);
-    } else if (item == "Command1" && (index == kOkButton || index == kCancelButton)) {
-        Close(dialog, state, switches, sound, files, index == kCancelButton);
-    }
+void SoundSettingsToggleClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
+                              Sound& sound, const SoundFiles& files, int row) {
+    bool& toggled = state.ToggledSinceOpen.at(static_cast<std::size_t>(row));
+    toggled = !toggled;
+    Flip(dialog, switches, sound, files, row);
+}
+
+void SoundSettingsButtonClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
+                              Sound& sound, const SoundFiles& files, int button) {
+    Close(dialog, state, switches, sound, files, button == kCancelButton);
 }
 
 void UnloadSoundSettings(Form& dialog, SoundSettingsState& state) {

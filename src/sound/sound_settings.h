@@ -4,7 +4,6 @@
 // by OK or Cancel, even toggles made before it was hidden some other way.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/ports/sound.h"
@@ -35,9 +34,12 @@ inline constexpr int kCancelPicture = 172;
 // it first when it is not loaded. The table-colour button reads the own player's first voice tag.
 void ToggleSoundSettings(SoundSettingsControls& dialog, const Form& main, SoundSettingsState& state,
                          const SoundSwitches& switches, std::u16string_view ownVoiceTagA);
-// A click on the dialog: a row's toggle (Command2) or OK and Cancel (Command1); other items do nothing.
-void SoundSettingsClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches, Sound& sound,
-                        const SoundFiles& files, const std::string& item, int index);
+// A click on the toggle (Command2) of row `row`.
+void SoundSettingsToggleClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
+                              Sound& sound, const SoundFiles& files, int row);
+// A click on OK or Cancel (Command1, kOkButton or kCancelButton).
+void SoundSettingsButtonClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
+                              Sound& sound, const SoundFiles& files, int button);
 // The dialog goes away entirely; its toggles are forgotten.
 void UnloadSoundSettings(Form& dialog, SoundSettingsState& state);
 

@@ -111,6 +111,12 @@ public:
     // The name of the form whose window owns this one: a tool window that stays above its owner and has no task-bar
     // entry of its own. Empty for a window of its own.
     std::string owner;
+    // The controls that the drag strip and the close button stand for, where the shell draws a frame round a surface
+    // that leaves the window's edges bare: a left press on the strip reaches the core as a press on `frameDragStrip`
+    // before the window is dragged, a click on the close button as a click on `frameCloseButton`. Without its
+    // control, either tells the core nothing.
+    const Item* frameDragStrip = nullptr;
+    const Item* frameCloseButton = nullptr;
 
     // The surface the items lie on, in pixels from the window's top left; around it the window shows its back
     // colour. A zero width or height means the surface is the whole window.

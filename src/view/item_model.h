@@ -17,12 +17,12 @@ namespace tandrel {
 // Scroll: the player scrolled a list the shell draws (its wheel or its scroll bar).
 enum class MouseAction { Down, Up, Click, DoubleClick, Move, Leave, Scroll };
 
-// A mouse event on one item, in pixels of the item's form surface. An event on no item reaches the form itself
-// and has an empty name.
+// A mouse event on one item, in pixels of the item's form surface. The form and the item are named by their handles,
+// their places in the model, which stay the same for the model's life; an event on no item reaches the form itself
+// and has no item.
 struct ItemEvent {
-    std::string form;
-    std::string name;
-    int index = -1;
+    const Form* form = nullptr;
+    const Item* item = nullptr;
     MouseAction action = MouseAction::Click;
     int button = 1;  // 1 left, 2 right, 4 middle; for Move the buttons held (0 for none), for Leave 0
     double x = 0;
@@ -34,14 +34,20 @@ struct ItemEvent {
 };
 
 struct KeyEvent {
-    std::string form;
-    // The control that had the keyboard focus (the chat box, a list); empty for the form's own surface.
-    std::string name;
+    const Form* form = nullptr;
+    // The control that had the keyboard focus (the chat box, a list); none for the form's own surface.
+    const Item* item = nullptr;
     int key = 0;  // Windows virtual-key code
     bool down = true;
     bool shift = false;
     bool control = false;
     bool alt = false;
+};
+
+// The text of a text box changed by typing; the model already holds the new text.
+struct TextChangeEvent {
+    const Form* form = nullptr;
+    const Item* item = nullptr;
 };
 
 // What the shell calls when the player acts on a form.
@@ -50,12 +56,11 @@ public:
     virtual ~ItemEventSink() = default;
     virtual void OnItemEvent(const ItemEvent& event) = 0;
     virtual void OnKey(const KeyEvent& event) = 0;
-    // The text of a text box changed by typing; the model already holds the new text.
-    virtual void OnTextChanged(const std::string& form, const std::string& name) = 0;
+    virtual void OnTextChanged(const TextChangeEvent& event) = 0;
     // The player asked the window system to close the form's window; the window stays until the core decides.
-    virtual void OnFormClose(const std::string& form) { (void)form; }
+    virtual void OnFormClose(Form& form) { (void)form; }
     // The form's window was minimised or restored, by the player, the window system or the program itself.
-    virtual void OnWindowState(const std::string& form, bool minimized) {
+    virtual void OnWindowState(const Form& form, bool minimized) {
         (void)form;
         (void)minimized;
     }

@@ -166,6 +166,7 @@ void CreateMainFormControls(Form& main) {
     // Where no table picture covers the surface, it shows table green.
     main.backColor = kTableGreen;
     main.backgroundPictureId = design::kTableLarge;
+    main.Add("LbMove", ItemKind::Text).visible = false;
     AddPicture(main, "imgDinglan", design::kTopBar);
     AddPicture(main, "imgDilan", design::kBottomBar);
     CreatePlates(main);
@@ -352,6 +353,7 @@ MainFormControls BindMainForm(Form& f) {
     for (int p = 0; p < kSeats; ++p)
         cards[static_cast<std::size_t>(p)] = BindArray<kCardPictures>(f, "cardImage" + std::to_string(p));
     return MainFormControls{
+        .LbMove = Control(f, "LbMove"),
         .imgDinglan = Control(f, "imgDinglan"),
         .imgDilan = Control(f, "imgDilan"),
         .Nid = BindArray<kSeats>(f, "Nid"),
@@ -414,7 +416,7 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
     // window is the one exception: it tells why the table went away, so it stays up when the table goes down.
     for (Form* popup : {&exitDialog, &hero, &result, &talk, &phrases, &card, &prompt, &sound})
         popup->owner = main.Name();
-    return TableControls{
+    TableControls controls{
         .main = BindMainForm(main),
         .exit = {.Label1 = Control(exitDialog, "Label1"),
                  .Label2 = Control(exitDialog, "Label2"),
@@ -448,6 +450,11 @@ TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog
                    .Command2 = BindArray<4>(sound, "Command2"),
                    .Command1 = BindArray<2>(sound, "Command1")},
     };
+    // The frame round the table on a large screen has the strip that drags the window and a close button that
+    // works as the table's exit button.
+    main.frameDragStrip = &controls.main.LbMove;
+    main.frameCloseButton = &controls.main.AnNiu[kExitButton];
+    return controls;
 }
 
 Item& Control(Form& form, const std::string& name, int index) {

@@ -1,7 +1,6 @@
 // The controls of every window of the table, created once with the client, and the typed handles through which
 // the rest of the client reaches them. The handles are bound once, right after the controls are made; nothing
-// looks a control up by its name afterwards, except the routing of the shell's mouse events, which name the
-// item they fell on.
+// looks a control up by its name afterwards: the shell's events carry the item they fell on.
 #pragma once
 
 #include <array>
@@ -54,6 +53,9 @@ inline constexpr int kShowHandButton = 2;
 inline constexpr int kHintButton = 3;
 
 struct MainFormControls {
+    // The drag strip of the frame round the table on a large screen. The shell draws it with the frame, outside the
+    // surface, so on the surface it stays hidden.
+    Item& LbMove;
     Item& imgDinglan;
     Item& imgDilan;
     ControlArray<kSeatCount> Nid;
@@ -186,8 +188,8 @@ struct TableControls {
 // start-up), and binds their handles.
 TableControls CreateTableControls(ItemModel& model, Form& main, Form& exitDialog, Form& messageWindow);
 
-// A control that the table set-up created, by the name the shell reports; asking for one it did not create is a
-// programming error (thrown).
+// A control that the table set-up created, by its name, for binding the handles; asking for one it did not create
+// is a programming error (thrown).
 Item& Control(Form& form, const std::string& name, int index = -1);
 
 }  // namespace tandrel

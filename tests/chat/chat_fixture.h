@@ -23,7 +23,8 @@ struct SentChat {
 
 class ChatFixture : public ::testing::Test {
 protected:
-    ChatFixture() {
+    // The table laid out on a screen of that size.
+    explicit ChatFixture(int width = 1024, int height = 768) : table(width, height) {
         for (int p = 0; p < kPositions; ++p) table.Table().Seats[p].SeatBit = RoundTable::SeatOf(p);
         table.Table().SessionLive = true;
         // As the seating leaves it: the window up, the message lines free for the chat.
@@ -35,26 +36,26 @@ protected:
     Form& Main() { return table.Main(); }
     Item& Box() { return table.Ctl("Chat"); }
     Item& History() { return table.client->view.ui.Talk.Text1; }
+    MainFormControls& Ui() { return table.client->view.ui.main; }
 
     // What typing leaves in the box: the text, with the caret at its end.
     void Type(const std::u16string& text) {
         Main().SetText(Box(), text);
         Main().SetCaret(Box(), static_cast<int>(text.size()));
-        table.client->OnTextChanged(Main().Name(), "Chat");
+        table.client->OnTextChanged(TextChangeEvent{&Main(), &Box()});
     }
     void Press(int key) {
         KeyEvent event;
-        event.form = Main().Name();
-        event.name = "Chat";
+        event.form = &Main();
+        event.item = &Box();
         event.key = key;
         table.client->OnKey(event);
     }
-    void Click(const std::string& form, const std::string& name, int index = -1,
-               MouseAction action = MouseAction::Click, int entry = -1) {
+    // An event on a control as the shell reports it.
+    void Click(const Form& form, const Item& control, MouseAction action = MouseAction::Click, int entry = -1) {
         ItemEvent event;
-        event.form = form;
-        event.name = name;
-        event.index = index;
+        event.form = &form;
+        event.item = &control;
         event.action = action;
         event.entry = entry;
         table.client->OnItemEvent(event);

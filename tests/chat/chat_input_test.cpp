@@ -31,7 +31,7 @@ TEST_F(ChatInputTest, EnterSendsTheTypedLineAfterTheOwnNameToEverybody) {
 
 TEST_F(ChatInputTest, AFaceClickAddressesThatPlayerAndEnterSendsOnlyTheText) {
     Type(u"hi");
-    Click("MainForm", "Tou", 3);
+    Click(Main(), Ui().Tou[3]);
     EXPECT_EQ(Box().caption, std::u16string(kAddressRight) + u"hi");
     EXPECT_EQ(Box().caret, static_cast<int>(Box().caption.size()));
     EXPECT_EQ(Main().FocusItem(), &Box());
@@ -63,14 +63,14 @@ TEST_F(ChatInputTest, FaceClicksThatDoNotAddress) {
 }
 
 TEST_F(ChatInputTest, ASecondFaceClickReplacesTheFirstAddress) {
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     Type(Box().caption + u"ab");
-    Click("MainForm", "Tou", 3);
+    Click(Main(), Ui().Tou[3]);
     EXPECT_EQ(Box().caption, std::u16string(kAddressRight) + u"ab");
 }
 
 TEST_F(ChatInputTest, TextTypedBeforeTheAddressCutsTheAddressFromTheFrontWhenSent) {
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     // "xy" typed at the box's start, in front of the 7-character address.
     Type(u"xy" + std::u16string(kAddressLeft) + u"z");
     Press(kEnter);
@@ -81,7 +81,7 @@ TEST_F(ChatInputTest, TextTypedBeforeTheAddressCutsTheAddressFromTheFrontWhenSen
 }
 
 TEST_F(ChatInputTest, NothingButTheAddressIsNotSentButStillLocks) {
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     Type(std::u16string(kAddressLeft) + u"  ");
     Press(kEnter);
     EXPECT_TRUE(Sent().empty());
@@ -141,7 +141,7 @@ TEST_F(ChatInputTest, TheSendButtonNeitherObeysNorStartsTheLock) {
 }
 
 TEST_F(ChatInputTest, TheSendButtonWithOnlyTheAddressEmptiesTheBoxAndKeepsTheAddress) {
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     AnNiuClick(table.client->view, table.client->table, table.client->reconnect, table.client->transport,
                table.client->sounds, table.client->soundSettings, table.client->chat, *table.client->TimerDcard,
                table.client->launch, table.client->settings, table.client->gbk, table.client->ports.desktop,
@@ -153,7 +153,7 @@ TEST_F(ChatInputTest, TheSendButtonWithOnlyTheAddressEmptiesTheBoxAndKeepsTheAdd
 
 TEST_F(ChatInputTest, BackspaceInsideTheAddressTakesTheWholeAddressAtOnce) {
     Type(u"abc");
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     Main().SetCaret(Box(), 3);
     Press(kBackspace);
     // The box's own deletion of the character before the caret; the erase discards it.
@@ -170,7 +170,7 @@ TEST_F(ChatInputTest, BackspaceInsideTheAddressTakesTheWholeAddressAtOnce) {
 
 TEST_F(ChatInputTest, BackspaceAtTheStartStaysArmedAndTheNextChangeIsDiscarded) {
     Type(u"abc");
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     Main().SetCaret(Box(), 0);
     Press(kBackspace);
     EXPECT_TRUE(C().chat.state.PrefixEraseArmed);
@@ -180,7 +180,7 @@ TEST_F(ChatInputTest, BackspaceAtTheStartStaysArmedAndTheNextChangeIsDiscarded) 
 
 TEST_F(ChatInputTest, BackspaceBehindTheAddressOrASelectionStartingBehindItLeavesTheAddress) {
     Type(u"abc");
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     const int behind = static_cast<int>(std::u16string(kAddressLeft).size()) + 2;
     Main().SetCaret(Box(), behind);
     Press(kBackspace);
@@ -226,7 +226,7 @@ TEST_F(ChatInputTest, TheTablesKeysWorkInTheChatBox) {
 
 TEST_F(ChatInputTest, AnAddressWithoutASeatBitPutsTheOwnNameAndTheAddressInTheText) {
     table.Table().Seats[1].SeatBit = 0;
-    Click("MainForm", "Tou", 1);
+    Click(Main(), Ui().Tou[1]);
     Type(Box().caption + u"hi");
     Press(kEnter);
     const auto sent = Sent();

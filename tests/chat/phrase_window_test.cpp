@@ -15,9 +15,7 @@ protected:
     Form& Phrases() { return table.client->view.ui.huifu.form; }
     Form& Talk() { return table.client->view.ui.Talk.form; }
     Item& List(int n) { return n == 1 ? table.client->view.ui.huifu.List1 : table.client->view.ui.huifu.List2; }
-    void DoubleClick(int list, int entry) {
-        Click("huifu", list == 1 ? "List1" : "List2", -1, MouseAction::DoubleClick, entry);
-    }
+    void DoubleClick(int list, int entry) { Click(Phrases(), List(list), MouseAction::DoubleClick, entry); }
 };
 
 TEST_F(PhraseWindowTest, CountsReadWithTheLeadingNumberRule) {
@@ -60,7 +58,7 @@ TEST_F(PhraseWindowTest, TheListsAreReadOncePerRun) {
 
 TEST_F(PhraseWindowTest, ThePhraseButtonsOpenSwitchAndClose) {
     Talk().Show();
-    Click("MainForm", "imgword1");
+    Click(Main(), Ui().imgword1);
     EXPECT_FALSE(Talk().visible);
     ASSERT_TRUE(Phrases().visible);
     EXPECT_TRUE(Phrases().topmost);
@@ -69,17 +67,17 @@ TEST_F(PhraseWindowTest, ThePhraseButtonsOpenSwitchAndClose) {
     const int left = Phrases().left;
     const int top = Phrases().top;
     Phrases().Place(left + 150, top, Phrases().width, Phrases().height);
-    Click("MainForm", "imgword2");
+    Click(Main(), Ui().imgword2);
     EXPECT_TRUE(Phrases().visible);
     EXPECT_FALSE(List(1).visible);
     EXPECT_TRUE(List(2).visible);
     EXPECT_EQ(Phrases().left, left + 150) << "switching lists does not move the window";
-    Click("MainForm", "imgword2");
+    Click(Main(), Ui().imgword2);
     EXPECT_FALSE(Phrases().visible);
 }
 
 TEST_F(PhraseWindowTest, BothWindowsOpenOverTheLowerMiddleOfTheTable) {
-    Click("MainForm", "imgword1");
+    Click(Main(), Ui().imgword1);
     ShowChatHistory(table.client->view);
     const Form& main = Main();
     const int left = main.left + main.surfaceLeft * 15 + static_cast<int>(0.3 * main.SurfacePixelWidth() * 15);
@@ -105,7 +103,7 @@ TEST_F(PhraseWindowTest, TheSmallTablePlacesByTheWindowSize) {
 
 TEST_F(PhraseWindowTest, ADoubleClickSendsThePhraseAndDiscardsTheTypedText) {
     WritePhraseFile(u"[Phrase1]\r\nnum=2\r\n1=一\r\n2=二\r\n[Phrase2]\r\nnum=1\r\n1=三\r\n");
-    Click("MainForm", "imgword1");
+    Click(Main(), Ui().imgword1);
     Type(u"typed");
     DoubleClick(1, 1);
     const auto sent = Sent();
@@ -121,8 +119,8 @@ TEST_F(PhraseWindowTest, ADoubleClickSendsThePhraseAndDiscardsTheTypedText) {
 TEST_F(PhraseWindowTest, APhraseToAnAddressCarriesTheAddresseeAndIgnoresTheLock) {
     WritePhraseFile(u"[Phrase2]\r\nnum=1\r\n1=三\r\n");
     Press(kEnter);  // the lock does not hold phrases back
-    Click("MainForm", "imgword2");
-    Click("MainForm", "Tou", 3);
+    Click(Main(), Ui().imgword2);
+    Click(Main(), Ui().Tou[3]);
     DoubleClick(2, 0);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -134,8 +132,8 @@ TEST_F(PhraseWindowTest, APhraseToAnAddressCarriesTheAddresseeAndIgnoresTheLock)
 TEST_F(PhraseWindowTest, APhraseToAnAddressWithoutSeatBitCarriesNameAndAddress) {
     WritePhraseFile(u"[Phrase2]\r\nnum=1\r\n1=三\r\n");
     table.Table().Seats[3].SeatBit = 0;
-    Click("MainForm", "imgword2");
-    Click("MainForm", "Tou", 3);
+    Click(Main(), Ui().imgword2);
+    Click(Main(), Ui().Tou[3]);
     DoubleClick(2, 0);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -144,12 +142,12 @@ TEST_F(PhraseWindowTest, APhraseToAnAddressWithoutSeatBitCarriesNameAndAddress) 
 }
 
 TEST_F(PhraseWindowTest, TheTopLabelsCloseTheirWindows) {
-    Click("MainForm", "imgword1");
-    Click("huifu", "Label1");
+    Click(Main(), Ui().imgword1);
+    Click(Phrases(), table.client->view.ui.huifu.Label1);
     EXPECT_FALSE(Phrases().visible);
-    Click("MainForm", "Lbchat");
+    Click(Main(), Ui().Lbchat);
     EXPECT_TRUE(Talk().visible);
-    Click("Talk", "Label1");
+    Click(Talk(), table.client->view.ui.Talk.Label1);
     EXPECT_FALSE(Talk().visible);
 }
 
@@ -162,8 +160,8 @@ TEST_F(PhraseWindowTest, AltAndCInTheHistoryCloseItInEitherOrderOnlyWithNothingB
         Talk().Show();
         for (int key : c.keys) {
             KeyEvent event;
-            event.form = "Talk";
-            event.name = "Text1";
+            event.form = &Talk();
+            event.item = &History();
             event.key = key;
             table.client->OnKey(event);
         }

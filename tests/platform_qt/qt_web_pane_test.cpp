@@ -43,9 +43,9 @@ class KeySink : public ItemEventSink {
 public:
     void OnItemEvent(const ItemEvent&) override {}
     void OnKey(const KeyEvent& key) override {
-        keys.push_back(key.form + " " + std::to_string(key.key) + (key.down ? " down" : " up"));
+        keys.push_back(key.form->Name() + " " + std::to_string(key.key) + (key.down ? " down" : " up"));
     }
-    void OnTextChanged(const std::string&, const std::string&) override {}
+    void OnTextChanged(const TextChangeEvent&) override {}
 
     std::vector<std::string> keys;
 };

@@ -51,7 +51,8 @@ TEST(FormKeyTest, KeysOnAFormWindowReachTheSinkWithTheirModifiers) {
     QCoreApplication::sendEvent(window, &unmapped);
 
     ASSERT_EQ(sink.keys.size(), 2u);
-    EXPECT_EQ(sink.keys[0].form, "table");
+    EXPECT_EQ(sink.keys[0].form, &form);
+    EXPECT_EQ(sink.keys[0].item, nullptr) << "the form's own surface";
     EXPECT_EQ(sink.keys[0].key, 112);
     EXPECT_TRUE(sink.keys[0].down);
     EXPECT_TRUE(sink.keys[0].shift);

@@ -50,8 +50,8 @@ TEST_F(MouseTest, ClickReachesTheTopmostItemWithItsPlace) {
     Click({50.5, 30.25});
     EXPECT_EQ(sink.Lines(), (Lines{"high:Down", "high:Up", "high:Click"}));
     for (const ItemEvent& event : sink.events) {
-        EXPECT_EQ(event.form, "table");
-        EXPECT_EQ(event.index, -1);
+        EXPECT_EQ(event.form, &form);
+        EXPECT_EQ(event.item, &high);
         EXPECT_EQ(event.button, 1);
         EXPECT_DOUBLE_EQ(event.x, 50.5);
         EXPECT_DOUBLE_EQ(event.y, 30.25);
@@ -59,7 +59,7 @@ TEST_F(MouseTest, ClickReachesTheTopmostItemWithItsPlace) {
     sink.events.clear();
     Click({15, 15});
     EXPECT_EQ(sink.Lines(), (Lines{"low:Down", "low:Up", "low:Click"}));
-    EXPECT_EQ(sink.events[0].index, 3);
+    EXPECT_EQ(sink.events[0].item, &low);
 }
 
 TEST_F(MouseTest, ButtonsAreReportedOneTwoFour) {

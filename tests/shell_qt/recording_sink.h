@@ -12,23 +12,23 @@ class RecordingSink : public ItemEventSink {
 public:
     void OnItemEvent(const ItemEvent& event) override { events.push_back(event); }
     void OnKey(const KeyEvent& event) override { keys.push_back(event); }
-    void OnTextChanged(const std::string& form, const std::string& name) override {
-        textChanges.push_back(form + "." + name);
-    }
+    void OnTextChanged(const TextChangeEvent& event) override { textChanges.push_back(event); }
 
-    // The events as "name:action" lines, in order; the form itself shows as "-".
+    // The events as "name:action" lines, in order, by the names of the items they fell on; the form itself shows
+    // as "-".
     std::vector<std::string> Lines() const {
         static const char* const kActions[] = {"Down", "Up", "Click", "DoubleClick", "Move", "Leave", "Scroll"};
         std::vector<std::string> lines;
         for (const ItemEvent& event : events) {
-            lines.push_back((event.name.empty() ? "-" : event.name) + ":" + kActions[static_cast<int>(event.action)]);
+            lines.push_back((event.item == nullptr ? "-" : event.item->name) + ":" +
+                            kActions[static_cast<int>(event.action)]);
         }
         return lines;
     }
 
     std::vector<ItemEvent> events;
     std::vector<KeyEvent> keys;
-    std::vector<std::string> textChanges;
+    std::vector<TextChangeEvent> textChanges;
 };
 
 }  // namespace tandrel

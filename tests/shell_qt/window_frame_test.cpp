@@ -27,13 +27,17 @@ const QRect kWindow(0, 0, kWidth, kHeight);
 constexpr std::uint32_t kGreen = 0x008000;
 
 // The skinned table window: a 1040 x 796 window holding its 1024 x 768 surface at (8, 20), drawn with the
-// program's own pictures.
+// program's own pictures; its frame stands for a drag strip and an exit button, which lie nowhere on the surface.
 class WindowFrameTest : public ::testing::Test {
 protected:
     WindowFrameTest() {
         form.Place(0, 0, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel);
         form.PlaceSurface(8, 20, 1024, 768);
         form.backColor = kGreen;
+        strip.visible = false;
+        exitButton.visible = false;
+        form.frameDragStrip = &strip;
+        form.frameCloseButton = &exitButton;
         shell.Sync();
     }
 
@@ -80,6 +84,8 @@ protected:
 
     ItemModel model;
     Form& form = model.AddForm("MainForm");
+    Item& strip = form.Add("LbMove", ItemKind::Text);
+    Item& exitButton = form.Add("AnNiu", ItemKind::Picture, 8);
     RecordingSink sink;
     Shell shell{model, sink};
 };
@@ -185,7 +191,8 @@ TEST_F(WindowFrameTest, CloseButtonIsTheTablesExitButtonAndShowsItsPress) {
     Send(QEvent::MouseButtonRelease, {1015, 8});
     EXPECT_EQ(Mismatches(shell.RenderForm("MainForm"), {1009, 2}, Picture(design::kCloseHover)), 0);
     ASSERT_EQ(sink.Lines(), (Lines{"-:Move", "AnNiu:Click"}));
-    EXPECT_EQ(sink.events[1].index, 8);
+    EXPECT_EQ(sink.events[1].item, &exitButton);
+    EXPECT_EQ(sink.events[1].form, &form);
     EXPECT_EQ(sink.events[1].button, 1);
 
     // The second click of a double-click is no click.
@@ -214,6 +221,7 @@ TEST_F(WindowFrameTest, DraggingTheStripMovesTheWindow) {
     const QPoint grip = start + QPoint(500, 10);
     Send(QEvent::MouseButtonPress, {500, 10}, Qt::LeftButton, grip);
     ASSERT_EQ(sink.Lines(), (Lines{"LbMove:Down"}));
+    EXPECT_EQ(sink.events[0].item, &strip);
     EXPECT_EQ(Surface().cursor().shape(), Qt::SizeAllCursor);
     Send(QEvent::MouseMove, {500, 10}, Qt::LeftButton, grip + QPoint(30, 40));
     EXPECT_EQ(Window().pos(), start + QPoint(30, 40));
@@ -221,6 +229,19 @@ TEST_F(WindowFrameTest, DraggingTheStripMovesTheWindow) {
     Send(QEvent::MouseMove, {500, 10}, Qt::NoButton, grip + QPoint(60, 60));
     EXPECT_EQ(Window().pos(), start + QPoint(30, 40));
     EXPECT_FALSE(Surface().testAttribute(Qt::WA_SetCursor)) << "the normal arrow on the strip";
+}
+
+TEST_F(WindowFrameTest, WithoutTheirControlsTheStripStillDragsAndTheCloseButtonTellsTheCoreNothing) {
+    form.frameDragStrip = nullptr;
+    form.frameCloseButton = nullptr;
+    const QPoint start = Window().pos();
+    const QPoint grip = start + QPoint(500, 10);
+    Send(QEvent::MouseButtonPress, {500, 10}, Qt::LeftButton, grip);
+    Send(QEvent::MouseMove, {500, 10}, Qt::LeftButton, grip + QPoint(30, 40));
+    Send(QEvent::MouseButtonRelease, {500, 10}, Qt::LeftButton, grip + QPoint(30, 40));
+    EXPECT_EQ(Window().pos(), start + QPoint(30, 40));
+    Click({1015, 8});
+    EXPECT_TRUE(sink.events.empty());
 }
 
 TEST_F(WindowFrameTest, TheBareFrameStillReachesTheForm) {

@@ -22,6 +22,7 @@ constexpr int kSettingsButton = 3;
 class SoundSettingsTest : public ::testing::Test {
 protected:
     Form& Dialog() { return *r.client->view.model.FindForm("VosSet"); }
+    SoundSettingsControls& Controls() { return r.client->view.ui.VosSet; }
     Item& Row(int i) { return Control(Dialog(), "Command2", i); }
     SoundSwitches& Switches() { return r.client->sounds.switches; }
     const FakeSound::Channel& Effect() const { return r.fake.sound.ChannelState(kEffectChannel); }
@@ -32,12 +33,14 @@ protected:
                    r.client->gbk, r.client->ports.desktop, kSettingsButton);
     }
     // A click as the shell delivers it.
-    void Click(const char* item, int index) {
-        r.client->OnItemEvent(ItemEvent{"VosSet", item, index, MouseAction::Click, 1, 10, 10});
+    // An event on a control of the dialog, or on its bare surface, as the shell delivers it.
+    void Send(const Item* control, MouseAction action) {
+        r.client->OnItemEvent(ItemEvent{&Dialog(), control, action, 1, 10, 10});
     }
-    void Toggle(int row) { Click("Command2", row); }
-    void Ok() { Click("Command1", kOkButton); }
-    void Cancel() { Click("Command1", kCancelButton); }
+    void Click(const Item& control) { Send(&control, MouseAction::Click); }
+    void Toggle(int row) { Click(Controls().Command2[row]); }
+    void Ok() { Click(Controls().Command1[kOkButton]); }
+    void Cancel() { Click(Controls().Command1[kCancelButton]); }
     bool MusicPlays() const {
         return Effect().playing && Effect().looping && Effect().path == r.client->sounds.files.Music;
     }
@@ -198,12 +201,17 @@ TEST_F(SoundSettingsTest, LeavingTheTableUnloadsTheDialogAndItsNextOpeningForget
     EXPECT_FALSE(Switches().SystemSoundOn) << "the toggle went with the unload";
 }
 
-TEST_F(SoundSettingsTest, ClicksOnOtherItemsAndIndexesDoNothing) {
+TEST_F(SoundSettingsTest, ClicksOnTheLabelsOrTheBareDialogAndOtherActionsOnTheButtonsDoNothing) {
     SettingsButton();
     const std::uint64_t before = r.client->view.model.Revision();
-    for (const auto& [item, index] :
-         {std::pair{"Image1", 0}, std::pair{"Command2", 4}, std::pair{"Command2", -1}, std::pair{"Command1", 2}}) {
-        Click(item, index);
+    for (int row = 0; row < kSoundSettingRows; ++row) Click(Controls().Image1[row]);
+    Send(nullptr, MouseAction::Click);
+    for (const MouseAction action :
+         {MouseAction::Down, MouseAction::Up, MouseAction::DoubleClick, MouseAction::Move, MouseAction::Leave}) {
+        for (const Item* button :
+             {&Controls().Command2[kMusicRow], &Controls().Command1[kOkButton], &Controls().Command1[kCancelButton]}) {
+            Send(button, action);
+        }
     }
     EXPECT_EQ(r.client->view.model.Revision(), before);
     EXPECT_TRUE(Dialog().visible);

@@ -20,7 +20,7 @@ class NoEvents : public ItemEventSink {
 public:
     void OnItemEvent(const ItemEvent&) override {}
     void OnKey(const KeyEvent&) override {}
-    void OnTextChanged(const std::string&, const std::string&) override {}
+    void OnTextChanged(const TextChangeEvent&) override {}
 };
 
 // The window's WM_HINTS as xprop prints them.

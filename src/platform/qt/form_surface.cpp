@@ -16,10 +16,6 @@
 namespace tandrel {
 namespace {
 
-// The frame's close button is the table's exit button.
-constexpr char kExitButton[] = "AnNiu";
-constexpr int kExitButtonIndex = 8;
-constexpr char kDragStrip[] = "LbMove";
 constexpr char16_t kMinimiseTip[] = u"最小化";
 constexpr char16_t kCloseTip[] = u"关闭";
 // One notch of the wheel (120) scrolls a list three lines, as the desktop does by default.
@@ -72,25 +68,19 @@ const Item* FormSurface::ItemAt(QPointF surfacePoint) const {
 }
 
 void FormSurface::Send(const Item* item, MouseAction action, int button, QPointF position, int entry) {
-    if (item == nullptr) {
-        Send(std::string(), -1, action, button, position, entry);
-    } else {
-        Send(item->name, item->index, action, button, position, entry);
-    }
-}
-
-void FormSurface::Send(const std::string& name, int index, MouseAction action, int button, QPointF position,
-                       int entry) {
     ItemEvent event;
-    event.form = form_.Name();
-    event.name = name;
-    event.index = index;
+    event.form = &form_;
+    event.item = item;
     event.action = action;
     event.button = button;
     event.x = position.x();
     event.y = position.y();
     event.entry = entry;
     sink_.OnItemEvent(event);
+}
+
+void FormSurface::SendFrameControl(const Item* control, MouseAction action, int button, QPointF position) {
+    if (control != nullptr) Send(control, action, button, position);
 }
 
 void FormSurface::Press(QMouseEvent& event, MouseAction action, bool clickOnRelease) {
@@ -210,7 +200,7 @@ bool FormSurface::PressFrame(QMouseEvent& event, bool clickOnRelease) {
     update();
     if (action == FrameAction::Drag) {
         // The core hides its popups before the window moves.
-        Send(kDragStrip, -1, MouseAction::Down, button, OnSurface(event.position()));
+        SendFrameControl(form_.frameDragStrip, MouseAction::Down, button, OnSurface(event.position()));
         BeginDrag(event);
     }
     return true;
@@ -226,7 +216,7 @@ bool FormSurface::ReleaseFrame(QMouseEvent& event) {
     if (action == FrameAction::Minimise) {
         window()->showMinimized();
     } else if (action == FrameAction::Close) {
-        Send(kExitButton, kExitButtonIndex, MouseAction::Click, 1, OnSurface(event.position()));
+        SendFrameControl(form_.frameCloseButton, MouseAction::Click, 1, OnSurface(event.position()));
     }
     return true;
 }

@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QWidget>
 #include <optional>
-#include <string>
 
 #include "platform/qt/frame_buttons.h"
 #include "platform/qt/native_controls.h"
@@ -43,7 +42,9 @@ private:
     const Item* ItemAt(QPointF surfacePoint) const;
     // A null item stands for the form itself. `entry` is the list entry under a press, -1 for none.
     void Send(const Item* item, MouseAction action, int button, QPointF position, int entry = -1);
-    void Send(const std::string& name, int index, MouseAction action, int button, QPointF position, int entry = -1);
+    // An event on the control that the frame's drag strip or close button stands for; none where the form gives it
+    // no control.
+    void SendFrameControl(const Item* control, MouseAction action, int button, QPointF position);
     void Press(QMouseEvent& event, MouseAction action, bool clickOnRelease);
     void HoverOver(const Item* item, QPointF position);
     // A left press on the scroll bar of a list the renderer draws pages the list or takes its thumb; it is no

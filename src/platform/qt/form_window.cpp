@@ -107,7 +107,7 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) { SendKey(*event, false); }
 void FormWindow::closeEvent(QCloseEvent* event) {
     // Whether a window closes, and what closing it means, is the core's decision.
     event->ignore();
-    sink_.OnFormClose(form_.Name());
+    sink_.OnFormClose(form_);
 }
 
 void FormWindow::changeEvent(QEvent* event) {
@@ -118,7 +118,7 @@ void FormWindow::changeEvent(QEvent* event) {
     }
     QWidget::changeEvent(event);
     // Minimised or restored by anyone: the core decides what that means for the table.
-    if (event->type() == QEvent::WindowStateChange) sink_.OnWindowState(form_.Name(), isMinimized());
+    if (event->type() == QEvent::WindowStateChange) sink_.OnWindowState(form_, isMinimized());
 }
 
 void FormWindow::SendKey(QKeyEvent& event, bool down) {
@@ -128,7 +128,7 @@ void FormWindow::SendKey(QKeyEvent& event, bool down) {
         return;
     }
     KeyEvent sent;
-    sent.form = form_.Name();
+    sent.form = &form_;
     sent.key = key;
     sent.down = down;
     sent.shift = event.modifiers().testFlag(Qt::ShiftModifier);

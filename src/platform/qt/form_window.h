@@ -55,7 +55,7 @@ private:
     void ApplyVisibility(const Applied& wanted);
     void ApplyShape();
 
-    const Form& form_;
+    Form& form_;
     ItemEventSink& sink_;
     const AttentionCall& attention_;
     FormSurface* surface_;

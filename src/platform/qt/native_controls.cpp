@@ -21,8 +21,8 @@ void SendKey(ItemEventSink& sink, const Form& form, const Item& item, const QKey
     const int key = VirtualKeyOf(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
     if (key == 0) return;
     KeyEvent sent;
-    sent.form = form.Name();
-    sent.name = item.name;
+    sent.form = &form;
+    sent.item = &item;
     sent.key = key;
     sent.shift = event.modifiers().testFlag(Qt::ShiftModifier);
     sent.control = event.modifiers().testFlag(Qt::ControlModifier);
@@ -58,7 +58,7 @@ void NativeTextBox::TakeText() {
     if (syncing_) return;
     form_.SetText(item_, text().toStdU16String());
     TakeCaret();
-    sink_.OnTextChanged(form_.Name(), item_.name);
+    sink_.OnTextChanged(TextChangeEvent{&form_, &item_});
 }
 
 void NativeTextBox::TakeCaret() {
@@ -121,9 +121,8 @@ void NativeListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int row = indexAt(event->position().toPoint()).row();
     ItemEvent sent;
-    sent.form = form_.Name();
-    sent.name = item_.name;
-    sent.index = item_.index;
+    sent.form = &form_;
+    sent.item = &item_;
     sent.action = MouseAction::DoubleClick;
     sent.button = 1;
     sent.x = event->position().x() + x();

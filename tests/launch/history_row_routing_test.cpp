@@ -17,8 +17,6 @@ constexpr int kRight = 2;
 class HistoryRowRoutingTest : public SettledTableFixture {
 protected:
     Item& List(int list) { return list == kRoundNumberList ? Rounds() : Grade(list); }
-    static std::string NameOf(int list) { return list == kRoundNumberList ? "Num" : "Grade"; }
-    static int IndexOf(int list) { return list == kRoundNumberList ? -1 : list; }
 
     void FillBoard(int rounds) {
         for (int r = 1; r <= rounds; ++r) {
@@ -28,7 +26,7 @@ protected:
     }
 
     void Send(int list, MouseAction action, int button, int entry = -1) {
-        ItemEvent event{"Hero", NameOf(list), IndexOf(list), action, button, 5, 5};
+        ItemEvent event{&Board(), &List(list), action, button, 5, 5};
         event.entry = entry;
         client->OnItemEvent(event);
     }
@@ -104,16 +102,24 @@ TEST_F(HistoryRowRoutingTest, ADoubleClickedRowShowsThatRoundsResultWindow) {
 }
 
 TEST_F(HistoryRowRoutingTest, APressSelectsTheEntryOfAnyListBoxButNotOfOtherItems) {
-    Form& phrases = *client->model.FindForm("huifu");
-    Item& list = Control(phrases, "List1");
-    for (const char16_t* line : {u"一", u"二", u"三"}) phrases.AddEntry(list, line);
-    ItemEvent press{"huifu", "List1", -1, MouseAction::Down, kLeft, 5, 5};
-    press.entry = 1;
-    client->OnItemEvent(press);
-    EXPECT_EQ(list.selected, 1);
+    for (const Form& shown : client->model.Forms()) {
+        Form& form = *client->model.FindForm(shown.Name());
+        for (const Item& held : shown.Items()) {
+            if (held.kind != ItemKind::List) continue;
+            Item& list = *form.Find(held.name, held.index);
+            form.ClearEntries(list);
+            for (const char16_t* line : {u"一", u"二", u"三"}) form.AddEntry(list, line);
+            ItemEvent press{&form, &list, MouseAction::Down, kLeft, 5, 5};
+            press.entry = 1;
+            client->OnItemEvent(press);
+            EXPECT_EQ(list.selected, 1) << form.Name() << "." << list.name << "(" << list.index << ")";
+        }
+    }
 
-    Item& label = Control(phrases, "Label1");
-    press.name = "Label1";
+    Form& phrases = client->view.ui.huifu.form;
+    Item& label = client->view.ui.huifu.Label1;
+    ItemEvent press{&phrases, &label, MouseAction::Down, kLeft, 5, 5};
+    press.entry = 1;
     client->OnItemEvent(press);
     EXPECT_EQ(label.selected, -1);
 }
