@@ -144,7 +144,7 @@ void MessageWindowOk(Client& c) {
 
 void UnloadMainWindow(Client& c) {
     c.ports.lobby.StopListening();
-    ShutDownSound(c.ports.sound, c.sounds.switches);
+    ShutDownSound(c.sounds);
     for (const Form& form : c.view.model.Forms()) {
         if (&form != &c.view.MainForm) c.view.model.FindForm(form.Name())->Hide();
     }

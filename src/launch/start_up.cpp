@@ -103,7 +103,7 @@ void RunStartUp(Client& c) {
 
     ResetSessionFlags(c);
     InitResourcePaths(c.resourcePaths, desktop.ProgramFolder());
-    StartSound(c.ports.sound, c.sounds.switches, c.sounds.files, c.resourcePaths);
+    StartSound(c.sounds, c.resourcePaths);
     InitPictureIds(c.view.pictureIds, c.view.ScaleX);
     BuildSeatControls(c.view, c.table);
     c.view.MainForm.SetVisible(c.view.ui.main.LblShuffle, false);

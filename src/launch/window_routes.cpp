@@ -66,14 +66,12 @@ void BindChatWindows(HandlerTable<ItemEvent>& mouse, TableView& view) {
 void BindSoundSettings(HandlerTable<ItemEvent>& mouse, SoundSettingsControls& ui) {
     for (int row = 0; row < ui.Command2.size(); ++row) {
         mouse.Bind(ui.Command2[row], OnClick([row](Client& client) {
-                       SoundSettingsToggleClick(client.view.ui.VosSet, client.soundSettings, client.sounds.switches,
-                                                client.ports.sound, client.sounds.files, row);
+                       SoundSettingsToggleClick(client.view.ui.VosSet, client.soundSettings, client.sounds, row);
                    }));
     }
     for (int button = 0; button < ui.Command1.size(); ++button) {
         mouse.Bind(ui.Command1[button], OnClick([button](Client& client) {
-                       SoundSettingsButtonClick(client.view.ui.VosSet, client.soundSettings, client.sounds.switches,
-                                                client.ports.sound, client.sounds.files, button);
+                       SoundSettingsButtonClick(client.view.ui.VosSet, client.soundSettings, client.sounds, button);
                    }));
     }
 }

@@ -1,26 +1,27 @@
 #include "sound/background_music.h"
 
 #include "sound/effect_playback.h"
+#include "sound/table_sounds.h"
 #include "view/resource_paths.h"
 
 namespace tandrel {
 
-void StartSound(Sound& sound, SoundSwitches& switches, SoundFiles& files, const ResourcePaths& paths) {
-    InitSoundFiles(files, paths);
-    if (!switches.FunctionSoundOn) return;
-    InitSound(sound, switches);
-    StopEffect(sound, switches);
-    PlayBackgroundMusic(sound, switches, files);
+void StartSound(TableSounds& sounds, const ResourcePaths& paths) {
+    InitSoundFiles(sounds.files, paths);
+    if (!sounds.switches.FunctionSoundOn) return;
+    InitSound(sounds.port, sounds.switches);
+    StopEffect(sounds.port, sounds.switches);
+    PlayBackgroundMusic(sounds);
 }
 
-void PlayBackgroundMusic(Sound& sound, SoundSwitches& switches, const SoundFiles& files) {
-    PlayEffect(sound, switches, files.Music, true);
-    SetEffectVolume(sound, switches, kFullEffectVolume);
+void PlayBackgroundMusic(TableSounds& sounds) {
+    PlayEffect(sounds.port, sounds.switches, sounds.files.Music, true);
+    SetEffectVolume(sounds.port, sounds.switches, kFullEffectVolume);
 }
 
-void ShutDownSound(Sound& sound, SoundSwitches& switches) {
+void ShutDownSound(TableSounds& sounds) {
     // The music plays while its switch is on, the table sounds while theirs is: both on the one channel.
-    if (switches.MusicOn || switches.FunctionSoundOn) StopEffect(sound, switches);
+    if (sounds.switches.MusicOn || sounds.switches.FunctionSoundOn) StopEffect(sounds.port, sounds.switches);
 }
 
 }  // namespace tandrel

@@ -2,19 +2,17 @@
 // does not come back by itself; switching it on in the sound settings starts it again.
 #pragma once
 
-#include "platform/ports/sound.h"
-#include "sound/table_sounds.h"
-#include "state/sound_switches.h"
+#include "state/table_sounds.h"
 #include "view/resource_paths.h"
 
 namespace tandrel {
 
 // Start-up: builds the sound files from the paths and, while the function sounds are on, opens the device and
 // starts the music.
-void StartSound(Sound& sound, SoundSwitches& switches, SoundFiles& files, const ResourcePaths& paths);
+void StartSound(TableSounds& sounds, const ResourcePaths& paths);
 // The music from its start, looping at full volume.
-void PlayBackgroundMusic(Sound& sound, SoundSwitches& switches, const SoundFiles& files);
+void PlayBackgroundMusic(TableSounds& sounds);
 // The main window goes: whatever plays on the effect channel stops.
-void ShutDownSound(Sound& sound, SoundSwitches& switches);
+void ShutDownSound(TableSounds& sounds);
 
 }  // namespace tandrel

@@ -76,14 +76,15 @@ void Load(SoundSettingsControls& controls, const Form& main, SoundSettingsState&
 }
 
 // Switches a row's sound over, the music with it, and shows the row's new state; the table colour does nothing.
-void Flip(SoundSettingsControls& dialog, SoundSwitches& switches, Sound& sound, const SoundFiles& files, int row) {
+void Flip(SoundSettingsControls& dialog, TableSounds& sounds, int row) {
+    SoundSwitches& switches = sounds.switches;
     switch (row) {
         case kMusicRow:
             switches.MusicOn = !switches.MusicOn;
             if (switches.MusicOn) {
-                PlayBackgroundMusic(sound, switches, files);
+                PlayBackgroundMusic(sounds);
             } else {
-                StopEffect(sound, switches);
+                StopEffect(sounds.port, switches);
             }
             break;
         case kSystemSoundRow:
@@ -99,12 +100,11 @@ void Flip(SoundSettingsControls& dialog, SoundSwitches& switches, Sound& sound, 
     dialog.form.SetPicture(dialog.Command2[row], SwitchPicture(SwitchOfRow(switches, row)));
 }
 
-void Close(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches, Sound& sound,
-           const SoundFiles& files, bool undo) {
+void Close(SoundSettingsControls& dialog, SoundSettingsState& state, TableSounds& sounds, bool undo) {
     dialog.form.Hide();
     if (undo) {
         for (int row = 0; row < kTableColourRow; ++row) {
-            if (state.ToggledSinceOpen[static_cast<std::size_t>(row)]) Flip(dialog, switches, sound, files, row);
+            if (state.ToggledSinceOpen[static_cast<std::size_t>(row)]) Flip(dialog, sounds, row);
         }
     }
     state.ToggledSinceOpen.fill(false);
@@ -126,16 +126,15 @@ void ToggleSoundSettings(SoundSettingsControls& controls, const Form& main, Soun
     dialog.Show();
 }
 
-void SoundSettingsToggleClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
-                              Sound& sound, const SoundFiles& files, int row) {
+void SoundSettingsToggleClick(SoundSettingsControls& dialog, SoundSettingsState& state, TableSounds& sounds, int row) {
     bool& toggled = state.ToggledSinceOpen.at(static_cast<std::size_t>(row));
     toggled = !toggled;
-    Flip(dialog, switches, sound, files, row);
+    Flip(dialog, sounds, row);
 }
 
-void SoundSettingsButtonClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
-                              Sound& sound, const SoundFiles& files, int button) {
-    Close(dialog, state, switches, sound, files, button == kCancelButton);
+void SoundSettingsButtonClick(SoundSettingsControls& dialog, SoundSettingsState& state, TableSounds& sounds,
+                              int button) {
+    Close(dialog, state, sounds, button == kCancelButton);
 }
 
 void UnloadSoundSettings(Form& dialog, SoundSettingsState& state) {

@@ -6,10 +6,9 @@
 
 #include <string_view>
 
-#include "platform/ports/sound.h"
-#include "state/sound_files.h"
 #include "state/sound_settings_state.h"
 #include "state/sound_switches.h"
+#include "state/table_sounds.h"
 #include "view/form.h"
 #include "view/table_controls.h"
 
@@ -35,11 +34,10 @@ inline constexpr int kCancelPicture = 172;
 void ToggleSoundSettings(SoundSettingsControls& dialog, const Form& main, SoundSettingsState& state,
                          const SoundSwitches& switches, std::u16string_view ownVoiceTagA);
 // A click on the toggle (Command2) of row `row`.
-void SoundSettingsToggleClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
-                              Sound& sound, const SoundFiles& files, int row);
+void SoundSettingsToggleClick(SoundSettingsControls& dialog, SoundSettingsState& state, TableSounds& sounds, int row);
 // A click on OK or Cancel (Command1, kOkButton or kCancelButton).
-void SoundSettingsButtonClick(SoundSettingsControls& dialog, SoundSettingsState& state, SoundSwitches& switches,
-                              Sound& sound, const SoundFiles& files, int button);
+void SoundSettingsButtonClick(SoundSettingsControls& dialog, SoundSettingsState& state, TableSounds& sounds,
+                              int button);
 // The dialog goes away entirely; its toggles are forgotten.
 void UnloadSoundSettings(Form& dialog, SoundSettingsState& state);
 

@@ -26,9 +26,6 @@ namespace tandrel {
 
 namespace {
 
-// With the table hidden nobody watches the clock: answer for the player almost at once.
-constexpr std::int16_t kHiddenCountdownDefault = 2;
-
 constexpr char16_t kConnectedLine[] = u"连接服务器成功！";
 constexpr char16_t kWelcomeLead[] = u"欢迎进入";
 constexpr char16_t kStartFailedLine[] = u"启动游戏失败，请检查您的防火墙，并重新在大厅就座后进入游戏！";

@@ -18,6 +18,7 @@
 #include "state/program_host.h"
 #include "state/reconnect_state.h"
 #include "state/table_state.h"
+#include "state/timings.h"
 #include "state/transport.h"
 #include "table/countdowns.h"
 #include "table/resets.h"
@@ -46,10 +47,6 @@ constexpr double kTopMarkCoins = 60000;
 constexpr int kMiddleMark = 1;
 constexpr int kTopMark = 2;
 constexpr char16_t kWomanAvatar = u'w';
-constexpr std::int16_t kShortLeaveCountdown = 10;
-constexpr std::int16_t kLongLeaveCountdown = 12;
-// With the table hidden nobody watches the clock: the next step answers.
-constexpr std::int16_t kHiddenLeaveCountdown = 1;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
