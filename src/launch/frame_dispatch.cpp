@@ -22,8 +22,7 @@ namespace tandrel {
 
 namespace {
 
-void RunHandlerOf(Client& client, const Frame& frame) {
-    Client& c = client;
+void RunHandlerOf(Client& c, const Frame& frame) {
     // Each handler gets the message read once from the frame; the read runs inside RunHandler with the handler.
     switch (TypeOf(frame)) {
         case msg::kDealHand:

@@ -25,8 +25,7 @@ constexpr char16_t kReconnectAttemptLine[] = u"正在重新连接服务器...";
 constexpr char16_t kNetworkLostText[] = u"网络已断开,请退出大厅重新登陆游戏";
 
 void Unload(ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {
-    ReconnectState& r = reconnect;
-    r.Loaded = false;
+    reconnect.Loaded = false;
     reconnectTimers.TimerReconnect->SetEnabled(false);
     reconnectTimers.TimerCount->SetEnabled(false);
 }
@@ -81,11 +80,10 @@ ReconnectTimers::ReconnectTimers(TimerFactory& timers)
 // The first tick comes at once (the countdown starts at 0): the attempts then follow every 3 s.
 void ReconnectTick(ProgramHost& host, ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {
     if (host.Ended()) return;
-    ReconnectState& r = reconnect;
-    --r.Countdown;
-    if (r.Countdown > 0) return;
+    --reconnect.Countdown;
+    if (reconnect.Countdown > 0) return;
     reconnectTimers.TimerReconnect->SetEnabled(false);
-    r.Countdown = 0;
+    reconnect.Countdown = 0;
     reconnectTimers.TimerCount->SetEnabled(true);
 }
 
@@ -93,13 +91,12 @@ void CountTick(ProgramHost& host, TableView& view, TableState& table, ReconnectS
                Timer& TimerDcard, ProxyHandshake& proxy, ReconnectTimers& reconnectTimers,
                const LaunchParameters& launch, Clock& clock, Waits& waits) {
     if (host.Ended()) return;
-    ReconnectState& r = reconnect;
     if (transport.socket.State() == kSocketConnected) {
         Unload(reconnect, reconnectTimers);
-    } else if (r.ReconnectAttempts >= kMaxReconnectAttempts) {
+    } else if (reconnect.ReconnectAttempts >= kMaxReconnectAttempts) {
         GiveUp(host, view, table, reconnect, TimerDcard, reconnectTimers, waits);
     } else if (table.RoundActive) {
-        ++r.ReconnectAttempts;
+        ++reconnect.ReconnectAttempts;
         ReconnectAttempt(view, table, transport, proxy, launch, clock);
     } else {
         Unload(reconnect, reconnectTimers);
@@ -107,11 +104,10 @@ void CountTick(ProgramHost& host, TableView& view, TableState& table, ReconnectS
 }
 
 void StartReconnection(ReconnectState& reconnect, ReconnectTimers& reconnectTimers) {
-    ReconnectState& r = reconnect;
-    if (r.Loaded) return;
-    r.Loaded = true;
-    r.ReconnectAttempts = 0;
-    r.Countdown = 0;
+    if (reconnect.Loaded) return;
+    reconnect.Loaded = true;
+    reconnect.ReconnectAttempts = 0;
+    reconnect.Countdown = 0;
     reconnectTimers.TimerReconnect->SetEnabled(true);
 }
 

@@ -38,27 +38,26 @@ constexpr char kRulesPath[] = "/gameinfo/qorv/index.php";
 
 void ContinueClick(TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
                    Timer& TimerDcard) {
-    TableState& t = table;
-    if (t.ContinueLocked) return;
+    if (table.ContinueLocked) return;
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    t.FirstHandPending = false;
+    table.FirstHandPending = false;
     f.SetPicture(ui.AnNiu[kContinueButton], view.pictureIds.ButtonPicId[kContinuePicture]);
     Item& ready = ui.ok[0];
     f.SetVisible(ready, true);
     f.BringToFront(ready);
-    t.OwnReady = true;
-    t.ContinueCountdownOn = false;
+    table.OwnReady = true;
+    table.ContinueCountdownOn = false;
     f.SetVisible(ui.Time_Img, false);
     f.SetVisible(ui.Number, false);
-    t.ContinueLocked = true;
-    if (!t.TableCleared) {
+    table.ContinueLocked = true;
+    if (!table.TableCleared) {
         ResetTable(view, table, reconnect, TimerDcard);
         ClearHandsAndRings(table, transport);
-        t.TableCleared = true;
+        table.TableCleared = true;
     }
-    if (!t.RoundActive) {
-        Frame frame = ReadyFrame(t.Seats[0].SeatBit);
+    if (!table.RoundActive) {
+        Frame frame = ReadyFrame(table.Seats[0].SeatBit);
         QueueFrame(transport.out, frame);
     }
     view.ui.suanfen.form.Hide();

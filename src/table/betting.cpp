@@ -55,10 +55,9 @@ void KnobMoved(TableView& view, TableState& table) {
     } else if (knob.left > rightmost) {
         f.Move(knob, rightmost, knob.top);
     }
-    const TableState& t = table;
     const double travel = bar.width - knob.width;
     const double share = travel > 0 ? (knob.left - bar.left) / travel : 0;
-    ShowBetAmount(view, BetForKnobPlace(share, t.MinBet, t.MaxBet));
+    ShowBetAmount(view, BetForKnobPlace(share, table.MinBet, table.MaxBet));
 }
 
 }  // namespace
@@ -95,18 +94,17 @@ void KnobMouseUp(BetState& bet) { bet.Dragging = false; }
 void SendCoinClick(TableView& view, TableState& table, Transport& transport, TableSounds& sounds) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    TableState& t = table;
     const std::u16string& caption = ui.Cash_other[0].caption;
     const double amount = NumericValue(caption);
     if (amount == 0) {
         if (caption.empty()) ShowPrompt(view, kAlreadyBet);
         return;
     }
-    t.ActionSent = true;
+    table.ActionSent = true;
     Item& ownBet = ui.Lblyazhushu;
     f.SetCaption(ownBet, NumberText(amount));
     FitLabelToCaption(f, ownBet);
-    Frame bet = BetFrame(t.Seats[0].SeatBit, amount);
+    Frame bet = BetFrame(table.Seats[0].SeatBit, amount);
     QueueFrame(transport.out, bet);
 
     Item& note = ui.wait_img;

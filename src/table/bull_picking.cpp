@@ -98,14 +98,13 @@ void EndPick(TableView& view, TableState& table) {
 
 void OwnCardMouseDown(TableView& view, TableState& table, PickState& pick, Transport& transport, TableSounds& sounds,
                       int pictureIndex, int button) {
-    TableState& t = table;
     if (button == kRightButton) {
-        if (t.BullPickOpen && t.ActionOpen && t.SessionLive) ShowHand(view, table, pick, transport, sounds);
+        if (table.BullPickOpen && table.ActionOpen && table.SessionLive) ShowHand(view, table, pick, transport, sounds);
         return;
     }
     if (button != kLeftButton) return;
     for (int j = 0; j < OwnCardCount(table); ++j) {
-        if (t.Seats[0].Cards[j].ImageSlot != pictureIndex) continue;
+        if (table.Seats[0].Cards[j].ImageSlot != pictureIndex) continue;
         view.MainForm.SetVisible(view.ui.main.img_paiType[0], false);
         const bool raise = !IsRaised(view, table, j);
         SetRaised(view, table, j, raise);
@@ -116,13 +115,12 @@ void OwnCardMouseDown(TableView& view, TableState& table, PickState& pick, Trans
 
 void OperationClick(TableView& view, TableState& table, PickState& pick, Transport& transport, TableSounds& sounds,
                     int index) {
-    TableState& t = table;
-    if (!t.SessionLive || !t.ActionOpen || index < 0 || index >= kChoiceButtonCount) return;
+    if (!table.SessionLive || !table.ActionOpen || index < 0 || index >= kChoiceButtonCount) return;
     HidePrompt(view);
     switch (index) {
         case kDeclineBankerButton:
         case kCallBankerButton: {
-            Frame choice = BankerChoiceFrame(t.Seats[0].SeatBit, static_cast<std::uint8_t>(index));
+            Frame choice = BankerChoiceFrame(table.Seats[0].SeatBit, static_cast<std::uint8_t>(index));
             QueueFrame(transport.out, choice);
             if (index == kDeclineBankerButton) {
                 PlayTableSound(sounds, TableSound::BankerDeclined);
@@ -130,7 +128,7 @@ void OperationClick(TableView& view, TableState& table, PickState& pick, Transpo
             break;
         }
         case kShowHandButton:
-            t.BullPickOpen = false;
+            table.BullPickOpen = false;
             ShowHand(view, table, pick, transport, sounds);
             return;
         case kHintButton:
@@ -139,10 +137,10 @@ void OperationClick(TableView& view, TableState& table, PickState& pick, Transpo
             PlayTableSound(sounds, TableSound::HintAsked);
             return;
     }
-    t.ActionSent = true;
-    t.ActionOpen = false;
-    t.Countdown = t.CountdownDefault;
-    t.TurnCountdownOn = false;
+    table.ActionSent = true;
+    table.ActionOpen = false;
+    table.Countdown = table.CountdownDefault;
+    table.TurnCountdownOn = false;
     HideClock(view);
     for (int k = 0; k < kChoiceButtonCount; ++k) {
         Item& button = view.ui.main.Operation[k];
@@ -154,7 +152,6 @@ void OperationClick(TableView& view, TableState& table, PickState& pick, Transpo
 }
 
 void ShowHand(TableView& view, TableState& table, PickState& pick, Transport& transport, TableSounds& sounds) {
-    TableState& t = table;
     HidePrompt(view);
     CardFlags raised{};
     int count = 0;
@@ -163,8 +160,8 @@ void ShowHand(TableView& view, TableState& table, PickState& pick, Transport& tr
         if (raised[j]) ++count;
     }
     AnalyseOwnHand(table, pick);
-    if (t.HandCategory == kNothingFormed) {
-        t.ActionSent = true;
+    if (table.HandCategory == kNothingFormed) {
+        table.ActionSent = true;
         if (!view.MainForm.minimized) {
             PlayTableSound(sounds, TableSound::NoBullShown);
         }
@@ -172,12 +169,12 @@ void ShowHand(TableView& view, TableState& table, PickState& pick, Transport& tr
         EndPick(view, table);
         return;
     }
-    if (t.Countdown > 0) {
-        if (t.HandCategory == kBullFormed && count != 3) {
+    if (table.Countdown > 0) {
+        if (table.HandCategory == kBullFormed && count != 3) {
             ShowPrompt(view, kPickBull);
             return;
         }
-        if (t.HandCategory == kBombFormed && count != 4) {
+        if (table.HandCategory == kBombFormed && count != 4) {
             ShowPrompt(view, kPickBomb);
             return;
         }
@@ -188,13 +185,13 @@ void ShowHand(TableView& view, TableState& table, PickState& pick, Transport& tr
         EndPick(view, table);
         return;
     }
-    t.BullPickOpen = false;
-    t.Countdown = t.CountdownDefault;
-    t.TurnCountdownOn = false;
+    table.BullPickOpen = false;
+    table.Countdown = table.CountdownDefault;
+    table.TurnCountdownOn = false;
     HideClock(view);
     HideChoices(view);
     if (SendShownHand(table, transport, value, raised)) {
-        t.ActionOpen = false;
+        table.ActionOpen = false;
         HidePrompt(view);
     }
 }

@@ -46,10 +46,9 @@ void ShowClockInFront(TableView& view) {
 
 // Counts down one second; false when the countdown had already reached 0.
 bool CountOneSecond(TableView& view, TableState& table) {
-    TableState& t = table;
-    if (t.Countdown <= 0) return false;
-    --t.Countdown;
-    ShowSeconds(view, t.Countdown, t.Countdown < kHurrySeconds ? kCountdownRed : kCountdownGreen);
+    if (table.Countdown <= 0) return false;
+    --table.Countdown;
+    ShowSeconds(view, table.Countdown, table.Countdown < kHurrySeconds ? kCountdownRed : kCountdownGreen);
     return true;
 }
 
@@ -61,15 +60,14 @@ void PlaceClock(TableView& view, double left, double top) {
 }
 
 void StartTurnCountdown(TableView& view, TableState& table, int position, std::int16_t seconds) {
-    TableState& t = table;
-    t.TurnCountdownOn = true;
-    t.Countdown = t.HiddenMode && t.MustAct ? 0 : seconds;
+    table.TurnCountdownOn = true;
+    table.Countdown = table.HiddenMode && table.MustAct ? 0 : seconds;
     const double clockWidth = view.ui.main.Time_Img.width;
     const double tableWidth = kTableWidth * view.ScaleX;
     const double left[kPositions] = {(tableWidth - clockWidth) / 2, clockWidth, (tableWidth - clockWidth) / 2,
                                      tableWidth - 2 * clockWidth};
     PlaceClock(view, left[position], kClockTop[position] * view.ScaleY);
-    ShowSeconds(view, t.Countdown, kCountdownGreen);
+    ShowSeconds(view, table.Countdown, kCountdownGreen);
     ShowClockInFront(view);
 }
 
@@ -92,8 +90,7 @@ void TurnCountdownStep(TableView& view, TableState& table, PickState& pick, Tran
         }
         return;
     }
-    TableState& t = table;
-    if (t.MustAct) {
+    if (table.MustAct) {
         // Time is up: whatever the player was asked stands as it is on the table.
         if (view.ui.main.Operation[kDeclineBankerButton].visible)
             OperationClick(view, table, pick, transport, sounds, kDeclineBankerButton);
@@ -101,29 +98,28 @@ void TurnCountdownStep(TableView& view, TableState& table, PickState& pick, Tran
         if (view.ui.main.Operation[kShowHandButton].visible)
             OperationClick(view, table, pick, transport, sounds, kShowHandButton);
     }
-    t.ActionOpen = false;
+    table.ActionOpen = false;
     StopCountdownDisplay(view);
-    t.Countdown = t.CountdownDefault;
-    t.TurnCountdownOn = false;
+    table.Countdown = table.CountdownDefault;
+    table.TurnCountdownOn = false;
 }
 
 void ContinueCountdownStep(TableView& view, TableState& table, ReconnectState& reconnect, Transport& transport,
                            Timer& TimerDcard) {
     if (CountOneSecond(view, table)) return;
-    TableState& t = table;
     Item& continueButton = view.ui.main.AnNiu[kContinueButton];
     StopCountdownDisplay(view);
-    if (!t.TableCleared) {
+    if (!table.TableCleared) {
         view.MainForm.SetPicture(continueButton, view.pictureIds.ButtonPicId[kContinuePicture]);
-        t.ContinueLocked = true;
+        table.ContinueLocked = true;
         ResetTable(view, table, reconnect, TimerDcard);
         ClearHandsAndRings(table, transport);
-        t.TableCleared = true;
+        table.TableCleared = true;
     }
     view.MainForm.SetEnabled(continueButton, false);
-    Frame ready = ReadyFrame(t.Seats[0].SeatBit);
+    Frame ready = ReadyFrame(table.Seats[0].SeatBit);
     QueueFrame(transport.out, ready);
-    t.ContinueCountdownOn = false;
+    table.ContinueCountdownOn = false;
 }
 
 }  // namespace tandrel

@@ -44,21 +44,20 @@ void TryStep(Step&& step) {
 
 void LoginAccepted(ProgramHost& host, TableView& view, TableState& table, const OperatorSettings& settings,
                    WebPaneFactory& webPanes, const login_answer::Message& message) {
-    TableState& t = table;
-    t.SessionLive = true;
+    table.SessionLive = true;
     TryStep([&] { host.NotifyLobby(lobbymsg::kClear); });
     TryStep([&] {
         ShowSystemLine(view, 0, kConnectedLine);
         ShowSystemLine(view, 1, {kWelcomeLead, settings.WelcomeAddressA, u"  ", settings.WelcomeAddressB});
     });
-    t.LoggedIn = true;
-    t.CountdownDefault = t.HiddenMode ? kHiddenCountdownDefault : message.countdownDefault;
+    table.LoggedIn = true;
+    table.CountdownDefault = table.HiddenMode ? kHiddenCountdownDefault : message.countdownDefault;
     TryStep([&] {
-        DecodeByteText(message.webPage, t.WebPageUrl);
-        MakePageAddress(t.WebPageUrl);
+        DecodeByteText(message.webPage, table.WebPageUrl);
+        MakePageAddress(table.WebPageUrl);
     });
     TryStep([&] {
-        if (!t.WebPageUrl.empty()) ShowFirstWebPane(view, table, webPanes);
+        if (!table.WebPageUrl.empty()) ShowFirstWebPane(view, table, webPanes);
     });
 }
 

@@ -50,24 +50,23 @@ void ClearCardSlots(TableState& t, int slots) {
 void ResetTable(TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    TableState& t = table;
     for (int p = 0; p < kPositions; ++p) {
         Item& bet = view.ui.main.Cash_other[p];
         f.SetCaption(bet, u"");
         f.SetVisible(bet, false);
     }
     f.SetCaption(ui.Lblyazhushu, u"");
-    t.OwnBet = 0;
+    table.OwnBet = 0;
     view.ui.Talk.form.Hide();
     for (int p = 0; p < kPositions; ++p) f.SetPicture(ui.img_paiType[p], 0);
     Hide(f, view.ui.main.img_dizhu);
     view.ui.ChuPai.form.Hide();
 
     for (int p = 0; p < kPositions; ++p) {
-        t.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, view.ScaleX);
-        t.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, view.ScaleY);
+        table.Seats[p].CardHomeX = Scaled(kCardHomes[p].x, view.ScaleX);
+        table.Seats[p].CardHomeY = Scaled(kCardHomes[p].y, view.ScaleY);
     }
-    t.CardBaseTop = Scaled(kCardBaseTop, view.ScaleY);
+    table.CardBaseTop = Scaled(kCardBaseTop, view.ScaleY);
     // A deal still playing (the player left the table during it) would fly its cards back onto the cleared table
     // and turn the own hand up there.
     TimerDcard.SetEnabled(false);
@@ -81,7 +80,7 @@ void ResetTable(TableView& view, TableState& table, ReconnectState& reconnect, T
     Hide(f, view.ui.main.Time_Img);
     Hide(f, view.ui.main.Number);
     for (int p = 0; p < kPositions; ++p) Hide(f, view.ui.main.imgQzkuang[p]);
-    t.HandCategory = 0;
+    table.HandCategory = 0;
     Hide(f, view.ui.main.imgAllCards);
     reconnect.ReconnectAttempts = 0;
     reconnect.Countdown = 0;
@@ -106,22 +105,21 @@ void ClearHandsAndRings(TableState& table, Transport& transport) {
 void DropTable(TableView& view, TableState& table, Transport& transport, Waits& waits) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    TableState& t = table;
     transport.TimerBong->SetEnabled(false);
-    t.ContinueLocked = false;
+    table.ContinueLocked = false;
     // The other chairs empty, but their captions keep the last names and coins on show.
     for (int q = 1; q < kPositions; ++q) {
         Hide(f, view.ui.main.ok[q]);
         f.SetPicture(ui.Tou[q], 0);
         ClearSystemLine(view, 0);
-        t.Seats[q].AccountName.clear();
-        t.Players[q] = PlayerInfo{};
+        table.Seats[q].AccountName.clear();
+        table.Players[q] = PlayerInfo{};
     }
     transport.socket.Close();
     waits.SleepSeconds(kDropBlockSeconds);
-    t.GamesPlayed = 0;
+    table.GamesPlayed = 0;
     ResetRings(transport.net);
-    t.SeatedCount = 0;
+    table.SeatedCount = 0;
     OpenMessageWindow(view);
 }
 

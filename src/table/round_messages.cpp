@@ -116,24 +116,23 @@ void StartRound(ProgramHost& host, TableView& view, TableState& table, Reconnect
                 Timer& TimerShuffle, std::uint32_t roundTag) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    TableState& t = table;
     ResetTable(view, table, reconnect, TimerDcard);
-    t.ContinueLocked = true;
+    table.ContinueLocked = true;
     HideReadyMarks(f, view.ui.main);
     Form& result = view.ui.suanfen.form;
     for (int i = 0; i < kResultNames; ++i) {
         Item& name = view.ui.suanfen.sf[i];
-        result.SetCaption(name, t.Players[i].NickName);
+        result.SetCaption(name, table.Players[i].NickName);
         result.SetVisible(name, true);
     }
-    t.RoundActive = true;
-    if (f.minimized && !t.HiddenMode) {
+    table.RoundActive = true;
+    if (f.minimized && !table.HiddenMode) {
         f.BringUp();
         host.MinimiseLobby();
         if (host.Ended()) return;
     }
-    t.RoundTag = roundTag;
-    t.RoundStarted = true;
+    table.RoundTag = roundTag;
+    table.RoundStarted = true;
     if (TimerShuffle.Enabled() || ui.LblShuffle.visible) HideSeatChangeBanner(view, TimerShuffle);
 }
 
@@ -201,17 +200,16 @@ void ShowBankerMark(TableView& view, int position) {
 
 void BankerCall(ProgramHost& host, TableView& view, TableState& table, PickState& pick, ReconnectState& reconnect,
                 Timer& TimerDcard, Timer& TimerShuffle, const banker_call::Message& message) {
-    TableState& t = table;
     const int p = PositionOf(table, message.seat);
     if (message.step == banker_call::kName) {
         // A countdown still running keeps stepping unseen until it expires or the next step restarts it.
         ShowBankerMark(view, p);
-        t.BankerPos = static_cast<std::int16_t>(p);
+        table.BankerPos = static_cast<std::int16_t>(p);
         StopCountdownDisplay(view);
         return;
     }
     if (message.step != banker_call::kAsk) return;
-    const bool roundStarts = !t.RoundActive;
+    const bool roundStarts = !table.RoundActive;
     if (roundStarts) {
         StartRound(host, view, table, reconnect, TimerDcard, TimerShuffle, message.roundTag);
         if (host.Ended()) return;
@@ -220,9 +218,9 @@ void BankerCall(ProgramHost& host, TableView& view, TableState& table, PickState
     if (p == 0) {
         OfferChoice(view, pick, kDecline, false);
         OfferChoice(view, pick, kCallBanker, false);
-        t.MustAct = true;
-        t.ActionSent = false;
-        t.ActionOpen = true;
+        table.MustAct = true;
+        table.ActionSent = false;
+        table.ActionOpen = true;
     }
     StartTurnCountdown(view, table, p, kBankerCallSeconds);
 }
@@ -230,24 +228,23 @@ void BankerCall(ProgramHost& host, TableView& view, TableState& table, PickState
 void BettingOpen(TableView& view, TableState& table, const betting_open::Message& message) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    TableState& t = table;
-    t.MaxBet = std::max(ClampedTo32(message.maxBet), 1);
-    t.MinBet = std::max(ClampedTo32(message.minBet), 1);
+    table.MaxBet = std::max(ClampedTo32(message.maxBet), 1);
+    table.MinBet = std::max(ClampedTo32(message.minBet), 1);
     if (message.ownBanker) {
         // The own seat is the banker and bets nothing.
-        t.MustAct = false;
+        table.MustAct = false;
         f.SetEnabled(ui.sendcoin, false);
         ShowWaitingNote(view);
     } else {
-        t.MustAct = true;
+        table.MustAct = true;
         CallPlayerBack(view, table);
         Item& bar = ui.zhutiao_img;
         Item& most = ui.Lab_max;
         Item& least = ui.Lab_min;
-        ShowNumber(f, most, t.MaxBet);
-        ShowNumber(f, least, t.MinBet);
+        ShowNumber(f, most, table.MaxBet);
+        ShowNumber(f, least, table.MinBet);
         // The bet box starts at the smallest bet.
-        ShowBetAmount(view, t.MinBet);
+        ShowBetAmount(view, table.MinBet);
         const double gap = kLimitGap * view.ScaleX;
         f.Move(most, bar.left + bar.width + gap, bar.top + (bar.height - most.height) / 2);
         f.Move(least, bar.left - gap - least.width, bar.top + (bar.height - least.height) / 2);
@@ -280,25 +277,24 @@ void DealHand(ProgramHost& host, TableView& view, TableState& table, DealState& 
               Transport& transport, Timer& TimerDcard, Waits& waits, const deal_hand::Message& message) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    TableState& t = table;
-    t.Countdown = t.CountdownDefault;
-    t.TurnCountdownOn = false;
+    table.Countdown = table.CountdownDefault;
+    table.TurnCountdownOn = false;
     StopCountdownDisplay(view);
     f.SetVisible(view.ui.main.wait_img, false);
 
     pick.HintCards = {-1, -1, -1};
-    t.FirstHandPending = false;
+    table.FirstHandPending = false;
     SetPictureFromResource(f, ui.AnNiu[kContinueButton], view.pictureIds.ButtonPicId[kContinuePicture], "GIF");
 
     transport.TimerKeepAlive->SetEnabled(false);
     if (view.frmExit.visible) view.frmExit.Hide();
 
-    t.ContinueCountdownOn = false;
+    table.ContinueCountdownOn = false;
     HideReadyMarks(f, view.ui.main);
-    t.RoundActive = true;
+    table.RoundActive = true;
 
-    StoreCards(t.Seats[0], message.cards);
-    t.Seats[0].CardCount = kHandCards;
+    StoreCards(table.Seats[0], message.cards);
+    table.Seats[0].CardCount = kHandCards;
 
     deal.DealStep = 1;
     waits.WaitEvents(0);
@@ -307,31 +303,30 @@ void DealHand(ProgramHost& host, TableView& view, TableState& table, DealState& 
     if (host.Ended()) return;
     waits.WaitEvents(0);
     if (host.Ended()) return;
-    t.CaptureCardHomes = true;
+    table.CaptureCardHomes = true;
 
     OfferChoice(view, pick, kHint, true);
     OfferChoice(view, pick, kShow, true);
-    t.MustAct = true;
-    t.ActionSent = false;
-    t.ActionOpen = true;
-    t.BullPickOpen = true;
+    table.MustAct = true;
+    table.ActionSent = false;
+    table.ActionOpen = true;
+    table.BullPickOpen = true;
     CallPlayerBack(view, table);
     StartCentredCountdown(view, table);
 }
 
 void HandShown(ProgramHost& host, TableView& view, TableState& table, DealState& deal, TableSounds& sounds,
                Timer& TimerDcard, Waits& waits, const hand_shown::Message& message) {
-    TableState& t = table;
     const int p = PositionOf(table, message.seat);
     FinishDeal(host, view, table, deal, TimerDcard, waits);
     if (host.Ended()) return;
-    if (t.CaptureCardHomes) CaptureCardHomes(view, table);
-    StoreCards(t.Seats[p], message.cards);
+    if (table.CaptureCardHomes) CaptureCardHomes(view, table);
+    StoreCards(table.Seats[p], message.cards);
     const std::int16_t handType = message.handType;
-    t.ShownHand.fill(ShownHandRecord{});
+    table.ShownHand.fill(ShownHandRecord{});
     RevealHand(host, view, table, waits, p);
     if (host.Ended()) return;
-    ShownHandRecord& shown = t.ShownHand[p];
+    ShownHandRecord& shown = table.ShownHand[p];
     shown.Grouped = GroupingOf(handType);
     shown.HandType = handType;
     ArrangeHandGroups(view, table, shown.Grouped, p);

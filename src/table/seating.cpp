@@ -154,15 +154,14 @@ void ShowLeaveLine(TableView& view, Clock& clock, std::u16string_view nickName) 
 
 // A player left a started round: the round is over, and the others get a short while to continue.
 void EndRoundAfterLeave(TableView& view, TableState& table, const LaunchParameters& launch, bool shortWait) {
-    TableState& t = table;
-    t.RoundStarted = false;
-    t.ContinueLocked = false;
-    t.RoundActive = false;
-    t.OwnReady = false;
-    t.TableCleared = false;
+    table.RoundStarted = false;
+    table.ContinueLocked = false;
+    table.RoundActive = false;
+    table.OwnReady = false;
+    table.TableCleared = false;
     if (launch.Spectator) return;
     std::int16_t seconds = shortWait ? kShortLeaveCountdown : kLongLeaveCountdown;
-    if (t.HiddenMode) seconds = kHiddenLeaveCountdown;
+    if (table.HiddenMode) seconds = kHiddenLeaveCountdown;
     StartContinueCountdown(view, table, seconds);
     view.ui.main.Number.foreColor = kBlack;
     view.MainForm.Touch();
@@ -182,29 +181,28 @@ void CentreOverTable(const Form& main, Form& window) {
 void DropOwnSeat(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Waits& waits,
                  std::uint8_t roomChangeSeats) {
     Form& f = view.MainForm;
-    TableState& t = table;
     Form& result = view.ui.suanfen.form;
     CentreOverTable(f, result);
     result.Show();
-    const bool toOtherRoom = (roomChangeSeats & t.Seats[0].SeatBit) != 0;
+    const bool toOtherRoom = (roomChangeSeats & table.Seats[0].SeatBit) != 0;
     MessageWindowText(view).assign(toOtherRoom ? kChangeRoomNote : kAllowanceNote);
     view.frmOtherExit.Touch();
     if (!f.minimized) OpenMessageWindow(view);
 
     Form& board = HistoryBoard(view);
     for (int q = 1; q < kPositions; ++q) {
-        if (t.Seats[q].AccountName.empty()) continue;
+        if (table.Seats[q].AccountName.empty()) continue;
         EmptyChairControls(f, view.ui.main, q);
         ClearSystemLine(view, 0);
-        ForgetPlayer(t, q);
+        ForgetPlayer(table, q);
         board.SetPicture(view.ui.Hero.Tou[q], 0);
         board.SetCaption(view.ui.Hero.ID[q], u"");
     }
     transport.TimerKeepAlive->SetEnabled(false);
-    t.ContinueCountdownOn = false;
+    table.ContinueCountdownOn = false;
     transport.pump.WatchConnection = false;
-    t.RoundActive = false;
-    t.TableCleared = false;
+    table.RoundActive = false;
+    table.TableCleared = false;
     // The drop closes the connection, so the leave frame stays unsent.
     DropTable(view, table, transport, waits);
     host.LeaveTable();
@@ -215,16 +213,15 @@ void PlayersOutOfCoins(ProgramHost& host, TableView& view, TableState& table, Tr
                        const seat_status::Message& message) {
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
-    TableState& t = table;
     f.SetVisible(ui.LblShuffle, false);
     f.SetVisible(ui.ImgShuffle, false);
     HideWebPage(view);
     for (int mask = 1; mask <= kSeatBits; mask *= 2) {
         if ((message.seats & mask) == 0) continue;
-        const int p = ScreenPosition(static_cast<std::uint8_t>(mask), t.Seats[0].SeatBit);
-        ShowSystemLine(view, 0, {kOutOfCoinsLead, t.Players[p].NickName, kOutOfCoinsTail});
-        t.TableCleared = false;
-        t.RoundActive = false;
+        const int p = ScreenPosition(static_cast<std::uint8_t>(mask), table.Seats[0].SeatBit);
+        ShowSystemLine(view, 0, {kOutOfCoinsLead, table.Players[p].NickName, kOutOfCoinsTail});
+        table.TableCleared = false;
+        table.RoundActive = false;
         if (p == 0) {
             DropOwnSeat(host, view, table, transport, waits, message.roomChangeSeats);
             if (host.Ended()) return;
@@ -237,27 +234,26 @@ void PlayersOutOfCoins(ProgramHost& host, TableView& view, TableState& table, Tr
 
 void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectState& reconnect, Timer& TimerDcard,
               Timer& TimerShuffle, GbkCodec& gbk, const seat_info::Message& message) {
-    TableState& t = table;
     Form& f = view.MainForm;
     MainFormControls& ui = view.ui.main;
     StopSeatChangeBanner(view, TimerShuffle);
     const FrameName name = NameOf(message.account);
-    SeatRecord& own = t.Seats[0];
+    SeatRecord& own = table.Seats[0];
     if (own.SeatBit == 0) own.SeatBit = message.seat & kSeatBits;
     const std::uint8_t seatByte = message.playerSeat;
     const int p = ScreenPosition(seatByte, own.SeatBit);
-    if (p == 0) t.ContinueLocked = false;
+    if (p == 0) table.ContinueLocked = false;
     for (int q = 0; q < kPositions; ++q) {
         if (ShowsPlayer(view, table, q, name.View())) return;
     }
 
-    if (t.SeatedCount++ == kPositions - 1) {
+    if (table.SeatedCount++ == kPositions - 1) {
         BringTableUp(host, view);
         if (host.Ended()) return;
     }
-    t.Seats[p].AccountName.assign(name.View());
-    if (p != 0) t.Seats[p].SeatBit = seatByte & kSeatBits;
-    PlayerInfo& player = t.Players[p];
+    table.Seats[p].AccountName.assign(name.View());
+    if (p != 0) table.Seats[p].SeatBit = seatByte & kSeatBits;
+    PlayerInfo& player = table.Players[p];
     FillProfile(gbk, player, message);
 
     const int readyEntry = ReadyMarkEntry(player.Coins);
@@ -275,10 +271,10 @@ void SeatInfo(ProgramHost& host, TableView& view, TableState& table, ReconnectSt
     Form& board = HistoryBoard(view);
     board.SetCaption(view.ui.Hero.ID[p], player.NickName);
     SetPictureFromResource(board, view.ui.Hero.Tou[p], face, kGif);
-    t.RoundRoster[p].Name = player.NickName;
-    t.RoundRoster[p].AvatarIndex.assign(NumberTextBuffer(avatar).View());
+    table.RoundRoster[p].Name = player.NickName;
+    table.RoundRoster[p].AvatarIndex.assign(NumberTextBuffer(avatar).View());
 
-    if (t.SeatedCount == kPositions && !t.TableCleared) {
+    if (table.SeatedCount == kPositions && !table.TableCleared) {
         ClearTableForNextRound(view, table, reconnect, TimerDcard);
         ShowSystemLine(view, 0, kStartSoonLine);
     }
@@ -307,29 +303,28 @@ void PlayerReady(TableView& view, TableState& table, ReconnectState& reconnect, 
 void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport& transport, Timer& TimerShuffle,
                 const LaunchParameters& launch, Clock& clock, MessageBox& messageBox,
                 const player_left::Message& message) {
-    TableState& t = table;
     // A leave that names no one cannot be told apart from damage: it is dropped as a whole.
     const std::optional<FrameName> leaving = LeavingName(message);
     if (!leaving) return;
     const FrameName& name = *leaving;
     StopSeatChangeBanner(view, TimerShuffle);
-    if (t.Seats[0].AccountName == name.View()) {
+    if (table.Seats[0].AccountName == name.View()) {
         host.EndProgram();
         return;
     }
     for (int q = 1; q < kPositions; ++q) {
-        if (t.Seats[q].AccountName != name.View()) continue;
-        t.TableCleared = false;
-        --t.SeatedCount;
+        if (table.Seats[q].AccountName != name.View()) continue;
+        table.TableCleared = false;
+        --table.SeatedCount;
         EmptyChairControls(view.MainForm, view.ui.main, q);
-        ShowLeaveLine(view, clock, t.Players[q].NickName);
+        ShowLeaveLine(view, clock, table.Players[q].NickName);
         ClearSystemLine(view, 1);
-        ForgetPlayer(t, q);
+        ForgetPlayer(table, q);
     }
-    if (t.RoundStarted) EndRoundAfterLeave(view, table, launch, message.shortWait);
+    if (table.RoundStarted) EndRoundAfterLeave(view, table, launch, message.shortWait);
     if (!transport.TimerKeepAlive->Enabled()) transport.TimerKeepAlive->SetEnabled(true);
     // The next leave or seat change belongs to the round after this one.
-    t.RoundStarted = true;
+    table.RoundStarted = true;
     if (launch.Spectator) EndSpectating(host, view, messageBox);
 }
 

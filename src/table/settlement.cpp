@@ -138,13 +138,12 @@ void ShowResultWindow(TableView& view, TableState& table) {
 }
 
 void OfferContinue(TableView& view, TableState& table) {
-    TableState& t = table;
     TryStep([&] { ShowSystemLine(view, 0, kContinueLine); });
-    t.ContinueLocked = false;
+    table.ContinueLocked = false;
     TryStep([&] { view.MainForm.SetEnabled(view.ui.main.AnNiu[kContinueButton], true); });
-    t.RoundActive = false;
-    t.OwnReady = false;
-    t.TableCleared = false;
+    table.RoundActive = false;
+    table.OwnReady = false;
+    table.TableCleared = false;
     TryStep([&] { ShowSystemLine(view, 1, kStartSoonLine); });
 }
 
@@ -158,33 +157,32 @@ std::u16string PadRight(std::u16string_view text, std::size_t length) {
 
 void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const LaunchParameters& launch, GbkCodec& gbk,
                  Desktop& desktop, const round_result::Message& message) {
-    TableState& t = table;
     TryStep([&] { StopCountdownDisplay(view); });
-    t.TurnCountdownOn = false;
+    table.TurnCountdownOn = false;
 
     // The windows the round is written into wear their look before the first line goes in.
     TryStep([&] { LoadResultWindow(view); });
     TryStep([&] { LoadHistoryBoard(view); });
     SettleEntries(view, table, sounds, message);
-    ++t.GamesPlayed;
+    ++table.GamesPlayed;
     TryStep([&] {
         Form& board = view.ui.Hero.form;
-        board.AddEntry(view.ui.Hero.Num, PadRight(NumberText(t.GamesPlayed), kRoundColumn));
+        board.AddEntry(view.ui.Hero.Num, PadRight(NumberText(table.GamesPlayed), kRoundColumn));
     });
     TryStep([&] { ShowResultWindow(view, table); });
     OfferContinue(view, table);
     if (!launch.Spectator) {
         // Twenty seconds, although the line says fifteen.
-        t.ContinueCountdownOn = true;
-        t.Countdown = kContinueSeconds;
+        table.ContinueCountdownOn = true;
+        table.Countdown = kContinueSeconds;
         TryStep([&] {
             PlaceClock(view, kClockLeft * view.ScaleX, kClockTop * view.ScaleY);
             StartContinueCountdown(view, table, kContinueSeconds);
         });
     }
-    TryStep([&] { WriteRoundRecord(view, table, gbk, desktop, t.GamesPlayed); });
+    TryStep([&] { WriteRoundRecord(view, table, gbk, desktop, table.GamesPlayed); });
 
-    t.SeatedCount = 0;
+    table.SeatedCount = 0;
 }
 
 }  // namespace tandrel
