@@ -7,6 +7,7 @@
 
 #include "client_usage.h"
 #include "launch/client.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/launch_arguments.h"
 #include "platform/qt/page_view_module.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         tandrel::Platform{clock, timers, waits, socket, lobby, messageBox, desktop, sound, webPanes});
     shell = std::make_unique<tandrel::Shell>(client->model, *client);
     desktop.SetBeforeEnd([&lobby] { lobby.StopListening(); });
+    // Taken from here on: a signal before the first event loop waits in the pipe until start-up runs one.
+    tandrel::EndSignals endSignals([&client](int) { client->OnEndSignal(); });
 
     client->Start();
     if (client->Ended()) return 0;

@@ -120,6 +120,8 @@ std::int32_t Client::OnWindowMessage(const WindowMessage& message) {
     return WindowProcedure(*this, message);
 }
 
+void Client::OnEndSignal() { SessionEnding(*this); }
+
 void Client::EndProgram() { tandrel::EndProgram(*this); }
 
 void Client::AbandonTable() { tandrel::AbandonTable(*this); }

@@ -51,6 +51,8 @@ public:
     void OnDataArrived(std::size_t available) override;
     void OnClosed() override;
     std::int32_t OnWindowMessage(const WindowMessage& message);
+    // SIGTERM, SIGINT or SIGHUP, taken by the event loop.
+    void OnEndSignal();
 
     // What the layers below ask of the program.
     void EndProgram() override;
@@ -102,6 +104,8 @@ public:
 
     // Set once the program was told to end; every handler returns at once after it.
     bool EndRequested = false;
+    // Set by the first end signal: the table is being left, and another signal ends at once.
+    bool EndSignalled = false;
 };
 
 }  // namespace tandrel

@@ -151,4 +151,19 @@ void UnloadMainWindow(Client& c) {
     EndProgram(c);
 }
 
+void SessionEnding(Client& c) {
+    if (c.Ended()) return;
+    // A second signal while the table is being left (a server that holds the frame up, a user who presses Ctrl-C
+    // twice) ends at once.
+    if (c.EndSignalled) {
+        EndProgram(c);
+        return;
+    }
+    c.EndSignalled = true;
+    ExitConfirmed(c);
+    if (c.Ended()) return;
+    // Unlike the dialog, the program does not wait in the lobby for a player who is logging out.
+    UnloadMainWindow(c);
+}
+
 }  // namespace tandrel

@@ -21,4 +21,7 @@ void MessageWindowCancel(Client& client);  // imgCancel
 
 void UnloadMainWindow(Client& client);
 
+// The desktop session ends (or Ctrl-C in a terminal): leave as the exit dialog's confirm does, then end.
+void SessionEnding(Client& client);
+
 }  // namespace tandrel

@@ -52,7 +52,7 @@ const LoggedFrame* Find(const std::vector<LoggedFrame>& log, bool in, int seat, 
 
 TEST(ChatE2e, ATypedLineReachesTheServerAndABotsPhraseShowsABubble) {
     PrivateDisplay display(1024, 768);
-    if (display.Name().empty()) GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_FALSE(display.Name().empty()) << "the private X server did not come up, or an X tool is missing";
     TempFolder serverFolder("tandrel-live-server");
     TableServerProcess server(serverFolder.Path(), kSeed);
     ASSERT_GT(server.Port(), 0) << server.Diagnostics();

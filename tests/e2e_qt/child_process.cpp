@@ -103,6 +103,21 @@ int ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
     }
 }
 
+int ChildProcess::Terminate(std::chrono::milliseconds grace) {
+    if (pid_ <= 0) return -1;
+    if (exited_) return exitCode_;
+    kill(pid_, SIGTERM);
+    const int status = WaitForExit(grace);
+    if (status >= 0) return status;
+    kill(pid_, SIGKILL);
+    WaitForExit(std::chrono::milliseconds(2000));
+    return -1;
+}
+
+void ChildProcess::Signal(int number) {
+    if (pid_ > 0 && !exited_) kill(pid_, number);
+}
+
 void ChildProcess::Kill() {
     if (pid_ <= 0 || exited_) return;
     kill(pid_, SIGTERM);

@@ -34,6 +34,11 @@ public:
     }
     // Waits for the process to end; its exit code, or -1 when it did not end within the time.
     int WaitForExit(std::chrono::milliseconds timeout);
+    // Ends the process as a desktop session that logs out does: SIGTERM, then SIGKILL when it has not ended within
+    // `grace`. Its exit code when SIGTERM ended it (or when it had ended before), -1 when it had to be killed.
+    int Terminate(std::chrono::milliseconds grace);
+    // Sends `number` and returns at once.
+    void Signal(int number);
     void Kill();
 
 private:

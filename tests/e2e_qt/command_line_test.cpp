@@ -146,6 +146,7 @@ TEST_F(ClientRefusal, ASecondCopyEndsWithFourWhileTheFirstPlaysOn) {
     EXPECT_EQ(second.status, 4) << second.err;
     EXPECT_NE(second.err.find("messagebox: 警告: Tandrel已经运行！"), std::string::npos) << second.err;
     EXPECT_LT(first.WaitForExit(0ms), 0) << "the first copy runs on";
+    EXPECT_EQ(first.Terminate(3s), 0) << first.Errors();
 }
 
 }  // namespace

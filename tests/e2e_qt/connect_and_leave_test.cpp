@@ -97,6 +97,8 @@ TEST(ConnectAndLeave, LogsInKeepsAliveAndLeavesBetweenRoundsAtTheLobbysRequest) 
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back()[3], 16);
     EXPECT_EQ(frames.back()[15], 0);
+    // Back in the lobby, the program still ends cleanly with the session.
+    EXPECT_EQ(client.Terminate(3s), 0) << client.Errors();
 }
 
 TEST(ConnectAndLeave, AnEmptyLaunchLineIsRefusedWithAMessage) {

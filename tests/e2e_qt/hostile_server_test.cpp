@@ -90,6 +90,7 @@ protected:
     void SetUp() override {
         ASSERT_GT(server.Port(), 0);
         ASSERT_TRUE(live.Prepare()) << live.Diagnostics();
+        live.HoldBackLittleFreedMemory();
         ASSERT_TRUE(live.Start(LaunchLine("ann", server.Port()))) << live.Diagnostics();
     }
 

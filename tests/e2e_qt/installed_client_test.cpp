@@ -180,6 +180,7 @@ TEST_F(InstalledClient, PlaysARoundFromAReadOnlyPrefix) {
     const fs::path record = fs::path(state.Path()) / "tandrel" / "info.qz";
     EXPECT_TRUE(WaitUntil([&] { return fs::is_regular_file(record); }, 10s)) << diagnostics();
     EXPECT_EQ((fs::status(record.parent_path()).permissions() & fs::perms::all), fs::perms::owner_all);
+    EXPECT_EQ(client.Terminate(3s), 0) << diagnostics();
 }
 
 }  // namespace

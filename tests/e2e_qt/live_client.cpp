@@ -1,5 +1,7 @@
 #include "live_client.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,6 +28,12 @@ std::string LaunchLine(const std::string& account, int serverPort, const std::op
            LiveClient::kLobbyTitle + "$Cap$$$";
 }
 
+LiveClient::~LiveClient() {
+    if (!Running()) return;
+    const int status = Terminate();
+    EXPECT_EQ(status, 0) << "the program did not end cleanly on SIGTERM\n" << Diagnostics();
+}
+
 bool LiveClient::Prepare() {
     program_ = PlaceProgramCopy(tree_.Path());
     if (program_.empty()) {
@@ -49,10 +57,8 @@ bool LiveClient::Prepare() {
 bool LiveClient::Start(const std::string& launchLine, const std::string& display, LeakCheck leakCheck) {
     std::vector<std::string> environment = Environment();
     environment.push_back("TANDREL_HEADLESS=1");
-    // Under the address sanitizer freed memory is held back for a while; keep that small, so that a test that
-    // watches the program's memory sees memory in use.
     if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
-        environment.push_back(std::string("ASAN_OPTIONS=") + asan + ":quarantine_size_mb=16" +
+        environment.push_back(std::string("ASAN_OPTIONS=") + asan + (smallQuarantine_ ? ":quarantine_size_mb=16" : "") +
                               (leakCheck == LeakCheck::kNone ? ":detect_leaks=0" : ""));
     }
     if (display.empty()) {
@@ -108,6 +114,10 @@ bool LiveClient::RecordHoldsRounds(std::size_t rounds) const {
 }
 
 bool LiveClient::Running() { return client_ && client_->Started() && client_->WaitForExit(0ms) < 0; }
+
+int LiveClient::Terminate(std::chrono::milliseconds grace) { return client_ ? client_->Terminate(grace) : -1; }
+
+std::string LiveClient::LobbyMessages() { return lobby_ ? lobby_->Output() : std::string(); }
 
 std::string LiveClient::Errors() { return client_ ? client_->Errors() : std::string(); }
 

@@ -40,11 +40,21 @@ enum class LeakCheck { kAtExit, kNone };
 
 class LiveClient {
 public:
+    LiveClient() = default;
+    // A program still running at the end of the test is ended with SIGTERM, and anything but exit status 0 fails
+    // the test: the leak scan runs at that end, and a crash while leaving is seen.
+    ~LiveClient();
+    LiveClient(const LiveClient&) = delete;
+    LiveClient& operator=(const LiveClient&) = delete;
+
     // Places the program copy and the lobby's window; false, with Diagnostics() saying why, when that failed.
     bool Prepare();
     // On the offscreen platform, or on the X server `display` names (":N").
     bool Start(const std::string& launchLine, const std::string& display = {},
                LeakCheck leakCheck = LeakCheck::kAtExit);
+    // Before Start: the sanitizer build holds little freed memory back, so that a test that watches the program's
+    // memory sees what is in use.
+    void HoldBackLittleFreedMemory() { smallQuarantine_ = true; }
     // The sections of the record file in the state folder, in file order.
     std::vector<RecordSection> Record() const;
     // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the
@@ -58,8 +68,13 @@ public:
     bool Running();
     // The program's exit status once it ended within `timeout`; negative while it still runs.
     int WaitForExit(std::chrono::milliseconds timeout) { return client_ ? client_->WaitForExit(timeout) : -1; }
+    // Ends the program as a desktop session does (SIGTERM): its exit status, -1 when it did not end within
+    // `grace` and had to be killed.
+    int Terminate(std::chrono::milliseconds grace = std::chrono::seconds(3));
     // What the program wrote on its standard error.
     std::string Errors();
+    // The messages the lobby's window was sent and posted, one line each ("send 274 61728 0").
+    std::string LobbyMessages();
     // Everything a failure message needs: what went wrong in Prepare, the program's and the lobby's output, and
     // the record file.
     std::string Diagnostics();
@@ -74,6 +89,7 @@ private:
     TempFolder state_{"tandrel-live-state"};
     std::string program_;
     std::string problem_;
+    bool smallQuarantine_ = false;
     std::optional<ChildProcess> lobby_;
     std::optional<ChildProcess> client_;
 };

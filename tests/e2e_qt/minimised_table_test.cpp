@@ -60,7 +60,7 @@ bool Shows(const std::string& display, const std::string& window, const char* st
 
 TEST(MinimisedTableE2e, ATableMinimisedByTheWindowManagerComesBackUpWhenTheRoundStarts) {
     const x11_test::PrivateXServer x;
-    if (x.Display().empty()) GTEST_SKIP() << "needs Xvfb";
+    ASSERT_FALSE(x.Display().empty()) << "the private X server did not come up";
     const TempFolder setupFolder("tandrel-wm");
     const std::string setup = setupFolder.Path() + "/twmrc";
     std::ofstream(setup) << kWindowManagerSetup;

@@ -38,7 +38,8 @@ PrivateDisplay::PrivateDisplay(int width, int height) {
         std::vector<std::string>{"-displayfd", "1", "-screen", "0",
                                  std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"});
     if (!server_->Started()) return;
-    if (!WaitUntil([this] { return server_->Output().find('\n') != std::string::npos; }, 10s)) return;
+    // A loaded machine may take a while to start a server; only one that never comes up fails the test.
+    if (!WaitUntil([this] { return server_->Output().find('\n') != std::string::npos; }, 60s)) return;
     const std::string& output = server_->Output();
     name_ = ":" + output.substr(0, output.find('\n'));
 }

@@ -78,6 +78,7 @@ TEST(SecretArguments, TheSessionKeyAndTheProxyPasswordLeaveTheProcessList) {
         EXPECT_NE(shown.find("ann$"), std::string::npos) << shown;
         EXPECT_NE(shown.find("$Wexo山庄$Cap$"), std::string::npos) << shown;
         EXPECT_NE(shown.find(c.proxy ? "$tand$" : "$Room"), std::string::npos) << shown;
+        EXPECT_EQ(client.Terminate(3s), 0) << client.Errors();
     }
 }
 

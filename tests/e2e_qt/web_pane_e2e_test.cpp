@@ -103,7 +103,8 @@ SeatProfile Player(std::uint8_t seat, const std::string& account) {
 class WebPaneE2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (display.Name().empty()) GTEST_SKIP() << "needs Xvfb, import (ImageMagick), xwininfo and xdotool";
+        ASSERT_FALSE(display.Name().empty())
+            << "the private X server did not come up, or import (ImageMagick), xwininfo or xdotool is missing";
         ASSERT_GT(game.Port(), 0);
         ASSERT_GT(pages.Port(), 0);
         ASSERT_TRUE(client.Prepare()) << client.Diagnostics();

@@ -1,96 +1,15 @@
-// The table on a screen of 200 %: every picture is drawn from the double-size set, so a card shows twice as many
-// pixels and its edges stay sharp, while places and clicks stay in the table's own pixels. The suite runs once as it
-// is, where the table is painted into an image of device pixel ratio 2, and once more with QT_SCALE_FACTOR=2, where
-// the real window is grabbed and clicked.
+// The table on a screen of 200 %, painted into an image of device pixel ratio 2: every picture is drawn from the
+// double-size set, so a card shows twice as many pixels and its edges stay sharp. The real window at that density is
+// drawn and clicked by the tests of shell_2x_qt.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QString>
 
-#include "platform/qt/form_surface.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/item_painter.h"
 #include "platform/qt/picture_source.h"
-#include "platform/qt/shell.h"
-#include "table/round_fixture.h"
+#include "shell_qt/double_size_fixture.h"
 
 namespace tandrel {
 namespace {
-
-constexpr int kRatio = 2;
-
-// Where the renders go for a person to look at: TANDREL_TABLE_RENDERS when set, else the working directory.
-QString RenderPath(const char* file) {
-    const QString folder = qEnvironmentVariableIsSet("TANDREL_TABLE_RENDERS")
-                               ? qEnvironmentVariable("TANDREL_TABLE_RENDERS")
-                               : QDir::currentPath();
-    return QDir(folder).filePath(QString::fromLatin1(file));
-}
-
-// The share of the rows with ink in the rect that repeat the row above them exactly. A picture of the plain set
-// blown up to twice its size repeats about every other row: its edges go in steps of two device pixels.
-double RepeatedRows(const QImage& image, const QRect& rect) {
-    const QImage rows = image.copy(rect).convertToFormat(QImage::Format_ARGB32);
-    const auto row = [&rows](int y) {
-        return QByteArray(reinterpret_cast<const char*>(rows.constScanLine(y)), rows.width() * 4);
-    };
-    int inked = 0;
-    int repeated = 0;
-    for (int y = 1; y < rows.height(); ++y) {
-        const QByteArray line = row(y);
-        if (line.count(line.left(4)) * 4 == line.size()) continue;  // one colour across: nothing to step
-        ++inked;
-        if (line == row(y - 1)) ++repeated;
-    }
-    return inked == 0 ? 1.0 : static_cast<double>(repeated) / inked;
-}
-
-class DoubleSizeTableTest : public ::testing::Test {
-protected:
-    DoubleSizeTableTest() {
-        table.GoLive();
-        table.Arrive(DealFrame());
-        table.fake.time.Advance(7000);
-        shell.Sync();
-    }
-
-    // The own card dealt last lies on top of the others, whole.
-    const Item& TopCard() { return table.Ctl("cardImage0", table.Table().Seats[0].Cards[4].ImageSlot); }
-
-    // The card's place in device pixels of a render of the whole window.
-    QRect DeviceRectOf(const Item& card) {
-        const Form& main = table.Main();
-        const QRect logical = PixelRectOf(card).translated(main.surfaceLeft, main.surfaceTop);
-        return QRect(logical.topLeft() * kRatio, logical.size() * kRatio);
-    }
-
-    // The main form painted as its window paints it, into an image of device pixel ratio 2.
-    QImage PaintAtRatio2(PictureSource& pictures) {
-        const Form& main = table.Main();
-        const QSize size(main.width / kTwipsPerPixel, main.height / kTwipsPerPixel);
-        QImage image(size * kRatio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(kRatio);
-        QPainter painter(&image);
-        PaintForm(painter, main, pictures, QRect(QPoint(0, 0), size));
-        painter.end();
-        return image;
-    }
-
-    // The card lies at twice its place in the table's pixels, drawn with as many rows as it covers there.
-    void ExpectASharpCard(const QImage& render) {
-        const QRect rect = DeviceRectOf(TopCard());
-        ASSERT_TRUE(QRect(QPoint(0, 0), render.size()).contains(rect));
-        EXPECT_LT(RepeatedRows(render, rect), 0.1);
-    }
-
-    RoundTable table{1280, 1024};
-    Shell shell{table.client->model, *table.client};
-};
 
 TEST_F(DoubleSizeTableTest, CardsAreDrawnFromTheDoubleSizePicturesInDevicePixels) {
     PictureSource pictures;
@@ -104,28 +23,6 @@ TEST_F(DoubleSizeTableTest, CardsAreDrawnFromTheDoubleSizePicturesInDevicePixels
     const int id = TopCard().pictureId;
     plain.AddPicture(id, *plain.Find(id));
     EXPECT_GT(RepeatedRows(PaintAtRatio2(plain), DeviceRectOf(TopCard())), 0.4);
-}
-
-TEST_F(DoubleSizeTableTest, TheRealWindowAtTwiceTheDensityIsSharpAndClickedInTablePixels) {
-    FormWindow& window = *shell.WindowOf("MainForm");
-    if (window.devicePixelRatio() != kRatio) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
-    const QImage render = shell.RenderForm("MainForm");
-    ASSERT_TRUE(render.save(RenderPath("table-window-ratio2.png")));
-    ASSERT_EQ(render.size(), QSize(1040, 796) * kRatio);
-    ExpectASharpCard(render);
-
-    // A click in the window's own pixels, where the table lies inside the frame, raises the card under it.
-    const Item& card = TopCard();
-    const double restingTop = card.top;
-    const Form& main = table.Main();
-    const QPointF at(main.surfaceLeft + card.left + card.width / 2, main.surfaceTop + card.top + card.height / 2);
-    FormSurface& surface = window.Surface();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, surface.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&surface, &event);
-    }
-    EXPECT_LT(card.top, restingTop);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace tandrel::x11_test {
 namespace {
 
 constexpr char kXvfb[] = "/usr/bin/Xvfb";
-constexpr int kStartMs = 10000;
+// A loaded machine may take a while to start a server; only one that never comes up fails the tests.
+constexpr int kStartMs = 60000;
 
 }  // namespace
 

@@ -15,7 +15,7 @@ public:
     PrivateXServer(const PrivateXServer&) = delete;
     PrivateXServer& operator=(const PrivateXServer&) = delete;
 
-    // ":N" once the server accepts clients; empty when it could not be started (no Xvfb).
+    // ":N" once the server accepts clients; empty when it could not be started (no Xvfb) or did not come up.
     const std::string& Display() const { return display_; }
 
 private:

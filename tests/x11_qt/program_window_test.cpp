@@ -21,7 +21,7 @@ QString Xprop(const QStringList& arguments) {
 }
 
 TEST(ProgramWindowOnX11, CarriesTheDesktopEntrysWindowClassAndTheIcon) {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs Xvfb";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

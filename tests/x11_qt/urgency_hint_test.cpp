@@ -45,7 +45,7 @@ bool WaitFor(Condition condition) {
 class UrgencyOnX11 : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs Xvfb";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         table.Place(0, 0, 6000, 4500);
         table.Show();
         shell.Sync();
