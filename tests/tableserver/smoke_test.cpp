@@ -77,9 +77,9 @@ public:
         return std::atoi(line.substr(colon + 1, seed - colon - 1).c_str());
     }
 
-    // The exit code, or -1 when it does not end in time.
-    int Wait() {
-        for (int waited = 0; waited < kWaitMs; waited += 10) {
+    // The exit code, or -1 when it does not end within `withinMs`.
+    int Wait(int withinMs = kWaitMs) {
+        for (int waited = 0; waited < withinMs; waited += 10) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 exited_ = true;
@@ -256,6 +256,22 @@ TEST(SmokeTest, ServesLogsInSurvivesGarbageAndObeysItsSignals) {
     EXPECT_TRUE(loginIn);
     EXPECT_TRUE(seatOut);
     std::remove(log.c_str());
+}
+
+TEST(SmokeTest, EachEndingSignalEndsItWithCodeZeroWithinThreeSeconds) {
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningServer server({"--listen", "127.0.0.1:0"});
+        ASSERT_TRUE(server.Started());
+        // It names its port only once its signals are taken.
+        ASSERT_GT(server.Port(), 0);
+        server.Signal(c.number);
+        EXPECT_EQ(server.Wait(3000), 0) << server.Errors();
+    }
 }
 
 TEST(SmokeTest, ABadCommandLineEndsWithCodeTwo) {

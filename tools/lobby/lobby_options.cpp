@@ -163,7 +163,10 @@ const char* LobbyUsage() {
            "       lobby --help | --version\n"
            "Without --server the lobby starts its own table server on 127.0.0.1, which names --page as the table's\n"
            "web page.\n"
-           "Exit status: 0 when its window closes, 1 when another lobby window is open, 2 for a bad command line.\n";
+           "TERM, INT or HUP asks the client it started to end (it is killed after 2.5 s), then stops its own table\n"
+           "server; a second such signal ends the lobby at once.\n"
+           "Exit status: 0 when its window closes or after TERM, INT or HUP, 1 when another lobby window is open,\n"
+           "2 for a bad command line.\n";
 }
 
 }  // namespace tandrel::lobby

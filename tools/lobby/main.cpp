@@ -1,5 +1,7 @@
 // lobby: a small stand-in for the game lobby, for playing and testing at a local table. It starts a table server
-// (unless told of one), starts the client with a launch line, and answers the client's window messages.
+// (unless told of one), starts the client with a launch line, and answers the client's window messages. TERM, INT
+// and HUP end it with status 0: the first lets the client leave its table, then stops the server; a second ends it at
+// once.
 #include <QApplication>
 #include <cstdio>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "lobby_options.h"
 #include "lobby_window.h"
+#include "platform/qt/end_signals.h"
 #include "platform/qt/qt_lobby_link.h"
 #include "program_info/program_info.h"
 #include "table_processes.h"
@@ -46,6 +49,16 @@ int main(int argc, char** argv) {
                      [&window](int code) { window.AddLine(QString("客户端已退出 (%1)").arg(code)); });
     QObject::connect(&window, &tandrel::lobby::LobbyWindow::StartClientAgain, &processes,
                      &tandrel::lobby::TableProcesses::StartClient);
+    QObject::connect(&processes, &tandrel::lobby::TableProcesses::Stopped, &app, &QApplication::quit);
+    bool ending = false;
+    const tandrel::EndSignals endSignals([&processes, &ending](int) {
+        if (ending) {
+            QApplication::quit();
+            return;
+        }
+        ending = true;
+        processes.Stop();
+    });
     window.show();
     processes.Start();
     const int result = QApplication::exec();

@@ -1,5 +1,7 @@
 #include "table_processes.h"
 
+#include <sys/prctl.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <QTcpSocket>
 #include <csignal>
 #include <utility>
-
-#include <sys/prctl.h>
 
 namespace tandrel::lobby {
 namespace {
@@ -20,6 +20,10 @@ constexpr quint16 kHighestPort = 32000;
 constexpr int kPortTries = 64;
 constexpr int kProbeIntervalMs = 100;
 constexpr int kProbes = 100;
+// The client leaves its table on TERM; it gets this long before it is killed.
+constexpr int kClientGraceMs = 2500;
+// Our own server ends at once on TERM.
+constexpr int kServerGraceMs = 2000;
 
 QString Beside(const QString& relative) { return QDir(QCoreApplication::applicationDirPath()).filePath(relative); }
 
@@ -55,11 +59,7 @@ TableProcesses::TableProcesses(LobbyOptions options, QObject* parent) : QObject(
 TableProcesses::~TableProcesses() {
     // The client is left to notice the lobby has gone; our own server goes with us.
     client_.disconnect(this);
-    serverProcess_.disconnect(this);
-    if (serverProcess_.state() != QProcess::NotRunning) {
-        serverProcess_.terminate();
-        if (!serverProcess_.waitForFinished(2000)) serverProcess_.kill();
-    }
+    EndServer();
     if (client_.state() != QProcess::NotRunning) {
         client_.setParent(nullptr);
         client_.waitForFinished(0);
@@ -73,6 +73,34 @@ void TableProcesses::Start() {
         return;
     }
     StartServer();
+}
+
+void TableProcesses::Stop() {
+    if (stopping_) return;
+    stopping_ = true;
+    probeTimer_.stop();
+    if (!ClientRunning()) {
+        EndServerAndReport();
+        return;
+    }
+    // NotRunning comes both when the client ends and when it never started.
+    connect(&client_, &QProcess::stateChanged, this, [this](QProcess::ProcessState state) {
+        if (state == QProcess::NotRunning) EndServerAndReport();
+    });
+    QTimer::singleShot(kClientGraceMs, &client_, &QProcess::kill);
+    client_.terminate();
+}
+
+void TableProcesses::EndServer() {
+    serverProcess_.disconnect(this);
+    if (serverProcess_.state() == QProcess::NotRunning) return;
+    serverProcess_.terminate();
+    if (!serverProcess_.waitForFinished(kServerGraceMs)) serverProcess_.kill();
+}
+
+void TableProcesses::EndServerAndReport() {
+    EndServer();
+    emit Stopped();
 }
 
 void TableProcesses::StartServer() {
@@ -114,7 +142,7 @@ void TableProcesses::ProbeServer() {
 }
 
 void TableProcesses::StartClient() {
-    if (ClientRunning() || !server_) return;
+    if (ClientRunning() || !server_ || stopping_) return;
     std::string error;
     const std::optional<std::string> line = BuildLaunchLine(options_, *server_, error);
     if (!line) {

@@ -25,6 +25,10 @@ public:
     void Start();
     // Starts the client again (the one before must have ended).
     void StartClient();
+    // Asks the client to end (TERM), and once it has, or after a grace in which it may still leave its table through
+    // the lobby link and is then killed, stops our own server; Stopped follows. The event loop must keep running
+    // meanwhile, since the client's last messages want answers.
+    void Stop();
     bool ClientRunning() const { return client_.state() != QProcess::NotRunning; }
     const std::optional<Endpoint>& Server() const { return server_; }
     QString ServerLog() const { return serverLog_; }
@@ -33,10 +37,13 @@ signals:
     void Note(const QString& text);
     void Failed(const QString& text);
     void ClientEnded(int exitCode);
+    void Stopped();
 
 private:
     void StartServer();
     void ProbeServer();
+    void EndServer();
+    void EndServerAndReport();
 
     LobbyOptions options_;
     std::optional<Endpoint> server_;
@@ -44,6 +51,7 @@ private:
     QProcess client_;
     QTimer probeTimer_;
     int probesLeft_ = 0;
+    bool stopping_ = false;
     QString serverLog_;
 };
 

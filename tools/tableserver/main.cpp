@@ -1,4 +1,4 @@
-// tableserver: reads the command line and the files it names, then serves until INT or TERM. A bad command line
+// tableserver: reads the command line and the files it names, then serves until INT, TERM or HUP. A bad command line
 // or an unreadable file ends it at once with a message on standard error and exit code 2.
 #include <fstream>
 #include <iostream>
@@ -48,7 +48,8 @@ std::string LoadSettings(const Options& options, ServerSettings& settings) {
     }
     settings.webPage = options.page;
     tandrel::GbkCodec gbk;
-    settings.notice = gbk.TextToGbk(options.notice ? tandrel::TextOfUtf8(*options.notice) : std::u16string(kDefaultNotice));
+    settings.notice =
+        gbk.TextToGbk(options.notice ? tandrel::TextOfUtf8(*options.notice) : std::u16string(kDefaultNotice));
     return {};
 }
 

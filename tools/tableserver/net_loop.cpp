@@ -93,7 +93,7 @@ void NetLoop::Run(TableServer& server, SignalPipe& signals) {
         if (poll(polled.data(), polled.size(), PollTimeoutMs(server)) < 0 && errno != EINTR) return;
 
         for (int number : signals.Take()) {
-            if (number == SIGINT || number == SIGTERM) return;
+            if (number == SIGINT || number == SIGTERM || number == SIGHUP) return;
             if (number == SIGUSR1) StartOutage(server);
             if (number == SIGUSR2) server.SendNotice();
         }

@@ -28,7 +28,7 @@ public:
     std::string Listen(const std::string& host, std::uint16_t port);
     // The port in use, also when 0 was asked for.
     std::uint16_t Port() const { return port_; }
-    // Runs until INT or TERM.
+    // Runs until INT, TERM or HUP.
     void Run(TableServer& server, SignalPipe& signals);
 
     void Send(ConnectionId connection, const Frame& frame) override;

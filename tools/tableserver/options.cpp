@@ -125,8 +125,8 @@ std::string Usage() {
            "                   [--notice TEXT] [--outage-seconds N] [--page URL]\n"
            "       tableserver --help | --version\n"
            "Serves a table of four seats with bots on HOST:PORT (a dotted IPv4 address or localhost; port 0 lets the\n"
-           "system choose) until INT or TERM. --page names the web page the login answer carries (at most 100\n"
-           "printable ASCII characters). Exit status: 0 after a signal, 2 for a bad command line or file.\n";
+           "system choose) until INT, TERM or HUP. --page names the web page the login answer carries (at most 100\n"
+           "printable ASCII characters). Exit status: 0 after INT, TERM or HUP, 2 for a bad command line or file.\n";
 }
 
 }  // namespace tandrel::tableserver

@@ -11,7 +11,7 @@ namespace tandrel::tableserver {
 
 namespace {
 
-constexpr int kHandled[] = {SIGUSR1, SIGUSR2, SIGINT, SIGTERM};
+constexpr int kHandled[] = {SIGUSR1, SIGUSR2, SIGINT, SIGTERM, SIGHUP};
 
 // A signal handler can reach nothing but static storage: this is the one place the program keeps any. Only one
 // SignalPipe lives at a time.

@@ -1,6 +1,7 @@
 // Signals reach the network loop through a pipe: the handler only writes the signal's number into it, and the
 // loop reads the numbers back when poll says the pipe is readable. USR1 starts an outage, USR2 sends the notice,
-// INT and TERM end the server; a peer that goes away mid-write must not end it, so PIPE is ignored.
+// INT, TERM and HUP (its terminal closed) end the server; a peer that goes away mid-write must not end it, so PIPE
+// is ignored.
 #pragma once
 
 #include <vector>
