@@ -2,6 +2,7 @@
 // the client it started gets TERM and time to leave its table, its own table server is stopped, and nothing it
 // started outlives it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,17 @@ TEST(LobbyEndedBySignal, ASecondSignalEndsItAtOnceWhileTheClientLingers) {
     EXPECT_EQ(table.lobby.EndWith(SIGINT, kAtOnceMs), 0) << table.lobby.Errors().toStdString();
     EXPECT_TRUE(ProcessEnded(table.client.Pid()));
     EXPECT_TRUE(ProcessEnded(table.server));
+}
+
+// Ctrl-C and a hang-up go to the terminal's whole foreground group. Were the client in the lobby's, it would take the
+// lobby's TERM as a second signal and end before its leave frame went out.
+TEST(LobbyEndedBySignal, TheTerminalsSignalsReachOnlyTheLobbyWhichEndsItsChildrenItself) {
+    Table table(Client::EndsOnTerm);
+    ASSERT_TRUE(table.Ready()) << table.lobby.Errors().toStdString();
+    const pid_t group = getpgid(table.lobby.Pid());
+    ASSERT_GT(group, 0);
+    EXPECT_NE(getpgid(table.client.Pid()), group);
+    EXPECT_NE(getpgid(table.server), group);
 }
 
 // The server's frame log lists the four seats sent to a player who has sat down.

@@ -1,6 +1,7 @@
 #include "table_processes.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,7 +43,14 @@ TableProcesses::TableProcesses(LobbyOptions options, QObject* parent) : QObject(
     server_ = options_.server;
     serverProcess_.setProcessChannelMode(QProcess::ForwardedChannels);
     // Our own server must not outlive a lobby that was killed before it could stop it.
-    serverProcess_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // Both children get process groups of their own: the terminal's Ctrl-C and hang-up reach the whole foreground
+    // group, and the client, signalled by the terminal and then by us, would take our signal as a second one and end
+    // before its leave frame went out. The lobby ends its children itself, in order.
+    serverProcess_.setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        setpgid(0, 0);
+    });
+    client_.setChildProcessModifier([] { setpgid(0, 0); });
     client_.setProcessChannelMode(QProcess::ForwardedChannels);
     probeTimer_.setInterval(kProbeIntervalMs);
     connect(&probeTimer_, &QTimer::timeout, this, &TableProcesses::ProbeServer);
@@ -57,7 +65,8 @@ TableProcesses::TableProcesses(LobbyOptions options, QObject* parent) : QObject(
 }
 
 TableProcesses::~TableProcesses() {
-    // The client is left to notice the lobby has gone; our own server goes with us.
+    // Reached with a client still running only after a second signal: it goes with its QProcess, which kills it;
+    // our own server is stopped.
     client_.disconnect(this);
     EndServer();
     if (client_.state() != QProcess::NotRunning) {
