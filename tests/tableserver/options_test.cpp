@@ -13,16 +13,17 @@ std::string Parse(std::vector<std::string_view> arguments, Options& options) {
 
 TEST(OptionsTest, ReadsEveryOptionInBothSpellings) {
     Options o;
-    ASSERT_EQ(
-        Parse({"--listen", "127.0.0.1:8001", "--seed=42", "--log", "/tmp/f.log", "--keys", "k.txt", "--payouts=p.txt",
-               "--notice", "维护", "--outage-seconds", "3", "--page", "127.0.0.1:8000/rules.html"},
-              o),
-        "");
+    ASSERT_EQ(Parse({"--listen", "127.0.0.1:8001", "--seed=42", "--log", "/tmp/f.log", "--keys", "k.txt",
+                     "--watch-keys=w.txt", "--payouts=p.txt", "--notice", "维护", "--outage-seconds", "3", "--page",
+                     "127.0.0.1:8000/rules.html"},
+                    o),
+              "");
     EXPECT_EQ(o.host, "127.0.0.1");
     EXPECT_EQ(o.port, 8001);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.logPath, "/tmp/f.log");
     EXPECT_EQ(o.keysPath, "k.txt");
+    EXPECT_EQ(o.watchKeysPath, "w.txt");
     EXPECT_EQ(o.payoutsPath, "p.txt");
     EXPECT_EQ(o.notice, "维护");
     EXPECT_EQ(o.outageSeconds, 3);
@@ -95,13 +96,14 @@ TEST(FrameLogTest, OneLineAFrame) {
     frame[3] = 20;
     frame[6] = 4;
     frame[271] = 0xAB;
-    const std::string line = FrameLine(1234, Direction::Out, 4, frame);
+    const std::string line = FrameLine(1234, Direction::Out, Party::Player, 4, frame);
     const std::string head = "1234 out seat 4 type 20 ";
     ASSERT_EQ(line.size(), head.size() + 544 + 1);
     EXPECT_EQ(line.substr(0, head.size()), head);
     EXPECT_EQ(line.substr(head.size(), 14), "00000014000004");
     EXPECT_EQ(line.substr(line.size() - 3), "ab\n");
-    EXPECT_EQ(FrameLine(0, Direction::In, 0, frame).substr(0, 17), "0 in seat 0 type ");
+    EXPECT_EQ(FrameLine(0, Direction::In, Party::Player, 0, frame).substr(0, 17), "0 in seat 0 type ");
+    EXPECT_EQ(FrameLine(7, Direction::In, Party::Watcher, 2, frame).substr(0, 18), "7 in watch 2 type ");
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 
 namespace tandrel::tableserver {
 
-std::string FrameLine(std::int64_t ms, Direction direction, int seat, const Frame& frame) {
+std::string FrameLine(std::int64_t ms, Direction direction, Party party, int seat, const Frame& frame) {
     constexpr char kHex[] = "0123456789abcdef";
-    std::string line = std::to_string(ms) + (direction == Direction::In ? " in" : " out") + " seat " +
-                       std::to_string(seat) + " type " + std::to_string(frame[offset::kType]) + ' ';
+    std::string line = std::to_string(ms) + (direction == Direction::In ? " in" : " out") +
+                       (party == Party::Player ? " seat " : " watch ") + std::to_string(seat) + " type " +
+                       std::to_string(frame[offset::kType]) + ' ';
     for (std::uint8_t byte : frame) {
         line.push_back(kHex[byte >> 4]);
         line.push_back(kHex[byte & 0x0F]);
@@ -28,8 +29,8 @@ std::unique_ptr<FrameLog> FrameLog::Open(const std::string& path, std::string& e
 
 FrameLog::~FrameLog() { std::fclose(file_); }
 
-void FrameLog::Record(std::int64_t ms, Direction direction, int seat, const Frame& frame) {
-    const std::string line = FrameLine(ms, direction, seat, frame);
+void FrameLog::Record(std::int64_t ms, Direction direction, Party party, int seat, const Frame& frame) {
+    const std::string line = FrameLine(ms, direction, party, seat, frame);
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/card_code.h"
 #include "rules/level_titles.h"
 #include "wire/bet_messages.h"
 #include "wire/chat_message.h"
@@ -80,6 +81,13 @@ Frame BetPlacedFrame(std::uint8_t seatBit, std::int64_t amount) {
 }
 
 Frame DealHandFrame(const HandCodes& cards) { return ToFrame(deal_hand::Message{Codes(cards)}); }
+
+// The back goes with the diamonds bit, as the jokers do, and names no card: id 0 is none of the deck's.
+Frame HiddenDealFrame() {
+    HandCodes backs{};
+    backs.fill(MakeCardCode(1, kCardBack, 0));
+    return DealHandFrame(backs);
+}
 
 Frame HandShownFrame(std::uint8_t seatBit, const JudgedHand& hand) {
     return ToFrame(hand_shown::Message{seatBit, static_cast<std::uint8_t>(hand.type), Codes(hand.shown)});

@@ -8,14 +8,14 @@
 #include <span>
 #include <string_view>
 
-#include "wire/banker_messages.h"
-#include "wire/frame.h"
-#include "wire/session_messages.h"
-#include "text/gbk.h"
 #include "tableserver/deck.h"
 #include "tableserver/hand_judge.h"
 #include "tableserver/profiles.h"
 #include "tableserver/result_layout.h"
+#include "text/gbk.h"
+#include "wire/banker_messages.h"
+#include "wire/frame.h"
+#include "wire/session_messages.h"
 
 namespace tandrel::tableserver {
 
@@ -40,6 +40,9 @@ Frame BettingOpenFrame(std::int64_t maxBet, std::int64_t minBet, bool ownBanker)
 Frame BetPlacedFrame(std::uint8_t seatBit, std::int64_t amount);
 // The receiver's own five cards.
 Frame DealHandFrame(const HandCodes& cards);
+// Five card backs, for a watcher of a chair whose cards are not shown yet: the client draws a card of the back's
+// rank face down.
+Frame HiddenDealFrame();
 // The seat's cards in their shown order and the hand type.
 Frame HandShownFrame(std::uint8_t seatBit, const JudgedHand& hand);
 // The four entries in the order given (see result_layout.h); coins are counted in 金币.

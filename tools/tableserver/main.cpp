@@ -41,6 +41,10 @@ std::string LoadSettings(const Options& options, ServerSettings& settings) {
         settings.checkKeys = true;
         settings.keys = ReadKeys(text);
     }
+    if (!options.watchKeysPath.empty()) {
+        if (!ReadFile(options.watchKeysPath, text)) return "cannot read the watch keys file " + options.watchKeysPath;
+        settings.watchKeys = ReadKeys(text);
+    }
     if (!options.payoutsPath.empty()) {
         if (!ReadFile(options.payoutsPath, text)) return "cannot read the payout file " + options.payoutsPath;
         const std::string error = ReadPayouts(text, settings.rules.payouts);

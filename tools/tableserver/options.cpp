@@ -60,6 +60,8 @@ std::string ReadOption(std::string_view name, std::string_view value, Options& o
         options.logPath = value;
     } else if (name == "--keys") {
         options.keysPath = value;
+    } else if (name == "--watch-keys") {
+        options.watchKeysPath = value;
     } else if (name == "--payouts") {
         options.payoutsPath = value;
     } else {
@@ -69,8 +71,8 @@ std::string ReadOption(std::string_view name, std::string_view value, Options& o
 }
 
 bool IsKnown(std::string_view name) {
-    for (std::string_view known :
-         {"--listen", "--seed", "--log", "--keys", "--payouts", "--notice", "--outage-seconds", "--page"}) {
+    for (std::string_view known : {"--listen", "--seed", "--log", "--keys", "--watch-keys", "--payouts", "--notice",
+                                   "--outage-seconds", "--page"}) {
         if (name == known) return true;
     }
     return false;
@@ -121,12 +123,13 @@ std::set<std::string> ReadKeys(std::string_view text) {
 }
 
 std::string Usage() {
-    return "usage: tableserver --listen HOST:PORT [--seed N] [--log FILE] [--keys FILE] [--payouts FILE]\n"
-           "                   [--notice TEXT] [--outage-seconds N] [--page URL]\n"
+    return "usage: tableserver --listen HOST:PORT [--seed N] [--log FILE] [--keys FILE] [--watch-keys FILE]\n"
+           "                   [--payouts FILE] [--notice TEXT] [--outage-seconds N] [--page URL]\n"
            "       tableserver --help | --version\n"
            "Serves a table of four seats with bots on HOST:PORT (a dotted IPv4 address or localhost; port 0 lets the\n"
            "system choose) until INT, TERM or HUP. --page names the web page the login answer carries (at most 100\n"
-           "printable ASCII characters). Exit status: 0 after INT, TERM or HUP, 2 for a bad command line or file.\n";
+           "printable ASCII characters). A login with a key of the --watch-keys file watches a table instead of\n"
+           "playing. Exit status: 0 after INT, TERM or HUP, 2 for a bad command line or file.\n";
 }
 
 }  // namespace tandrel::tableserver

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "wire/chat_message.h"
 #include "tableserver/frames_in.h"
 #include "tableserver/frames_out.h"
 #include "tableserver/phrases.h"
 #include "tableserver/timings.h"
+#include "tableserver/watcher_chat.h"
+#include "wire/chat_message.h"
+#include "wire/frame_fields.h"
 
 namespace tandrel::tableserver {
 
@@ -45,7 +47,7 @@ void Table::SeatPerson(int seat, ConnectionId connection, std::uint16_t keptPair
     s.connection = connection;
     s.keptPair = keptPair;
     s.player = std::move(player);
-    MailSeatInfos(seat);
+    MailSeatInfos(seat, nullptr);
     for (int other = 0; other < kSeats; ++other) {
         if (other != seat) MailTo(other, SeatInfoFrame(gbk_, s.player, SeatBit(other), SeatBit(seat), false));
     }
@@ -67,8 +69,8 @@ void Table::Resume(int seat, ConnectionId connection, std::int64_t now) {
     Seat& s = seats_[seat];
     s.presence = Presence::Connected;
     s.connection = connection;
-    MailSeatInfos(seat);
-    MailRoundState(seat, now);
+    MailSeatInfos(seat, nullptr);
+    MailRoundState(seat, nullptr, now);
 }
 
 int Table::SeatOf(std::string_view account) const {
@@ -79,6 +81,33 @@ int Table::SeatOf(std::string_view account) const {
         }
     }
     return -1;
+}
+
+int Table::Watch(ConnectionId connection, std::uint16_t keptPair, std::u16string name, std::int64_t now) {
+    if (watchers_.size() >= kMaxWatchers) return -1;
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const Presence presence = seats_[seat].presence;
+        if (presence != Presence::Connected && presence != Presence::Held) continue;
+        const Watcher& watcher = watchers_.emplace_back(Watcher{connection, keptPair, seat, std::move(name)});
+        MailSeatInfos(seat, &watcher);
+        MailRoundState(seat, &watcher, now);
+        return seat;
+    }
+    return -1;
+}
+
+void Table::FrameFromWatcher(ConnectionId connection, const Frame& frame) {
+    const auto watcher = std::find_if(watchers_.begin(), watchers_.end(),
+                                      [connection](const Watcher& w) { return w.connection == connection; });
+    if (watcher == watchers_.end()) return;
+    if (frame[offset::kType] == msg::kChat) RelayFromWatcher(*watcher, frame);
+    if (frame[offset::kType] == msg::kKeepAlive) {
+        MailOne(watcher->seat, &*watcher, KeepAliveAnswerFrame(SeatBit(watcher->seat)));
+    }
+}
+
+void Table::Unwatch(ConnectionId connection) {
+    std::erase_if(watchers_, [connection](const Watcher& w) { return w.connection == connection; });
 }
 
 void Table::FrameFrom(int seat, const Frame& frame, std::int64_t now) {
@@ -194,6 +223,7 @@ void Table::Dissolve() {
         if (s.IsPerson()) host_.Departed(s.player);
         s.presence = Presence::Bot;
     }
+    for (int seat = 0; seat < kSeats; ++seat) DismissWatchers(seat);
 }
 
 int Table::AskedSeat() const {
@@ -230,6 +260,7 @@ void Table::FreeSeat(int seat, std::int64_t now) {
     host_.Departed(leaving);
     SeatBot(seat, FreeCastMember(), now);
     MailAll(PlayerLeftFrame(leaving.account));
+    DismissWatchers(seat);
     MailSeatInfoToAll(seat);
 }
 
@@ -240,8 +271,29 @@ void Table::RefillBot(int seat, std::int64_t now) {
 }
 
 void Table::MailTo(int seat, const Frame& frame) {
+    MailToPerson(seat, frame);
+    MailToWatchers(seat, frame);
+}
+
+void Table::MailToPerson(int seat, const Frame& frame) {
     const Seat& s = seats_[seat];
     if (s.presence == Presence::Connected) host_.Mail(s.connection, SeatBit(seat), s.keptPair, frame);
+}
+
+// Watchers see the chair's mail whether or not its person is on the line, so a dropped connection does not leave
+// them looking at a frozen table.
+void Table::MailToWatchers(int seat, const Frame& frame) {
+    for (const Watcher& watcher : watchers_) {
+        if (watcher.seat == seat) host_.Mail(watcher.connection, SeatBit(seat), watcher.keptPair, frame);
+    }
+}
+
+void Table::MailOne(int seat, const Watcher* watcher, const Frame& frame) {
+    if (watcher == nullptr) {
+        MailToPerson(seat, frame);
+    } else {
+        host_.Mail(watcher->connection, SeatBit(seat), watcher->keptPair, frame);
+    }
 }
 
 void Table::MailAll(const Frame& frame) {
@@ -250,45 +302,47 @@ void Table::MailAll(const Frame& frame) {
 
 void Table::MailSeatInfoToAll(int about) {
     for (int to = 0; to < kSeats; ++to) {
-        if (seats_[to].presence != Presence::Connected) continue;
         MailTo(to, SeatInfoFrame(gbk_, seats_[about].player, SeatBit(to), SeatBit(about), seats_[about].ready));
     }
 }
 
-void Table::MailSeatInfos(int to) {
+void Table::MailSeatInfos(int to, const Watcher* watcher) {
     for (int k = 0; k < kSeats; ++k) {
         const int about = (to + k) % kSeats;
-        MailTo(to, SeatInfoFrame(gbk_, seats_[about].player, SeatBit(to), SeatBit(about), seats_[about].ready));
+        MailOne(to, watcher,
+                SeatInfoFrame(gbk_, seats_[about].player, SeatBit(to), SeatBit(about), seats_[about].ready));
     }
 }
 
 // What a person coming back needs to go on: the banker, the bets, its own cards while it has not shown them, the
-// hands shown, and its own turn offered again with the full time.
-void Table::MailRoundState(int to, std::int64_t now) {
+// hands shown, and its own turn offered again with the full time. A watcher arriving gets the same, with card
+// backs for the chair's unshown cards, and starts no turn.
+void Table::MailRoundState(int to, const Watcher* watcher, std::int64_t now) {
     Seat& s = seats_[to];
+    const bool person = watcher == nullptr;
     if (phase_ == Phase::BankerCall) {
         const int asked = AskedSeat();
-        MailTo(to, BankerCallFrame(SeatBit(asked), banker_call::kAsk, roundTag_));
-        if (asked == to) s.actAt = now + kBankerCallWaitMs;
+        MailOne(to, watcher, BankerCallFrame(SeatBit(asked), banker_call::kAsk, roundTag_));
+        if (person && asked == to) s.actAt = now + kBankerCallWaitMs;
         return;
     }
     if (!InRound()) return;
-    MailTo(to, BankerCallFrame(SeatBit(banker_), banker_call::kName, roundTag_));
+    MailOne(to, watcher, BankerCallFrame(SeatBit(banker_), banker_call::kName, roundTag_));
     if (phase_ == Phase::Betting && !s.betPlaced) {
         const bool ownBanker = to == banker_;
-        MailTo(to, BettingOpenFrame(ownBanker ? rules_.minBet : s.maxBet, rules_.minBet, ownBanker));
-        if (!ownBanker) s.actAt = now + kBetWaitMs;
+        MailOne(to, watcher, BettingOpenFrame(ownBanker ? rules_.minBet : s.maxBet, rules_.minBet, ownBanker));
+        if (person && !ownBanker) s.actAt = now + kBetWaitMs;
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (seats_[seat].betPlaced) MailTo(to, BetPlacedFrame(SeatBit(seat), seats_[seat].bet));
+        if (seats_[seat].betPlaced) MailOne(to, watcher, BetPlacedFrame(SeatBit(seat), seats_[seat].bet));
     }
     if (phase_ == Phase::Betting) return;
     if (!s.shown) {
-        MailTo(to, DealHandFrame(s.cards));
-        s.actAt = now + kShowWaitMs;
+        MailOne(to, watcher, person ? DealHandFrame(s.cards) : HiddenDealFrame());
+        if (person) s.actAt = now + kShowWaitMs;
     }
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (seats_[seat].shown) MailTo(to, HandShownFrame(SeatBit(seat), seats_[seat].hand));
+        if (seats_[seat].shown) MailOne(to, watcher, HandShownFrame(SeatBit(seat), seats_[seat].hand));
     }
 }
 
@@ -297,6 +351,24 @@ void Table::Relay(int seat, const Frame& chat) {
     const chat_line::Message line = chat_line::Read(chat);
     const std::uint8_t addressee = IsSeatBit(line.addressee) ? line.addressee : 0;
     MailAll(ChatLineFrame(SeatBit(seat), line.list, line.phrase, addressee, line.text));
+}
+
+// A watcher speaks from no seat: the clients show a line from seat 0 as it is, under the name the table gives it.
+void Table::RelayFromWatcher(const Watcher& watcher, const Frame& chat) {
+    std::u16string sent;
+    DecodeMixedGbk(gbk_, chat_line::Read(chat).text, sent);
+    const std::vector<std::uint8_t> text = gbk_.TextToGbk(WatcherChatText(sent, watcher.name));
+    MailAll(ChatLineFrame(0, chat_line::kTyped, 0, 0, text));
+}
+
+void Table::DismissWatchers(int seat) {
+    const auto watching = [seat](const Watcher& w) { return w.seat == seat; };
+    std::vector<ConnectionId> dismissed;
+    for (const Watcher& watcher : watchers_) {
+        if (watching(watcher)) dismissed.push_back(watcher.connection);
+    }
+    std::erase_if(watchers_, watching);
+    for (ConnectionId connection : dismissed) host_.HangUp(connection);
 }
 
 // A bot's phrase goes out the way a client sends one: its name, "说道： " and the phrase, at most 100 characters.

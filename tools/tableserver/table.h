@@ -6,28 +6,35 @@
 // others bet -> five cards each -> every seat shows its hand -> the result. A person who loses the connection
 // during a round keeps the seat until the round ends; one who leaves during a round is played for at a bot's
 // pace; either way a bot takes the seat when the round is over.
+//
+// Watchers sit nowhere: each watches one person's chair and is mailed a copy of what that chair is mailed, except
+// the chair's own cards before they are shown. The round never waits for a watcher; its chat is relayed to the
+// table under its own name, and it is let go with the person it watched.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "wire/frame.h"
-#include "text/gbk.h"
 #include "tableserver/bot_brain.h"
 #include "tableserver/deck.h"
 #include "tableserver/hand_judge.h"
 #include "tableserver/payouts.h"
 #include "tableserver/profiles.h"
 #include "tableserver/random_source.h"
+#include "text/gbk.h"
+#include "wire/frame.h"
 
 namespace tandrel::tableserver {
 
 using ConnectionId = std::uint64_t;
 inline constexpr ConnectionId kNoConnection = 0;
 inline constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+inline constexpr std::size_t kMaxWatchers = 16;
 
 // What a table needs from the server around it.
 class TableHost {
@@ -81,6 +88,13 @@ struct Seat {
     bool IsPerson() const { return presence != Presence::Bot; }
 };
 
+struct Watcher {
+    ConnectionId connection = kNoConnection;
+    std::uint16_t keptPair = 0;
+    int seat = -1;  // the chair it watches
+    std::u16string name;
+};
+
 class Table {
 public:
     Table(TableHost& host, GbkCodec& gbk, Random& random, const TableRules& rules, std::int64_t now);
@@ -96,6 +110,16 @@ public:
     // The seat of a person (connected or held) with this account, or -1.
     int SeatOf(std::string_view account) const;
 
+    // Watching: the watcher gets the chair of the lowest seated person, every seat as that chair sees it and where
+    // the round stands. Returns the chair, or -1 when the table has no room for another watcher or no person.
+    int Watch(ConnectionId connection, std::uint16_t keptPair, std::u16string name, std::int64_t now);
+    // A watcher only chats and keeps its connection alive; anything else it sends changes nothing.
+    void FrameFromWatcher(ConnectionId connection, const Frame& frame);
+    void Unwatch(ConnectionId connection);
+    // The server dropped every connection: the watchers are gone without a word.
+    void ForgetWatchers() { watchers_.clear(); }
+    std::size_t WatcherCount() const { return watchers_.size(); }
+
     // What people do and what happens to their connections.
     void FrameFrom(int seat, const Frame& frame, std::int64_t now);
     void Leave(int seat, std::int64_t now);
@@ -110,7 +134,8 @@ public:
     // Moves every deadline later, for time the server stood still.
     void Postpone(std::int64_t ms);
 
-    // No person is connected or held: the table can go. Dissolve hands back the profiles of those who left.
+    // No person is connected or held: the table can go. Dissolve hands back the profiles of those who left and
+    // lets the watchers go.
     bool HasPeople() const;
     void Dissolve();
 
@@ -127,12 +152,20 @@ private:
     int FreeCastMember();
     void FreeSeat(int seat, std::int64_t now);
     void RefillBot(int seat, std::int64_t now);
+    // To the person on `seat` and the seat's watchers.
     void MailTo(int seat, const Frame& frame);
+    void MailToPerson(int seat, const Frame& frame);
+    void MailToWatchers(int seat, const Frame& frame);
+    // To the person on `seat` when `watcher` is null, else to that watcher of the seat.
+    void MailOne(int seat, const Watcher* watcher, const Frame& frame);
     void MailAll(const Frame& frame);
     void MailSeatInfoToAll(int about);
-    void MailSeatInfos(int to);
-    void MailRoundState(int to, std::int64_t now);
+    void MailSeatInfos(int to, const Watcher* watcher);
+    void MailRoundState(int to, const Watcher* watcher, std::int64_t now);
     void Relay(int seat, const Frame& chat);
+    void RelayFromWatcher(const Watcher& watcher, const Frame& chat);
+    // The person on `seat` is gone for good: its watchers are let go.
+    void DismissWatchers(int seat);
     void Speak(int seat);
     // `wait` for a person on a live connection or one held, a bot's thinking time (after `botPause`) otherwise.
     std::int64_t Pace(int seat, std::int64_t now, std::int64_t wait, std::int64_t botPause = 0);
@@ -162,6 +195,7 @@ private:
     Random& random_;
     TableRules rules_;
     std::array<Seat, kSeats> seats_{};
+    std::vector<Watcher> watchers_;
     Phase phase_ = Phase::Waiting;
     std::int64_t stepAt_ = kNever;
     std::uint32_t roundTag_ = 0;

@@ -130,7 +130,8 @@ void Table::Deal(std::int64_t now) {
     for (int seat = 0; seat < kSeats; ++seat) {
         Seat& s = seats_[seat];
         s.cards = hands[seat];
-        MailTo(seat, DealHandFrame(s.cards));
+        MailToPerson(seat, DealHandFrame(s.cards));
+        MailToWatchers(seat, HiddenDealFrame());
         // The clients watch the deal for six seconds before anyone can show.
         s.actAt = Pace(seat, now + kDealAnimationMs, kShowWaitMs - kDealAnimationMs);
     }

@@ -16,10 +16,15 @@ void TableServer::Connected(ConnectionId connection) { links_[connection] = Link
 void TableServer::FrameArrived(ConnectionId connection, const Frame& frame) {
     const auto found = links_.find(connection);
     const Link link = found == links_.end() ? Link{} : found->second;
-    if (log_) log_->Record(clock_.NowMs(), Direction::In, link.table ? SeatBit(link.seat) : 0, frame);
+    if (log_) {
+        log_->Record(clock_.NowMs(), Direction::In, link.watcher ? Party::Watcher : Party::Player,
+                     link.table ? SeatBit(link.seat) : 0, frame);
+    }
     if (found == links_.end()) return;
     const std::uint8_t type = frame[offset::kType];
-    if (link.table == nullptr) {
+    if (link.watcher) {
+        WatcherFrame(connection, link, frame);
+    } else if (link.table == nullptr) {
         if (type == msg::kLogin) Login(connection, frame);
         if (type == msg::kRelogin) Relogin(connection, frame);
     } else if (type == msg::kReadyOrLeave && !ReadsReady(frame)) {
@@ -35,7 +40,12 @@ void TableServer::ConnectionClosed(ConnectionId connection) {
     if (found == links_.end()) return;
     const Link link = found->second;
     links_.erase(found);
-    if (link.table) link.table->ConnectionLost(link.seat, clock_.NowMs());
+    if (link.watcher) {
+        if (link.table) link.table->Unwatch(connection);
+        std::erase_if(waitingWatchers_, [connection](const WaitingWatcher& w) { return w.connection == connection; });
+    } else if (link.table) {
+        link.table->ConnectionLost(link.seat, clock_.NowMs());
+    }
     RemoveEmptyTables();
 }
 
@@ -43,7 +53,8 @@ void TableServer::Tick() {
     if (outage_) return;
     const std::int64_t now = clock_.NowMs();
     for (auto it = links_.begin(); it != links_.end();) {
-        const bool loginOverdue = it->second.table == nullptr && now - it->second.since >= kLoginWaitMs;
+        const bool loginOverdue =
+            it->second.table == nullptr && !it->second.watcher && now - it->second.since >= kLoginWaitMs;
         if (loginOverdue) outlet_.Close(it->first);
         it = loginOverdue ? links_.erase(it) : std::next(it);
     }
@@ -55,7 +66,7 @@ std::int64_t TableServer::NextDue() const {
     std::int64_t due = kNever;
     if (outage_) return due;
     for (const auto& [connection, link] : links_) {
-        if (link.table == nullptr) due = std::min(due, link.since + kLoginWaitMs);
+        if (link.table == nullptr && !link.watcher) due = std::min(due, link.since + kLoginWaitMs);
     }
     for (const auto& table : tables_) due = std::min(due, table->NextDue());
     return due;
@@ -66,8 +77,10 @@ void TableServer::BeginOutage() {
     outage_ = true;
     outageStart_ = clock_.NowMs();
     for (const auto& [connection, link] : links_) {
-        if (link.table) link.table->HoldForOutage(link.seat);
+        if (link.table && !link.watcher) link.table->HoldForOutage(link.seat);
     }
+    for (const auto& table : tables_) table->ForgetWatchers();
+    waitingWatchers_.clear();
     links_.clear();
 }
 
@@ -94,7 +107,11 @@ int TableServer::SeatOf(ConnectionId connection) const {
 
 void TableServer::Mail(ConnectionId to, std::uint8_t seatBit, std::uint16_t keptPair, Frame frame) {
     PutKeptPair(frame, keptPair);
-    if (log_) log_->Record(clock_.NowMs(), Direction::Out, seatBit, frame);
+    if (log_) {
+        const auto link = links_.find(to);
+        const bool watcher = link != links_.end() && link->second.watcher;
+        log_->Record(clock_.NowMs(), Direction::Out, watcher ? Party::Watcher : Party::Player, seatBit, frame);
+    }
     outlet_.Send(to, frame);
 }
 
@@ -107,6 +124,10 @@ void TableServer::Departed(const Profile& player) { profiles_[player.account] = 
 
 void TableServer::Login(ConnectionId connection, const Frame& frame) {
     const LoginRequest login = ReadLogin(frame);
+    if (IsAccountName(login.account) && settings_.watchKeys.count(login.key) != 0) {
+        LoginToWatch(connection, login);
+        return;
+    }
     if (!IsAccountName(login.account) || !KeyAccepted(login.key)) {
         Refuse(connection, LoginAnswerFrame(login_answer::kRefused, settings_.countdownDefault, {}));
         return;
@@ -141,6 +162,53 @@ void TableServer::Login(ConnectionId connection, const Frame& frame) {
          LoginAnswerFrame(login_answer::kAccepted, settings_.countdownDefault, settings_.webPage));
     links_[connection] = Link{table, seat, now};
     table->SeatPerson(seat, connection, keptPair, ReturningProfile(login.account), now);
+    AttachWaitingWatchers(*table);
+}
+
+// Every table in the list has people, so the first is watched; with none, the watcher waits for the next.
+void TableServer::LoginToWatch(ConnectionId connection, const LoginRequest& login) {
+    Table* table = tables_.empty() ? nullptr : tables_.front().get();
+    const std::size_t watching = table ? table->WatcherCount() : waitingWatchers_.size();
+    if (watching >= kMaxWatchers) {
+        Refuse(connection, LoginAnswerFrame(login_answer::kRefused, settings_.countdownDefault, {}));
+        return;
+    }
+    const std::uint16_t keptPair = NewKeptPair();
+    links_[connection] = Link{nullptr, -1, clock_.NowMs(), true};
+    Mail(connection, 0, keptPair,
+         LoginAnswerFrame(login_answer::kAccepted, settings_.countdownDefault, settings_.webPage));
+    if (table) {
+        Attach(connection, *table, keptPair, login.account);
+    } else {
+        waitingWatchers_.push_back({connection, keptPair, login.account});
+    }
+}
+
+void TableServer::Attach(ConnectionId connection, Table& table, std::uint16_t keptPair, const std::string& account) {
+    const int seat = table.Watch(connection, keptPair, std::u16string(account.begin(), account.end()), clock_.NowMs());
+    if (seat < 0) {
+        HangUp(connection);
+        return;
+    }
+    links_[connection].table = &table;
+    links_[connection].seat = seat;
+}
+
+void TableServer::AttachWaitingWatchers(Table& table) {
+    const std::vector<WaitingWatcher> waiting = std::move(waitingWatchers_);
+    waitingWatchers_.clear();
+    for (const WaitingWatcher& w : waiting) Attach(w.connection, table, w.keptPair, w.account);
+}
+
+// Only chat and keep-alives count; a watcher still waiting for a table has no one to chat with.
+void TableServer::WatcherFrame(ConnectionId connection, const Link& link, const Frame& frame) {
+    if (link.table) {
+        link.table->FrameFromWatcher(connection, frame);
+    } else if (frame[offset::kType] == msg::kKeepAlive) {
+        const auto waiting = std::find_if(waitingWatchers_.begin(), waitingWatchers_.end(),
+                                          [connection](const WaitingWatcher& w) { return w.connection == connection; });
+        if (waiting != waitingWatchers_.end()) Mail(connection, 0, waiting->keptPair, KeepAliveAnswerFrame(0));
+    }
 }
 
 // A re-login finds its seat only while the seat still waits for it: same account, the pair the server gave it

@@ -1,7 +1,8 @@
 // The server behind the sockets: connections log in and are seated at tables of four (a newcomer joins a table
 // that waits between rounds and still has a bot, or opens a new one with three bots), frames go to the player's
-// table, and the server keeps each person's profile between visits. It holds no socket: frames leave through an
-// Outlet, and the network loop (or a test) calls in with what arrives. Time comes from a Clock.
+// table, and the server keeps each person's profile between visits. A login with a watch key watches the first
+// table with people (or, while there is none, the next one opened) instead of playing. It holds no socket: frames leave
+// through an Outlet, and the network loop (or a test) calls in with what arrives. Time comes from a Clock.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "wire/frame.h"
-#include "text/gbk.h"
 #include "tableserver/clock.h"
 #include "tableserver/frame_log.h"
+#include "tableserver/frames_in.h"
 #include "tableserver/random_source.h"
 #include "tableserver/table.h"
+#include "text/gbk.h"
+#include "wire/frame.h"
 
 namespace tandrel::tableserver {
 
@@ -33,6 +35,8 @@ struct ServerSettings {
     // When set, only these session keys may log in; otherwise any key may.
     bool checkKeys = false;
     std::set<std::string> keys;
+    // Logins with these keys watch instead of playing, whatever their account; they need not be among `keys`.
+    std::set<std::string> watchKeys;
     // The text of the notice sent on request, already GBK.
     std::vector<std::uint8_t> notice;
     // The seconds the clients' countdowns fall back to, sent with the login answer.
@@ -65,10 +69,12 @@ public:
     int SeatOf(ConnectionId connection) const;
 
 private:
+    // A watcher's seat is the chair it watches; a watcher waiting for a table has neither.
     struct Link {
         Table* table = nullptr;
         int seat = -1;
         std::int64_t since = 0;
+        bool watcher = false;
     };
     struct Place {
         Table* table = nullptr;
@@ -81,6 +87,11 @@ private:
 
     void Login(ConnectionId connection, const Frame& frame);
     void Relogin(ConnectionId connection, const Frame& frame);
+    void LoginToWatch(ConnectionId connection, const LoginRequest& login);
+    void Attach(ConnectionId connection, Table& table, std::uint16_t keptPair, const std::string& account);
+    // Watchers that logged in while no table had people watch the table opened next.
+    void AttachWaitingWatchers(Table& table);
+    void WatcherFrame(ConnectionId connection, const Link& link, const Frame& frame);
     void Refuse(ConnectionId connection, const Frame& answer);
     void Leave(ConnectionId connection);
     bool KeyAccepted(const std::string& key) const;
@@ -100,6 +111,12 @@ private:
     std::map<ConnectionId, Link> links_;
     std::vector<std::unique_ptr<Table>> tables_;
     std::map<std::string, Profile> profiles_;
+    struct WaitingWatcher {
+        ConnectionId connection = kNoConnection;
+        std::uint16_t keptPair = 0;
+        std::string account;
+    };
+    std::vector<WaitingWatcher> waitingWatchers_;
     bool outage_ = false;
     std::int64_t outageStart_ = 0;
 };
