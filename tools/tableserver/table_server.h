@@ -64,7 +64,7 @@ public:
     void SendNotice();
 
     std::size_t TableCount() const { return tables_.size(); }
-    // The table and seat of a connection, or null and -1.
+    // The table and seat of a connection (for a watcher, the chair it watches), or null and -1.
     const Table* TableOf(ConnectionId connection) const;
     int SeatOf(ConnectionId connection) const;
 
