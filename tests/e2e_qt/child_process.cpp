@@ -118,14 +118,7 @@ void ChildProcess::Signal(int number) {
     if (pid_ > 0 && !exited_) kill(pid_, number);
 }
 
-void ChildProcess::Kill() {
-    if (pid_ <= 0 || exited_) return;
-    kill(pid_, SIGTERM);
-    if (WaitForExit(std::chrono::milliseconds(2000)) < 0) {
-        kill(pid_, SIGKILL);
-        WaitForExit(std::chrono::milliseconds(2000));
-    }
-}
+void ChildProcess::Kill() { Terminate(std::chrono::milliseconds(2000)); }
 
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;

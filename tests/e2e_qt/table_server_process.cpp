@@ -1,5 +1,6 @@
 #include "table_server_process.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/types.h>
 
@@ -54,6 +55,11 @@ std::optional<LoggedFrame> ParseLine(const std::string& line) {
 }
 
 }  // namespace
+
+TableServerProcess::~TableServerProcess() {
+    if (!process_ || !process_->Started()) return;
+    EXPECT_EQ(process_->Terminate(3s), 0) << Diagnostics();
+}
 
 TableServerProcess::TableServerProcess(const std::string& folder, std::uint64_t seed)
     : logPath_(folder + "/frames.log") {

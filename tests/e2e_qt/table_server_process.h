@@ -26,6 +26,8 @@ class TableServerProcess {
 public:
     // Starts the server with a fixed seed, so that the bots and the cards play the same way each run.
     TableServerProcess(const std::string& folder, std::uint64_t seed);
+    // Ends the server with SIGTERM; any exit status but 0 fails the test, so its leak scan is seen too.
+    ~TableServerProcess();
     TableServerProcess(const TableServerProcess&) = delete;
     TableServerProcess& operator=(const TableServerProcess&) = delete;
 
