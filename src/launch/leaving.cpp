@@ -154,9 +154,9 @@ void UnloadMainWindow(Client& c) {
 void SessionEnding(Client& c) {
     if (c.Ended()) return;
     // A second signal while the table is being left (a server that holds the frame up, a user who presses Ctrl-C
-    // twice) ends at once.
+    // twice) ends at once: the leave frame went before the wait, and the lobby still gets its window back.
     if (c.EndSignalled) {
-        EndProgram(c);
+        AbandonTable(c);
         return;
     }
     c.EndSignalled = true;

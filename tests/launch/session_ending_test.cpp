@@ -42,7 +42,7 @@ TEST_F(SessionEndingTest, ASeatedPlayerLeavesRestoresTheLobbyAndEndsWithStatusZe
     EXPECT_FALSE(client->transport.TimerBong->Enabled()) << "nothing may tick into a program that ended";
 }
 
-TEST_F(SessionEndingTest, ASecondSignalWhileTheFrameLeavesEndsAtOnce) {
+TEST_F(SessionEndingTest, ASecondSignalWhileTheFrameLeavesEndsAtOnceAndStillRestoresTheLobby) {
     SeatAtLiveTable();
     const std::int64_t start = fake.time.TickMs();
     // The server holds the table up: the second signal comes while the client still waits for the frame to leave.
@@ -51,6 +51,7 @@ TEST_F(SessionEndingTest, ASecondSignalWhileTheFrameLeavesEndsAtOnce) {
     EXPECT_TRUE(fake.desktop.ProgramEnded());
     EXPECT_EQ(fake.desktop.ExitStatus(), kExitNormal);
     EXPECT_EQ(LeaveFramesSent(), 1);
+    EXPECT_TRUE(LobbyRestored());
     EXPECT_LT(fake.time.TickMs() - start, 3000);
 }
 
