@@ -56,7 +56,7 @@ bool LiveClient::Prepare() {
 
 bool LiveClient::Start(const std::string& launchLine, const std::string& display, LeakCheck leakCheck) {
     std::vector<std::string> environment = Environment();
-    environment.push_back("TANDREL_HEADLESS=1");
+    if (!messageBoxes_) environment.push_back("TANDREL_HEADLESS=1");
     if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
         environment.push_back(std::string("ASAN_OPTIONS=") + asan + (smallQuarantine_ ? ":quarantine_size_mb=16" : "") +
                               (leakCheck == LeakCheck::kNone ? ":detect_leaks=0" : ""));

@@ -55,6 +55,8 @@ public:
     // Before Start: the sanitizer build holds little freed memory back, so that a test that watches the program's
     // memory sees what is in use.
     void HoldBackLittleFreedMemory() { smallQuarantine_ = true; }
+    // Before Start: message boxes are real windows, to be answered on the display, not lines on standard error.
+    void ShowMessageBoxes() { messageBoxes_ = true; }
     // The sections of the record file in the state folder, in file order.
     std::vector<RecordSection> Record() const;
     // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the
@@ -90,6 +92,7 @@ private:
     std::string program_;
     std::string problem_;
     bool smallQuarantine_ = false;
+    bool messageBoxes_ = false;
     std::optional<ChildProcess> lobby_;
     std::optional<ChildProcess> client_;
 };

@@ -48,8 +48,12 @@ std::optional<LoggedFrame> ParseLine(const std::string& line) {
     int type = 0;
     std::string hex;
     if (!(words >> frame.ms >> direction >> seatWord >> frame.seat >> typeWord >> type >> hex)) return std::nullopt;
-    if ((direction != "in" && direction != "out") || seatWord != "seat" || typeWord != "type") return std::nullopt;
+    if ((direction != "in" && direction != "out") || (seatWord != "seat" && seatWord != "watch") ||
+        typeWord != "type") {
+        return std::nullopt;
+    }
     frame.in = direction == "in";
+    frame.watcher = seatWord == "watch";
     if (!ParseHex(hex, frame.bytes) || frame.Type() != type) return std::nullopt;
     return frame;
 }
@@ -61,14 +65,16 @@ TableServerProcess::~TableServerProcess() {
     EXPECT_EQ(process_->Terminate(3s), 0) << Diagnostics();
 }
 
-TableServerProcess::TableServerProcess(const std::string& folder, std::uint64_t seed)
+TableServerProcess::TableServerProcess(const std::string& folder, std::uint64_t seed,
+                                       const std::vector<std::string>& more)
     : logPath_(folder + "/frames.log") {
     for (int attempt = 0; attempt < kStartTries && port_ == 0; ++attempt) {
         const int port = PickLoopbackPort();
         if (port == 0) continue;
-        process_.emplace(Dist() + "/tools/tableserver",
-                         std::vector<std::string>{"--listen", "127.0.0.1:" + std::to_string(port), "--seed",
-                                                  std::to_string(seed), "--log", logPath_});
+        std::vector<std::string> arguments{"--listen", "127.0.0.1:" + std::to_string(port), "--seed",
+                                           std::to_string(seed), "--log", logPath_};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        process_.emplace(Dist() + "/tools/tableserver", arguments);
         if (!process_->Started()) return;
         const std::string line = kListening + std::string("127.0.0.1:") + std::to_string(port) + " ";
         bool ended = false;

@@ -17,6 +17,7 @@ struct LoggedFrame {
     std::int64_t ms = 0;  // since the server started
     bool in = false;      // written by the client
     int seat = 0;         // the client's seat bit; 0 before its login was answered
+    bool watcher = false;  // a watcher's frame: `seat` is the chair it watches
     WireFrame bytes{};
 
     std::uint8_t Type() const { return bytes[3]; }
@@ -24,8 +25,9 @@ struct LoggedFrame {
 
 class TableServerProcess {
 public:
-    // Starts the server with a fixed seed, so that the bots and the cards play the same way each run.
-    TableServerProcess(const std::string& folder, std::uint64_t seed);
+    // Starts the server with a fixed seed, so that the bots and the cards play the same way each run; `more` are
+    // further options of its command line.
+    TableServerProcess(const std::string& folder, std::uint64_t seed, const std::vector<std::string>& more = {});
     // Ends the server with SIGTERM; any exit status but 0 fails the test, so its leak scan is seen too.
     ~TableServerProcess();
     TableServerProcess(const TableServerProcess&) = delete;

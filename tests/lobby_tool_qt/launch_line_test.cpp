@@ -90,5 +90,38 @@ TEST(LobbyLaunchLine, RefusesValuesThatCannotTravel) {
     }
 }
 
+TEST(LobbyLaunchLine, TheWatchersLineIsASpectatorsForTheSameTable) {
+    LobbyOptions options;
+    options.watchName = "wendy";
+    options.location = "新手场 1号桌";
+    std::string error;
+    const auto line = BuildWatchLaunchLine(options, Endpoint{"127.0.0.1", 23456}, "w4tch", error);
+    ASSERT_TRUE(line) << error;
+    const LaunchParameters params = ReadBack(*line);
+    EXPECT_TRUE(params.Spectator);
+    EXPECT_EQ(params.PlayerName, u"wendy");
+    EXPECT_EQ(params.SessionKey, u"w4tch");
+    EXPECT_EQ(params.ServerHost, u"127.0.0.1");
+    EXPECT_EQ(params.ServerPort, 23456);
+    EXPECT_EQ(params.TableLocation, u"新手场 1号桌");
+}
+
+TEST(LobbyLaunchLine, AWatcherLineRefusesWhatCannotTravelInIt) {
+    const struct {
+        std::string name;
+        std::string key;
+        std::string location;
+    } cases[] = {{"", "k", "Room"}, {"w$", "k", "Room"}, {"w", "", "Room"}, {"w", "k$", "Room"},
+                 {"w", "k", "Ro$om"}, {std::string(17, 'w'), "k", "Room"}};
+    for (const auto& c : cases) {
+        LobbyOptions options;
+        options.watchName = c.name;
+        options.location = c.location;
+        std::string error;
+        EXPECT_FALSE(BuildWatchLaunchLine(options, Endpoint{"127.0.0.1", 23456}, c.key, error)) << c.name << c.key;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tandrel::lobby

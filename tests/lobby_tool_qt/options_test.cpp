@@ -78,5 +78,26 @@ TEST(LobbyOptions, HelpAndVersionAreAskedForAnywhereOnTheLine) {
     }
 }
 
+TEST(LobbyOptions, WatchingTakesItsKeyFromTheLobbyOrFromTheCommandLineAtAnotherServer) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool accepted;
+    } cases[] = {
+        {{"--watch"}, true},
+        {{"--watch", "--watch-name", "wendy"}, true},
+        {{"--watch", "--server", "10.0.0.5:8001"}, false},
+        {{"--watch", "--server", "10.0.0.5:8001", "--watch-key", "w"}, true},
+        {{"--watch-key"}, false},
+    };
+    for (const auto& c : cases) {
+        LobbyOptions options;
+        std::string error;
+        EXPECT_EQ(ParseLobbyOptions(c.arguments, options, error), c.accepted) << c.arguments.back() << ": " << error;
+        if (c.accepted) {
+            EXPECT_TRUE(options.watch);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tandrel::lobby

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/winmsg/connection.h"
+#include "platform/winmsg/listener.h"
+#include "platform/winmsg/poll_loop.h"
 #include "platform_winmsg/peer_windows.h"
 
 namespace tandrel::winmsg {
@@ -54,6 +56,25 @@ TEST(WinmsgNames, TitlesWhosePathOverflowsTheSocketAddressAreRefused) {
         EXPECT_FALSE(Connection::Open(tooLong));
     }
     EXPECT_FALSE(SocketPath(""));
+}
+
+// A program that starts another with a runtime folder of its own reaches that program's windows, and listens for
+// them, in the folder under it; the environment's folder does not see them.
+TEST(WinmsgNames, AWindowInTheFolderUnderAnotherRuntimeIsFoundThereOnly) {
+    const ScopedRuntimeDir own;
+    const ScopedRuntimeDir other;
+    const std::string folder = FolderUnder(other.Path());
+    setenv("XDG_RUNTIME_DIR", own.Path().c_str(), 1);
+    ASSERT_EQ(Folder(), FolderUnder(own.Path()));
+
+    const std::string title = winmsg_test::UniqueTitle();
+    PollLoop loop;
+    Listener listener(loop, folder);
+    std::string error;
+    ASSERT_TRUE(listener.Listen(title, [](const Packet&) { return 0; }, error)) << error;
+    EXPECT_EQ(SocketPath(title, folder), folder + "/" + SocketFileName(title));
+    EXPECT_TRUE(WindowExists(title, folder));
+    EXPECT_FALSE(WindowExists(title)) << "the environment's folder holds no such window";
 }
 
 }  // namespace

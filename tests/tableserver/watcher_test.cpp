@@ -12,6 +12,7 @@
 #include "tableserver/timings.h"
 #include "tableserver/watcher_chat.h"
 #include "text/gbk.h"
+#include "wire/banker_messages.h"
 #include "wire/chat_message.h"
 #include "wire/frame_fields.h"
 #include "wire/outgoing.h"
@@ -86,8 +87,16 @@ TEST_F(WatcherTest, AWatcherSeesTheWatchedChairsRoundWithItsOwnCardsAsBacks) {
     EXPECT_EQ(PeopleAt(TableOf(anna)), 1);
 
     RunUntilType(anna, msg::kRoundResult, 300000);
-    const std::vector<Frame> annas = Take(anna);
+    std::vector<Frame> annas = Take(anna);
     const std::vector<Frame> copies = Take(wendy);
+    // Anna's own turns are hers: the watcher is not asked to call the banker nor given betting limits.
+    const auto offersAnnaATurn = [&](const Frame& f) {
+        return f[offset::kType] == msg::kBettingOpen ||
+               (f[offset::kType] == msg::kBankerCall && f[11] == banker_call::kAsk && f[offset::kSeat] == BitOf(anna));
+    };
+    const std::size_t turns = std::count_if(annas.begin(), annas.end(), offersAnnaATurn);
+    EXPECT_EQ(turns, 2u) << "the banker call and the bet";
+    std::erase_if(annas, offersAnnaATurn);
     ASSERT_EQ(copies.size(), annas.size());
     int deals = 0;
     for (std::size_t i = 0; i < annas.size(); ++i) {

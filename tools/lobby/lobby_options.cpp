@@ -26,6 +26,19 @@ bool IsDottedAddress(const std::string& host) {
     return inet_pton(AF_INET, host.c_str(), &address) == 1;
 }
 
+// The client's login frame carries the name and the key one byte a character; `$` would end their field.
+bool CheckNameAndKey(const std::string& name, const std::string& key, std::string& error) {
+    if (name.empty() || name.size() > kMaxName || !IsPrintableAscii(name) || name.find('$') != std::string::npos) {
+        error = "the player name must be 1 to 16 printable ASCII characters without '$'";
+        return false;
+    }
+    if (key.empty() || key.size() > kMaxKey || !IsPrintableAscii(key) || key.find('$') != std::string::npos) {
+        error = "the key must be 1 to 240 printable ASCII characters without '$'";
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::uint32_t> ParseUnsigned(const std::string& text) {
     std::uint32_t value = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -54,6 +67,10 @@ bool ParseLobbyOptions(const std::vector<std::string>& arguments, LobbyOptions& 
             options.version = true;
             continue;
         }
+        if (option == "--watch") {
+            options.watch = true;
+            continue;
+        }
         if (i + 1 >= arguments.size()) {
             error = option.starts_with("--") ? option + " needs a value" : "unknown argument " + option;
             return false;
@@ -80,6 +97,10 @@ bool ParseLobbyOptions(const std::vector<std::string>& arguments, LobbyOptions& 
             options.clientPath = value;
         } else if (option == "--page") {
             options.page = value;
+        } else if (option == "--watch-name") {
+            options.watchName = value;
+        } else if (option == "--watch-key") {
+            options.watchKey = value;
         } else if (option == "--tableserver") {
             options.tableServerPath = value;
         } else if (option == "--seed") {
@@ -93,20 +114,15 @@ bool ParseLobbyOptions(const std::vector<std::string>& arguments, LobbyOptions& 
             return false;
         }
     }
+    if (options.watch && options.server && options.watchKey.empty()) {
+        error = "--watch at another table server needs --watch-key, a watch key of that server";
+        return false;
+    }
     return true;
 }
 
 std::optional<std::string> BuildLaunchLine(const LobbyOptions& options, const Endpoint& server, std::string& error) {
-    if (options.name.empty() || options.name.size() > kMaxName || !IsPrintableAscii(options.name) ||
-        options.name.find('$') != std::string::npos) {
-        error = "the player name must be 1 to 16 printable ASCII characters without '$'";
-        return std::nullopt;
-    }
-    if (options.key.empty() || options.key.size() > kMaxKey || !IsPrintableAscii(options.key) ||
-        options.key.find('$') != std::string::npos) {
-        error = "the key must be 1 to 240 printable ASCII characters without '$'";
-        return std::nullopt;
-    }
+    if (!CheckNameAndKey(options.name, options.key, error)) return std::nullopt;
     for (const std::string* text : {&server.host, &options.location, &options.proxyUser, &options.proxyPassword}) {
         if (text->find('$') != std::string::npos) {
             error = "no value of the launch line may hold '$'";
@@ -156,13 +172,29 @@ std::optional<std::string> BuildLaunchLine(const LobbyOptions& options, const En
     return line;
 }
 
+std::optional<std::string> BuildWatchLaunchLine(const LobbyOptions& options, const Endpoint& server,
+                                                const std::string& watchKey, std::string& error) {
+    if (!CheckNameAndKey(options.watchName, watchKey, error)) return std::nullopt;
+    if (server.host.find('$') != std::string::npos || options.location.find('$') != std::string::npos) {
+        error = "no value of the launch line may hold '$'";
+        return std::nullopt;
+    }
+    // The client checks that a number follows the fifth field and does not use it.
+    return options.watchName + '$' + watchKey + '$' + server.host + '$' + std::to_string(server.port) + '$' +
+           options.location + "$1";
+}
+
 const char* LobbyUsage() {
     return "usage: lobby [--server HOST:PORT] [--name NAME] [--key KEY] [--location TEXT]\n"
            "             [--proxy HOST:PORT --proxy-user USER --proxy-password PASSWORD]\n"
            "             [--client PATH] [--tableserver PATH] [--seed N] [--page URL]\n"
+           "             [--watch [--watch-name NAME] [--watch-key KEY]]\n"
            "       lobby --help | --version\n"
            "Without --server the lobby starts its own table server on 127.0.0.1, which names --page as the table's\n"
            "web page.\n"
+           "--watch starts a second client that watches the player's table from the player's chair, logged in as\n"
+           "NAME (default watcher); at the lobby's own server with a watch key the lobby makes up, at another\n"
+           "server (--server) with KEY, which that server must take as a watch key.\n"
            "TERM, INT or HUP asks the client it started to end (it is killed after 2.5 s), then stops its own table\n"
            "server; a second such signal ends the lobby at once.\n"
            "Exit status: 0 when its window closes or after TERM, INT or HUP, 1 when another lobby window is open,\n"

@@ -28,6 +28,11 @@ struct LobbyOptions {
     std::optional<std::uint32_t> seed;
     // The web page our own table server names in its login answer; empty: none.
     std::string page;
+    // A second client watches the table; at our own server with a key the lobby makes up, at another server with
+    // `watchKey`, which that server must know as a watch key.
+    bool watch = false;
+    std::string watchName = "watcher";
+    std::string watchKey;
     bool help = false;
     bool version = false;
 };
@@ -42,6 +47,11 @@ std::optional<Endpoint> ParseEndpoint(const std::string& text);
 // it (a `$` inside a field, a name or key the client could not put into its login frame, a proxy with a host
 // name instead of a dotted address).
 std::optional<std::string> BuildLaunchLine(const LobbyOptions& options, const Endpoint& server, std::string& error);
+
+// The spectator's launch line: five fields (the watcher's name, the watch key, the server, its port, the location)
+// and a number, with no `$` after it. Nothing, with the reason, for values that cannot travel in it.
+std::optional<std::string> BuildWatchLaunchLine(const LobbyOptions& options, const Endpoint& server,
+                                                const std::string& watchKey, std::string& error);
 
 const char* LobbyUsage();
 

@@ -4,6 +4,7 @@
 // once.
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "lobby_window.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/qt_lobby_link.h"
+#include "platform/winmsg/socket_paths.h"
 #include "program_info/program_info.h"
 #include "table_processes.h"
 
@@ -39,6 +41,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     tandrel::lobby::TableProcesses processes(options);
+    // The watcher has a runtime folder of its own; the same window listens there too, so that it has a lobby.
+    std::optional<tandrel::QtLobbyLink> watcherLink;
+    if (!processes.WatcherRuntimeFolder().isEmpty()) {
+        watcherLink.emplace(tandrel::winmsg::FolderUnder(processes.WatcherRuntimeFolder().toStdString()));
+        if (!watcherLink->Listen(QString::fromUtf8(tandrel::lobby::kLobbyTitle).toStdU16String(),
+                                 [&window](const tandrel::WindowMessage& message) { return window.Receive(message); })) {
+            window.AddLine("错误: 旁观客户端找不到大厅窗口");
+        }
+    }
     QObject::connect(&processes, &tandrel::lobby::TableProcesses::Note, &window, [&window](const QString& text) {
         window.SetStatus(text);
         window.AddLine(text);
@@ -47,6 +58,8 @@ int main(int argc, char** argv) {
                      [&window](const QString& text) { window.AddLine("错误: " + text); });
     QObject::connect(&processes, &tandrel::lobby::TableProcesses::ClientEnded, &window,
                      [&window](int code) { window.AddLine(QString("客户端已退出 (%1)").arg(code)); });
+    QObject::connect(&processes, &tandrel::lobby::TableProcesses::WatcherEnded, &window,
+                     [&window](int code) { window.AddLine(QString("旁观客户端已退出 (%1)").arg(code)); });
     QObject::connect(&window, &tandrel::lobby::LobbyWindow::StartClientAgain, &processes,
                      &tandrel::lobby::TableProcesses::StartClient);
     QObject::connect(&processes, &tandrel::lobby::TableProcesses::Stopped, &app, &QApplication::quit);
@@ -63,5 +76,6 @@ int main(int argc, char** argv) {
     processes.Start();
     const int result = QApplication::exec();
     link.StopListening();
+    if (watcherLink) watcherLink->StopListening();
     return result;
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -52,6 +53,13 @@ TableProcesses::TableProcesses(LobbyOptions options, QObject* parent) : QObject(
     });
     client_.setChildProcessModifier([] { setpgid(0, 0); });
     client_.setProcessChannelMode(QProcess::ForwardedChannels);
+    watcher_.setChildProcessModifier([] { setpgid(0, 0); });
+    watcher_.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (options_.watch) watch_ = std::make_unique<WatchSetup>(QString::fromStdString(options_.watchKey));
+    connect(&watcher_, &QProcess::finished, this, [this](int exitCode) { emit WatcherEnded(exitCode); });
+    connect(&watcher_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) emit Failed("旁观客户端无法启动: " + watcher_.program());
+    });
     probeTimer_.setInterval(kProbeIntervalMs);
     connect(&probeTimer_, &QTimer::timeout, this, &TableProcesses::ProbeServer);
     connect(&client_, &QProcess::finished, this, [this](int exitCode) { emit ClientEnded(exitCode); });
@@ -68,14 +76,19 @@ TableProcesses::~TableProcesses() {
     // Reached with a client still running only after a second signal: it goes with its QProcess, which kills it;
     // our own server is stopped.
     client_.disconnect(this);
+    watcher_.disconnect(this);
     EndServer();
-    if (client_.state() != QProcess::NotRunning) {
-        client_.setParent(nullptr);
-        client_.waitForFinished(0);
+    for (QProcess* process : {&client_, &watcher_}) {
+        if (process->state() != QProcess::NotRunning) process->waitForFinished(0);
     }
 }
 
+QString TableProcesses::WatcherRuntimeFolder() const {
+    return watch_ && watch_->Ready() ? watch_->RuntimeFolder() : QString();
+}
+
 void TableProcesses::Start() {
+    if (watch_ && !watch_->Ready()) emit Failed("无法准备旁观的文件夹, 不启动旁观客户端");
     if (server_) {
         emit Note(QString("桌子服务器 %1:%2").arg(QString::fromStdString(server_->host)).arg(server_->port));
         StartClient();
@@ -88,16 +101,21 @@ void TableProcesses::Stop() {
     if (stopping_) return;
     stopping_ = true;
     probeTimer_.stop();
-    if (!ClientRunning()) {
-        EndServerAndReport();
-        return;
+    for (QProcess* process : {&client_, &watcher_}) {
+        if (process->state() == QProcess::NotRunning) continue;
+        // NotRunning comes both when a client ends and when it never started.
+        connect(process, &QProcess::stateChanged, this, [this](QProcess::ProcessState state) {
+            if (state == QProcess::NotRunning) EndWhenClientsGone();
+        });
+        QTimer::singleShot(kClientGraceMs, process, &QProcess::kill);
+        process->terminate();
     }
-    // NotRunning comes both when the client ends and when it never started.
-    connect(&client_, &QProcess::stateChanged, this, [this](QProcess::ProcessState state) {
-        if (state == QProcess::NotRunning) EndServerAndReport();
-    });
-    QTimer::singleShot(kClientGraceMs, &client_, &QProcess::kill);
-    client_.terminate();
+    EndWhenClientsGone();
+}
+
+void TableProcesses::EndWhenClientsGone() {
+    if (ClientRunning() || WatcherRunning()) return;
+    EndServerAndReport();
 }
 
 void TableProcesses::EndServer() {
@@ -108,6 +126,9 @@ void TableProcesses::EndServer() {
 }
 
 void TableProcesses::EndServerAndReport() {
+    // Both clients ending at once would report twice.
+    if (reported_) return;
+    reported_ = true;
     EndServer();
     emit Stopped();
 }
@@ -125,6 +146,7 @@ void TableProcesses::StartServer() {
     QStringList arguments{"--listen", QString("127.0.0.1:%1").arg(*port), "--log", serverLog_};
     if (options_.seed) arguments << "--seed" << QString::number(*options_.seed);
     if (!options_.page.empty()) arguments << "--page" << QString::fromStdString(options_.page);
+    if (watch_ && watch_->Ready()) arguments << "--watch-keys" << watch_->KeysFile();
     serverProcess_.start(program, arguments);
     if (!serverProcess_.waitForStarted(5000)) {
         emit Failed("桌子服务器无法启动: " + program);
@@ -158,11 +180,34 @@ void TableProcesses::StartClient() {
         emit Failed(QString::fromStdString(error));
         return;
     }
-    const QString program =
-        options_.clientPath.empty() ? Beside("../qorv/tandrel") : QString::fromStdString(options_.clientPath);
+    const QString program = ClientProgram();
     client_.setWorkingDirectory(QFileInfo(program).absolutePath());
     client_.start(program, {QString::fromStdString(*line)});
     emit Note("启动客户端: " + QFileInfo(program).fileName());
+    StartWatcher();
+}
+
+QString TableProcesses::ClientProgram() const {
+    return options_.clientPath.empty() ? Beside("../qorv/tandrel") : QString::fromStdString(options_.clientPath);
+}
+
+void TableProcesses::StartWatcher() {
+    if (!watch_ || !watch_->Ready() || WatcherRunning() || stopping_) return;
+    std::string error;
+    const std::optional<std::string> line =
+        BuildWatchLaunchLine(options_, *server_, watch_->Key().toStdString(), error);
+    if (!line) {
+        emit Failed(QString::fromStdString(error));
+        return;
+    }
+    const QString program = ClientProgram();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", watch_->RuntimeFolder());
+    environment.insert("XDG_STATE_HOME", watch_->StateFolder());
+    watcher_.setProcessEnvironment(environment);
+    watcher_.setWorkingDirectory(QFileInfo(program).absolutePath());
+    watcher_.start(program, {QString::fromStdString(*line)});
+    emit Note("启动旁观客户端: " + QString::fromStdString(options_.watchName));
 }
 
 }  // namespace tandrel::lobby

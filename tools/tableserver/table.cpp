@@ -9,6 +9,7 @@
 #include "tableserver/phrases.h"
 #include "tableserver/timings.h"
 #include "tableserver/watcher_chat.h"
+#include "wire/banker_messages.h"
 #include "wire/chat_message.h"
 #include "wire/frame_fields.h"
 
@@ -281,17 +282,26 @@ void Table::MailToPerson(int seat, const Frame& frame) {
 }
 
 // Watchers see the chair's mail whether or not its person is on the line, so a dropped connection does not leave
-// them looking at a frozen table.
+// them looking at a frozen table. The chair's own turns are not theirs: offered one, a client would show the
+// banker buttons or the bet slider to a watcher who cannot use them, and they would stay there all round.
 void Table::MailToWatchers(int seat, const Frame& frame) {
+    if (OffersTurn(SeatBit(seat), frame)) return;
     for (const Watcher& watcher : watchers_) {
         if (watcher.seat == seat) host_.Mail(watcher.connection, SeatBit(seat), watcher.keptPair, frame);
     }
 }
 
+bool Table::OffersTurn(std::uint8_t seatBit, const Frame& frame) {
+    if (frame[offset::kType] == msg::kBettingOpen) return true;
+    if (frame[offset::kType] != msg::kBankerCall) return false;
+    const banker_call::Message call = banker_call::Read(frame);
+    return call.step == banker_call::kAsk && call.seat == seatBit;
+}
+
 void Table::MailOne(int seat, const Watcher* watcher, const Frame& frame) {
     if (watcher == nullptr) {
         MailToPerson(seat, frame);
-    } else {
+    } else if (!OffersTurn(SeatBit(seat), frame)) {
         host_.Mail(watcher->connection, SeatBit(seat), watcher->keptPair, frame);
     }
 }

@@ -155,6 +155,8 @@ private:
     // To the person on `seat` and the seat's watchers.
     void MailTo(int seat, const Frame& frame);
     void MailToPerson(int seat, const Frame& frame);
+    // The frames that ask the chair `seatBit` to act: its banker call and its betting limits.
+    static bool OffersTurn(std::uint8_t seatBit, const Frame& frame);
     void MailToWatchers(int seat, const Frame& frame);
     // To the person on `seat` when `watcher` is null, else to that watcher of the seat.
     void MailOne(int seat, const Watcher* watcher, const Frame& frame);

@@ -14,7 +14,7 @@ std::string ToUtf8(const std::u16string& title) { return QString::fromStdU16Stri
 
 QtLobbyLink::~QtLobbyLink() { StopListening(); }
 
-bool QtLobbyLink::FindWindow(const std::u16string& title) { return winmsg::WindowExists(ToUtf8(title)); }
+bool QtLobbyLink::FindWindow(const std::u16string& title) { return winmsg::WindowExists(ToUtf8(title), folder_); }
 
 std::optional<std::int32_t> QtLobbyLink::Send(const std::u16string& title, const WindowMessage& message) {
     const std::string target = ToUtf8(title);
@@ -82,7 +82,7 @@ bool QtLobbyLink::Deliver(const std::string& title, const winmsg::Packet& packet
         return true;
     }
     // A failed write delivered nothing, so a fresh connection may carry the message again.
-    connection_ = winmsg::Connection::Open(title);
+    connection_ = winmsg::Connection::Open(title, folder_);
     connectionTitle_ = title;
     if (connection_ && connection_->Write(packet)) {
         return true;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ports/lobby_link.h"
 #include "platform/winmsg/connection.h"
@@ -20,7 +21,8 @@ namespace tandrel {
 
 class QtLobbyLink : public LobbyLink, private winmsg::FdWatcher {
 public:
-    QtLobbyLink() = default;
+    // Windows are found and listened for in `folder`, or in the folder the environment names when it is empty.
+    explicit QtLobbyLink(std::string folder = {}) : folder_(std::move(folder)) {}
     QtLobbyLink(const QtLobbyLink&) = delete;
     QtLobbyLink& operator=(const QtLobbyLink&) = delete;
     ~QtLobbyLink() override;
@@ -41,7 +43,8 @@ private:
     QObject notifierOwner_;
     std::map<int, QSocketNotifier*> notifiers_;
     Handler handler_;
-    winmsg::Listener listener_{*this};
+    std::string folder_;
+    winmsg::Listener listener_{*this, folder_};
     // One connection per target keeps our messages to it in the order they were sent.
     std::string connectionTitle_;
     std::optional<winmsg::Connection> connection_;

@@ -35,8 +35,8 @@ int ConnectTo(const std::string& path, UniqueFd& out) {
     return 0;
 }
 
-std::optional<Connection> Connection::Open(const std::string& title) {
-    const std::optional<std::string> path = SocketPath(title);
+std::optional<Connection> Connection::Open(const std::string& title, const std::string& folder) {
+    const std::optional<std::string> path = SocketPath(title, folder);
     UniqueFd fd;
     if (!path || ConnectTo(*path, fd) != 0) return std::nullopt;
     return Connection(std::move(fd));
@@ -82,6 +82,8 @@ std::optional<std::int32_t> Connection::ReadAnswer(int timeoutMs) {
     return DecodeAnswer(bytes);
 }
 
-bool WindowExists(const std::string& title) { return Connection::Open(title).has_value(); }
+bool WindowExists(const std::string& title, const std::string& folder) {
+    return Connection::Open(title, folder).has_value();
+}
 
 }  // namespace tandrel::winmsg

@@ -19,7 +19,8 @@ inline constexpr int kAnswerTimeoutMs = 5000;
 class Connection {
 public:
     // Nothing when no window listens under the title (a socket file left behind by a dead listener included).
-    static std::optional<Connection> Open(const std::string& title);
+    // An empty `folder` is the one the environment names (Folder()).
+    static std::optional<Connection> Open(const std::string& title, const std::string& folder = {});
 
     // Writes the whole message; false when the window has gone.
     bool Write(const Packet& packet);
@@ -33,7 +34,7 @@ private:
     UniqueFd fd_;
 };
 
-bool WindowExists(const std::string& title);
+bool WindowExists(const std::string& title, const std::string& folder = {});
 
 // Connects a fresh socket to the socket file at `path`: 0 with the connection in `out`, or the errno of the failure,
 // which tells a listener whether the file it found is still in use.

@@ -50,12 +50,12 @@ Listener::~Listener() { Stop(); }
 
 bool Listener::Listen(const std::string& title, Handler handler, std::string& error) {
     Stop();
-    const std::optional<std::string> path = SocketPath(title);
+    const std::optional<std::string> path = SocketPath(title, folder_);
     if (!path) {
         error = title.empty() ? "the title is empty" : "the title is too long for a socket name";
         return false;
     }
-    if (!EnsureFolder(Folder(), error)) return false;
+    if (!EnsureFolder(folder_.empty() ? Folder() : folder_, error)) return false;
     UniqueFd fd(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!fd.Valid()) {
         error = "cannot create a socket";

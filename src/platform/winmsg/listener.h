@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/winmsg/fd_watcher.h"
@@ -27,7 +28,8 @@ public:
     // The result answers a send and is dropped for a post.
     using Handler = std::function<std::int32_t(const Packet&)>;
 
-    explicit Listener(FdWatcher& watcher) : watcher_(watcher) {}
+    // Listens in `folder`, or in the folder the environment names (Folder()) when it is empty.
+    explicit Listener(FdWatcher& watcher, std::string folder = {}) : watcher_(watcher), folder_(std::move(folder)) {}
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
     ~Listener();
@@ -57,6 +59,7 @@ private:
     bool Answer(int fd, std::int32_t result);
 
     FdWatcher& watcher_;
+    std::string folder_;
     UniqueFd listeningFd_;
     std::string title_;
     std::string path_;

@@ -10,9 +10,11 @@ namespace tandrel::winmsg {
 
 std::string Folder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0') return std::string(runtime) + "/winmsg";
+    if (runtime != nullptr && *runtime != '\0') return FolderUnder(runtime);
     return "/tmp/winmsg-" + std::to_string(geteuid());
 }
+
+std::string FolderUnder(const std::string& runtime) { return runtime + "/winmsg"; }
 
 std::string SocketFileName(const std::string& title) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -26,9 +28,9 @@ std::string SocketFileName(const std::string& title) {
     return name + ".sock";
 }
 
-std::optional<std::string> SocketPath(const std::string& title) {
+std::optional<std::string> SocketPath(const std::string& title, const std::string& folder) {
     if (title.empty()) return std::nullopt;
-    std::string path = Folder() + "/" + SocketFileName(title);
+    std::string path = (folder.empty() ? Folder() : folder) + "/" + SocketFileName(title);
     // sun_path keeps room for the terminating zero.
     if (path.size() >= sizeof(sockaddr_un::sun_path)) return std::nullopt;
     return path;
