@@ -10,6 +10,7 @@
 #include <QTest>
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "process_table.h"
 #include "running_lobby.h"
@@ -130,14 +131,15 @@ TEST(LobbyEndedBySignal, TheTerminalsSignalsReachOnlyTheLobbyWhichEndsItsChildre
     EXPECT_NE(getpgid(table.server), group);
 }
 
-// The server's frame log lists the four seats sent to a player who has sat down.
-bool SeatedAtTheTable(const QString& folder) {
+// The server's frame log lists the four seats sent to a player who has sat down (`party` " seat ") or to a watcher
+// who watches a chair (" watch ").
+bool SeatedAtTheTable(const QString& folder, const char* party = " seat ") {
     for (const QString& name : QDir(folder).entryList({"tandrel-tableserver-*.log"})) {
         QFile log(QDir(folder).filePath(name));
         if (!log.open(QIODevice::ReadOnly)) continue;
         while (!log.atEnd()) {
             const QByteArray line = log.readLine();
-            if (line.contains(" out seat ") && line.contains(" type 20 ")) return true;
+            if (line.contains(QByteArray(" out") + party) && line.contains(" type 20 ")) return true;
         }
     }
     return false;
@@ -156,6 +158,25 @@ TEST(LobbyEndedBySignal, EndsWithZeroAndTheRealClientGoneWhenItSatAtTheTable) {
 
     EXPECT_EQ(lobby.EndWith(SIGTERM, kEndMs), 0) << lobby.Errors().toStdString();
     EXPECT_TRUE(ProcessEnded(client));
+    EXPECT_TRUE(ProcessEnded(server));
+}
+
+// With --watch the lobby runs two clients, the player's and the watcher's: the watcher watches the player's chair
+// at the lobby's own server, and the first signal ends both before the server.
+TEST(LobbyEndedBySignal, EndsWithZeroAndBothClientsGoneWhenOneWatchedTheOther) {
+    QTemporaryDir folder;
+    RunningLobby lobby(folder.path(), {"--watch"});
+    ASSERT_TRUE(lobby.WaitForServer(kStartMs)) << lobby.Errors().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&folder] { return SeatedAtTheTable(folder.path()) && SeatedAtTheTable(folder.path(), " watch "); }, kStartMs))
+        << lobby.Errors().toStdString();
+    const std::vector<pid_t> clients = ChildrenNamed(lobby.Pid(), "tandrel");
+    const pid_t server = ChildNamed(lobby.Pid(), "tableserver");
+    ASSERT_EQ(clients.size(), 2u);
+    ASSERT_GT(server, 0);
+
+    EXPECT_EQ(lobby.EndWith(SIGTERM, kEndMs), 0) << lobby.Errors().toStdString();
+    for (const pid_t client : clients) EXPECT_TRUE(ProcessEnded(client));
     EXPECT_TRUE(ProcessEnded(server));
 }
 

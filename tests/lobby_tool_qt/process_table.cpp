@@ -29,16 +29,22 @@ bool ReadStatus(pid_t pid, ProcessStatus& status) {
 
 }  // namespace
 
-pid_t ChildNamed(pid_t parent, const std::string& name) {
+std::vector<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
+    std::vector<pid_t> children;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
         const std::string folder = entry.path().filename().string();
         if (folder.find_first_not_of("0123456789") != std::string::npos) continue;
         const auto pid = static_cast<pid_t>(std::stol(folder));
         ProcessStatus status;
-        if (ReadStatus(pid, status) && status.parent == parent && status.name == name) return pid;
+        if (ReadStatus(pid, status) && status.parent == parent && status.name == name) children.push_back(pid);
     }
-    return 0;
+    return children;
+}
+
+pid_t ChildNamed(pid_t parent, const std::string& name) {
+    const std::vector<pid_t> children = ChildrenNamed(parent, name);
+    return children.empty() ? 0 : children.front();
 }
 
 bool ProcessEnded(pid_t pid) {
