@@ -1,7 +1,7 @@
 # The distribution's hardening flags (what dpkg-buildflags gives a Debian package with hardening=+all) for the
 # programs that are installed and the libraries of ours they are made of: fortified string and memory functions,
 # strong stack protection, format-string checks, a read-only relocation table bound at start (relro, bind-now),
-# position-independent executables. The test and benchmark programs keep the plain flags of the build.
+# position-independent executables. The code of the test and benchmark programs keeps the plain flags of the build.
 # Off by default in a Debug build (fortification needs the optimiser, and without it the compiler's warning would be
 # an error) and with the sanitizers, which bring checks of their own.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR TANDREL_SANITIZE)

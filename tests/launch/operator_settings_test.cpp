@@ -20,8 +20,8 @@ class OperatorSettingsTest : public ::testing::Test {
 protected:
     OperatorSettingsTest() {
         const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
-        root = fs::temp_directory_path() / ("tandrel-operator-" + std::to_string(unit.random_seed()) + "-" +
-                                            unit.current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("tandrel-operator-" + std::to_string(unit.random_seed()) + "-" + unit.current_test_info()->name());
         fs::create_directories(programFolder());
         fs::create_directories(systemFolder());
         fake.desktop.SetProgramFolder(programFolder().string());
@@ -71,8 +71,8 @@ TEST_F(OperatorSettingsTest, TheSystemFolderWinsKeyByKeyOverTheFileBesideTheProg
         std::u16string rulesHost;
     };
     const Case cases[] = {
-        {"only beside the program", "[Operator]\nWelcomeAddressA=a.beside\nRulesHost=rules.beside\n", "",
-         u"a.beside", builtIn.WelcomeAddressB, u"rules.beside"},
+        {"only beside the program", "[Operator]\nWelcomeAddressA=a.beside\nRulesHost=rules.beside\n", "", u"a.beside",
+         builtIn.WelcomeAddressB, u"rules.beside"},
         {"only in the system folder", "", "[Operator]\nWelcomeAddressB=b.etc\n", builtIn.WelcomeAddressA, u"b.etc",
          builtIn.RulesHost},
         {"both", "[Operator]\nWelcomeAddressA=a.beside\nWelcomeAddressB=b.beside\n",
