@@ -1,4 +1,5 @@
-// What an operator may change without rebuilding (read from "tandrel.ini" beside the program at start-up).
+// What an operator may change without rebuilding (read from "tandrel.ini" beside the program and in /etc/tandrel/
+// at start-up).
 #pragma once
 
 #include <string>

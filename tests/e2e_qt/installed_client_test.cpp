@@ -1,5 +1,5 @@
 // The program as `cmake --install` lays it out under a prefix: everything it needs is where it looks, the desktop
-// entry passes desktop-file-validate, and the installed client, started through the command in bin/ with the whole
+// entry passes desktop-file-validate, and the installed client, started through the command in games/ with the whole
 // prefix read-only, plays a round at the reference table server among bots and keeps its record in the user's state
 // folder.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -111,10 +112,20 @@ TEST_F(InstalledClient, EverythingLiesWhereTheProgramAndTheDesktopLook) {
     }
     EXPECT_TRUE(fs::is_directory(tree / "qorv/../common/qorv/voice"));
     EXPECT_FALSE(fs::exists(tree / "tools/picgen")) << "the picture generator is a build tool";
-    // The command resolves to the program itself, whose folder is the program's folder.
-    ASSERT_TRUE(fs::is_symlink(Installed("bin/tandrel")));
-    EXPECT_TRUE(fs::equivalent(Installed("bin/tandrel"), tree / "qorv/tandrel"));
-    EXPECT_TRUE(fs::is_regular_file(Installed("share/doc/tandrel/copyright")));
+    // Each command resolves to its program itself, whose folder is the program's folder, and has its manual page.
+    for (const auto& [command, program] : {std::pair{"tandrel", "qorv/tandrel"},
+                                           {"tandrel-lobby", "tools/lobby"},
+                                           {"tandrel-tableserver", "tools/tableserver"},
+                                           {"tandrel-winmsg", "tools/winmsg"}}) {
+        const fs::path link = Installed(std::string("games/") + command);
+        ASSERT_TRUE(fs::is_symlink(link)) << link;
+        EXPECT_TRUE(fs::equivalent(link, tree / program)) << link;
+        EXPECT_TRUE(fs::is_regular_file(Installed(std::string("share/man/man6/") + command + ".6.gz"))) << command;
+    }
+    for (const char* file : {"share/doc/tandrel/copyright", "share/doc/tandrel/changelog.gz",
+                             "share/metainfo/net.tandrel.Tandrel.metainfo.xml"}) {
+        EXPECT_TRUE(fs::is_regular_file(Installed(file))) << file;
+    }
 
     const fs::path entry = Installed("share/applications/tandrel.desktop");
     ASSERT_TRUE(fs::is_regular_file(entry));
@@ -155,7 +166,7 @@ TEST_F(InstalledClient, PlaysARoundFromAReadOnlyPrefix) {
 
     const std::string line =
         "ann$k3y$127.0.0.1$" + std::to_string(server.Port()) + "$Room 1$0$$0$$$0$" + kLobbyTitle + "$Cap$$$";
-    const std::vector<std::string> arguments = AsAnyUser(Installed("bin/tandrel").string(), {line}, runner);
+    const std::vector<std::string> arguments = AsAnyUser(Installed("games/tandrel").string(), {line}, runner);
     ChildProcess client(runner, arguments, environment);
     ASSERT_TRUE(client.Started());
     const auto diagnostics = [&] { return client.Errors() + client.Output() + server.Diagnostics(); };
