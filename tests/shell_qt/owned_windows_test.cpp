@@ -1,7 +1,7 @@
-// Owned windows inside their owner, as on Wayland: a speech bubble and the history board are parts of the table's
-// window, at their places relative to the table, see-through by alpha with no key colour showing, in front of the
-// table, taking real clicks; a bubble that fades out is hidden. The table with each is rendered to a PNG under the
-// working directory for a person to look at.
+// Owned windows inside their owner, as on Wayland: a speech bubble, the history board and the chat windows are parts
+// of the table's window, at their places relative to the table, see-through by alpha with no key colour showing, in
+// front of the table, taking real clicks; a bubble that fades out is hidden. The table with each is rendered to a PNG
+// under the working directory for a person to look at.
 #include "platform/qt/owned_windows.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+#include "chat/chat_history.h"
+#include "chat/phrase_window.h"
 #include "chat/speech_bubbles.h"
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
@@ -133,6 +135,27 @@ TEST_F(InsideOwnerTest, TheHistoryBoardStandsOnTheTableInFrontOfABubbleShownBefo
     shell.Sync();
     EXPECT_FALSE(board.visible);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(InsideOwnerTest, TheChatHistoryAndThePhraseListStandOverTheChatBoxInsideTheTable) {
+    TableView& view = table.client->view;
+    AddHistoryLine(view, u"左边说道： 你好");
+    ShowChatHistory(view);
+    shell.Sync();
+    EXPECT_TRUE(Window(view.ui.Talk.form.Name()).isVisible());
+    Table("inside-owner-chat-history.png");
+    TogglePhraseList(view, table.client->chat, table.client->gbk, table.fake.desktop, 1);
+    shell.Sync();
+    EXPECT_TRUE(Window(view.ui.huifu.form.Name()).isVisible());
+    const QRect tableWindow = Window("MainForm").rect();
+    for (const Form* form : {&view.ui.Talk.form, &view.ui.huifu.form}) {
+        SCOPED_TRACE(form->Name());
+        FormWindow& window = Window(form->Name());
+        EXPECT_EQ(window.parentWidget(), &Window("MainForm"));
+        EXPECT_EQ(window.geometry(), PlaceInTable(*form));
+        EXPECT_TRUE(tableWindow.contains(window.geometry()));
+    }
+    Table("inside-owner-phrase-list.png");
 }
 
 }  // namespace
