@@ -1,7 +1,7 @@
-// Owned windows inside their owner, as on Wayland: a speech bubble, the history board and the chat windows are parts
-// of the table's window, at their places relative to the table, see-through by alpha with no key colour showing, in
-// front of the table, taking real clicks; a bubble that fades out is hidden. The table with each is rendered to a PNG
-// under the working directory for a person to look at.
+// Owned windows inside their owner, as on Wayland: a speech bubble, the history board, the exit dialog and the chat
+// windows are parts of the table's window, at their places relative to the table, see-through by alpha with no key
+// colour showing, in front of the table, taking real clicks; a bubble that fades out is hidden. The table with each
+// is rendered to a PNG under the working directory for a person to look at.
 #include "platform/qt/owned_windows.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +135,26 @@ TEST_F(InsideOwnerTest, TheHistoryBoardStandsOnTheTableInFrontOfABubbleShownBefo
     shell.Sync();
     EXPECT_FALSE(board.visible);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(InsideOwnerTest, EscShowsTheExitDialogInTheMiddleOfTheTableAndItsCancelTakesARealClick) {
+    TableView& view = table.client->view;
+    QTest::keyClick(Window("MainForm").windowHandle(), Qt::Key_Escape);
+    shell.Sync();
+    FormWindow& dialog = Window(view.frmExit.Name());
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.parentWidget(), &Window("MainForm"));
+    EXPECT_EQ(dialog.geometry(), PlaceInTable(view.frmExit));
+    EXPECT_EQ(dialog.geometry().center(), Window("MainForm").rect().center());
+    Table("inside-owner-exit-dialog.png");
+
+    const Item& cancel = view.ui.exit.pbCancel;
+    const QPoint spot = dialog.geometry().topLeft() + QPoint(static_cast<int>(cancel.left + cancel.width / 2),
+                                                             static_cast<int>(cancel.top + cancel.height / 2));
+    QTest::mouseClick(Window("MainForm").windowHandle(), Qt::LeftButton, Qt::NoModifier, spot);
+    shell.Sync();
+    EXPECT_FALSE(view.frmExit.visible);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(InsideOwnerTest, TheChatHistoryAndThePhraseListStandOverTheChatBoxInsideTheTable) {
