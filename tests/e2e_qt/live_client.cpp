@@ -63,6 +63,11 @@ bool LiveClient::Start(const std::string& launchLine, const std::string& display
     }
     if (display.empty()) {
         environment.push_back("QT_QPA_PLATFORM=offscreen");
+    } else if (display.front() == '/') {
+        // A Wayland compositor's socket, and no X server beside it.
+        environment.push_back("QT_QPA_PLATFORM=wayland");
+        environment.push_back("WAYLAND_DISPLAY=" + display);
+        environment.push_back("DISPLAY=");
     } else {
         environment.push_back("QT_QPA_PLATFORM=xcb");
         environment.push_back("DISPLAY=" + display);

@@ -49,7 +49,8 @@ public:
 
     // Places the program copy and the lobby's window; false, with Diagnostics() saying why, when that failed.
     bool Prepare();
-    // On the offscreen platform, or on the X server `display` names (":N").
+    // On the offscreen platform, on the X server `display` names (":N"), or on the Wayland compositor whose socket
+    // it names (a path).
     bool Start(const std::string& launchLine, const std::string& display = {},
                LeakCheck leakCheck = LeakCheck::kAtExit);
     // Before Start: the sanitizer build holds little freed memory back, so that a test that watches the program's

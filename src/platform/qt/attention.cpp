@@ -1,8 +1,11 @@
 #include "platform/qt/attention.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <QWindow>
 
 #include "platform/qt/urgency_hint.h"
+#include "platform/qt/wayland_attention.h"
 
 namespace tandrel {
 
@@ -15,6 +18,7 @@ AttentionCall WindowSystemAttention() {
         // A duration of 0: until the player activates the window, which takes the urgency hint off again.
         QApplication::alert(&window, 0);
         SetUrgencyHint(window, true);
+        if (QWindow* handle = window.windowHandle()) AskWaylandAttention(*handle);
     };
 }
 

@@ -17,7 +17,8 @@ bool NeedsAttention(std::uint64_t requested, std::uint64_t answered, bool window
 // How a window asks for attention.
 using AttentionCall = std::function<void(QWidget& window)>;
 
-// The window system's way: QApplication::alert and the urgency hint, which hold until the window is activated.
+// The window system's way: QApplication::alert and the urgency hint, which hold until the window is activated; on
+// Wayland, a request for activation that the compositor shows as a call for attention.
 AttentionCall WindowSystemAttention();
 
 }  // namespace tandrel

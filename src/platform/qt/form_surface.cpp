@@ -49,7 +49,27 @@ FormSurface::FormSurface(Form& form, PictureSource& pictures, ItemEventSink& sin
 
 void FormSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintForm(painter, form_, pictures_, rect(), frame_.Looks());
+    if (opacity_ >= 255) {
+        PaintForm(painter, form_, pictures_, rect(), frame_.Looks());
+        return;
+    }
+    // Drawn whole first and laid over as one picture, so that an item does not show through the picture under it.
+    const qreal density = devicePixelRatioF();
+    QImage whole((QSizeF(size()) * density).toSize(), QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(density);
+    whole.fill(Qt::transparent);
+    QPainter wholePainter(&whole);
+    PaintForm(wholePainter, form_, pictures_, rect(), frame_.Looks());
+    wholePainter.end();
+    painter.setOpacity(opacity_ / 255.0);
+    painter.drawImage(QPoint(0, 0), whole);
+}
+
+void FormSurface::SetOpacity(int opacity) {
+    opacity_ = std::clamp(opacity, 0, 255);
+    // What lies beneath must be drawn first where the surface lets it show.
+    setAttribute(Qt::WA_OpaquePaintEvent, opacity_ >= 255);
+    update();
 }
 
 void FormSurface::SyncNativeControls() { native_.Sync(SurfaceRectOf(form_, rect())); }

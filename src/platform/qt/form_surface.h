@@ -24,6 +24,9 @@ public:
     void SyncNativeControls();
     // Whether a text box shows to take the keyboard.
     bool FocusTextBox() { return native_.FocusTextBox(); }
+    // 255 draws the form as it is; less lays it over what lies beneath the widget at that opacity (0..255), for a
+    // window whose window system cannot make it see-through.
+    void SetOpacity(int opacity);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +66,7 @@ private:
     const Form& form_;
     PictureSource& pictures_;
     ItemEventSink& sink_;
+    int opacity_ = 255;
 
     // The target of the press in progress: it gets the release, wherever the mouse is by then.
     bool pressing_ = false;

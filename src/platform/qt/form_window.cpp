@@ -15,7 +15,8 @@ namespace {
 
 int Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
 
-Qt::WindowFlags FlagsOf(const Form& form) {
+Qt::WindowFlags FlagsOf(const Form& form, bool insideOwner) {
+    if (insideOwner) return Qt::Widget;
     // An owned window is a tool window: above its owner, without a task-bar entry of its own.
     Qt::WindowFlags flags = form.owner.empty() ? Qt::Window : Qt::Tool;
     if (form.borderless) flags |= Qt::FramelessWindowHint;
@@ -26,13 +27,15 @@ Qt::WindowFlags FlagsOf(const Form& form) {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention)
-    : QWidget(nullptr, FlagsOf(form)),
+FormWindow::FormWindow(Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention,
+                       OwnedWindows owned)
+    : QWidget(nullptr, FlagsOf(form, false)),
       form_(form),
       sink_(sink),
       attention_(attention),
       surface_(new FormSurface(form, pictures, sink, this)),
-      pictures_(pictures) {
+      pictures_(pictures),
+      owned_(owned) {
     // A window shaped to a picture (a speech bubble) only shows; it never takes the focus from the table.
     if (form.shapedToBackground) setAttribute(Qt::WA_ShowWithoutActivating);
 }
@@ -44,13 +47,25 @@ void FormWindow::ApplyShape() {
     if (const QImage* picture = pictures_.Find(form_.backgroundPictureId, 1)) setMask(OutlineOf(*picture));
 }
 
-void FormWindow::Sync(QWidget* owner) {
-    Applied wanted{QRect(Pixels(form_.left), Pixels(form_.top), Pixels(form_.width), Pixels(form_.height)),
+QRect FormWindow::GeometryIn(const FormWindow* owner) const {
+    QRect onScreen(Pixels(form_.left), Pixels(form_.top), Pixels(form_.width), Pixels(form_.height));
+    if (!inside_) return onScreen;
+    const Form& ownerForm = owner->ModelForm();
+    return onScreen.translated(-Pixels(ownerForm.left), -Pixels(ownerForm.top));
+}
+
+bool FormWindow::Sync(FormWindow* owner) {
+    inside_ = owned_ == OwnedWindows::InsideOwner && owner != nullptr;
+    const QRect geometry = GeometryIn(owner);
+    // Inside its owner, a window the core put out of the owner's sight (a bubble's way of going) is hidden: no part
+    // of it would show, and it takes no clicks.
+    const bool inSight = !inside_ || geometry.intersects(owner->rect());
+    Applied wanted{geometry,
                    QString::fromStdU16String(form_.caption),
-                   FlagsOf(form_),
+                   FlagsOf(form_, inside_),
                    owner,
                    form_.opacity,
-                   form_.visible,
+                   form_.visible && inSight,
                    form_.minimized};
     bool first = !applied_.has_value();
     // Changing the flags or the owner hides the window, so its visibility is applied again afterwards.
@@ -67,26 +82,43 @@ void FormWindow::Sync(QWidget* owner) {
     if (first || applied_->caption != wanted.caption) setWindowTitle(wanted.caption);
     ApplyShape();
     surface_->SyncNativeControls();
-    if (first || applied_->opacity != wanted.opacity) setWindowOpacity(wanted.opacity / 255.0);
+    if (first || applied_->opacity != wanted.opacity) ApplyOpacity(wanted.opacity);
+    bool cameUp = false;
     if (flagsChanged || applied_->visible != wanted.visible || applied_->minimized != wanted.minimized) {
         ApplyVisibility(wanted);
+        cameUp = inside_ && wanted.visible;
     }
     applied_ = wanted;
     if (form_.RaiseRequests() != raisesAnswered_ && form_.visible) {
         raise();
         activateWindow();
         // A window manager that keeps the focus where it is gets the task bar to call the player instead.
-        if (!isActiveWindow()) attention_(*this);
+        if (!isActiveWindow()) attention_(*window());
     }
     raisesAnswered_ = form_.RaiseRequests();
-    if (NeedsAttention(form_.AttentionRequests(), attentionAnswered_, isActiveWindow())) attention_(*this);
+    if (NeedsAttention(form_.AttentionRequests(), attentionAnswered_, isActiveWindow())) attention_(*window());
     attentionAnswered_ = form_.AttentionRequests();
     surface_->update();
+    return cameUp;
+}
+
+void FormWindow::ApplyOpacity(int opacity) {
+    // A part of a window has no opacity of its own in the window system: its surface draws itself see-through.
+    if (inside_) {
+        surface_->SetOpacity(opacity);
+    } else {
+        surface_->SetOpacity(255);
+        setWindowOpacity(opacity / 255.0);
+    }
 }
 
 void FormWindow::ApplyVisibility(const Applied& wanted) {
     if (!wanted.visible) {
         hide();
+    } else if (inside_) {
+        // Shown in front of the owner's surface and of the parts shown before.
+        raise();
+        show();
     } else if (wanted.minimized) {
         showMinimized();
     } else if (isMinimized()) {

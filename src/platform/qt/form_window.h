@@ -1,4 +1,5 @@
-// The top-level window of one form. It follows the form's window properties (place in twips, shown or minimised,
+// The window of one form: a top-level window, or for a form owned by another where owned windows stand inside their
+// owner, a part of the owner's window. It follows the form's window properties (place in twips, shown or minimised,
 // caption, topmost, opacity), asks for attention when the form does, and hands the keys pressed on it to the core as
 // virtual-key codes.
 #pragma once
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "platform/qt/attention.h"
+#include "platform/qt/owned_windows.h"
 #include "view/item_model.h"
 
 namespace tandrel {
@@ -20,7 +22,8 @@ class PictureSource;
 class FormWindow : public QWidget {
 public:
     // `attention` must outlive the window.
-    FormWindow(Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention);
+    FormWindow(Form& form, PictureSource& pictures, ItemEventSink& sink, const AttentionCall& attention,
+               OwnedWindows owned = OwnedWindows::TopLevel);
 
     const Form& ModelForm() const { return form_; }
     FormSurface& Surface() { return *surface_; }
@@ -30,7 +33,10 @@ public:
 
     // Applies what changed in the form since the last call and repaints the surface. `owner` is the window of the
     // form's owner, null for a window of its own; it owns this window in Qt's sense too, so it must outlive it.
-    void Sync(QWidget* owner);
+    // Answers whether the window came up inside its owner, above the owner's other parts.
+    bool Sync(FormWindow* owner);
+    // Whether the window is a part of its owner's window.
+    bool InsideOwner() const { return inside_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +58,9 @@ private:
     };
 
     void SendKey(QKeyEvent& event, bool down);
+    // Where the form's place in screen twips puts the window: on the screen, or inside the owner relative to it.
+    QRect GeometryIn(const FormWindow* owner) const;
+    void ApplyOpacity(int opacity);
     void ApplyVisibility(const Applied& wanted);
     void ApplyShape();
 
@@ -60,6 +69,9 @@ private:
     const AttentionCall& attention_;
     FormSurface* surface_;
     PictureSource& pictures_;
+    const OwnedWindows owned_;
+    // Whether the window stands inside its owner: where owned windows do, once the form has an owner.
+    bool inside_ = false;
     bool shaped_ = false;
     std::optional<Applied> applied_;
     std::uint64_t attentionAnswered_ = 0;

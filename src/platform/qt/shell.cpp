@@ -9,8 +9,8 @@
 
 namespace tandrel {
 
-Shell::Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention)
-    : model_(model), sink_(sink), attention_(std::move(attention)) {
+Shell::Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention, OwnedWindows owned)
+    : model_(model), sink_(sink), attention_(std::move(attention)), owned_(owned) {
     syncSoon_.setSingleShot(true);
     syncSoon_.setInterval(0);
     QObject::connect(&syncSoon_, &QTimer::timeout, &syncSoon_, [this] { SyncIfChanged(); });
@@ -38,11 +38,17 @@ void Shell::Sync() {
     const auto& forms = model_.Forms();
     while (windows_.size() < forms.size()) {
         Form& form = *model_.FindForm(forms[windows_.size()].Name());
-        windows_.push_back(std::make_unique<FormWindow>(form, pictures_, sink_, attention_));
+        windows_.push_back(std::make_unique<FormWindow>(form, pictures_, sink_, attention_, owned_));
     }
+    bool cameUp = false;
     for (auto& window : windows_) {
         const std::string& owner = window->ModelForm().owner;
-        window->Sync(owner.empty() ? nullptr : WindowOf(owner));
+        cameUp = window->Sync(owner.empty() ? nullptr : WindowOf(owner)) || cameUp;
+    }
+    // Inside their owner, the topmost windows (the bubbles) stay in front of those that came up after them.
+    if (!cameUp) return;
+    for (auto& window : windows_) {
+        if (window->InsideOwner() && window->ModelForm().topmost && window->isVisible()) window->raise();
     }
 }
 

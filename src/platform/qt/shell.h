@@ -1,9 +1,11 @@
-// The Qt shell of the item model: one window per form, kept in step with the model. The model tells the shell of
-// its first change since the last sync, and the shell syncs and repaints once the event loop has handled what is
+// The Qt shell of the item model: one window per form, kept in step with the model; the windows that a form owns
+// stand on their own or inside their owner's window, as the platform needs (owned_windows.h). The model tells the shell
+// of its first change since the last sync, and the shell syncs and repaints once the event loop has handled what is
 // queued, so a burst of changes is drawn once and an unchanged table costs nothing. Any form can also be rendered
 // offscreen.
 #pragma once
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/qt/attention.h"
+#include "platform/qt/owned_windows.h"
 #include "platform/qt/picture_source.h"
 #include "view/item_model.h"
 
@@ -21,10 +24,12 @@ namespace tandrel {
 class FormWindow;
 
 class Shell {
-  public:
+public:
     // Takes the model's change notice; a later shell on the same model takes it over. Windows ask for the player's
-    // attention through `attention`: the window system's urgency hint unless a test watches instead.
-    Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention = WindowSystemAttention());
+    // attention through `attention`: the window system's urgency hint unless a test watches instead. Owned windows
+    // stand as `owned` says, by default as the platform Qt runs on needs.
+    Shell(ItemModel& model, ItemEventSink& sink, AttentionCall attention = WindowSystemAttention(),
+          OwnedWindows owned = OwnedWindowsFor(QGuiApplication::platformName()));
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -40,12 +45,13 @@ class Shell {
     QImage RenderForm(const std::string& formName);
     bool RenderFormToPng(const std::string& formName, const QString& path);
 
-  private:
+private:
     void SyncIfChanged();
 
     ItemModel& model_;
     ItemEventSink& sink_;
     AttentionCall attention_;
+    const OwnedWindows owned_;
     PictureSource pictures_;
     // In the order of the model's forms; forms are never removed.
     std::vector<std::unique_ptr<FormWindow>> windows_;

@@ -29,7 +29,7 @@ void SetUrgencyHint(QWidget& window, bool urgent) {
     // The offscreen platform may offer an X11 interface too, without a connection behind it.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || x11->connection() == nullptr ||
-        !window.testAttribute(Qt::WA_WState_Created)) {
+        !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created)) {
         return;
     }
     xcb_connection_t* connection = x11->connection();
