@@ -14,29 +14,33 @@ namespace {
 // The knob moves in whole pixels, as a mouse moves it; a key moves it by the least a mouse can.
 constexpr double kKnobStepPixels = 1;
 
-// What the shell's hit test asks of an item before the mouse reaches it.
+// What the shell asks of an item before the mouse reaches it: shown and enabled, on a window that is up.
 bool MouseCanReach(const Form& form, const Item& control) {
     return form.visible && !form.minimized && control.visible && control.enabled;
 }
 
 void Route(Client& client, const Form& form, const Item& control, MouseAction action, double x) {
-    if (!MouseCanReach(form, control)) return;
     client.routes.mouse.Route(client, ItemEvent{&form, &control, action, 1, x, control.top + control.height / 2});
 }
 
+// A click in the button's middle, where the mouse reaches it only when no other button lies on top of it there
+// (the choice buttons share their places in pairs).
 KeyTable::Handler Clicks(const Form& form, const Item& control) {
     return [&form, &control](Client& client) {
-        Route(client, form, control, MouseAction::Click, control.left + control.width / 2);
+        const double x = control.left + control.width / 2;
+        if (!MouseCanReach(form, control) || form.HitTest(x, control.top + control.height / 2) != &control) return;
+        Route(client, form, control, MouseAction::Click, x);
     };
 }
 
 // A press on the slider bar at a place, in pixels of the form, that follows from the bar and the knob as they lie:
-// the bar's handler puts the knob's middle there.
+// the bar's handler puts the knob's middle there. The knob lies on the bar and is shown with it, so the bar is not
+// asked to be on top.
 using BarPlace = double (*)(const Item& bar, const Item& knob);
 
 KeyTable::Handler PressesBar(const Form& form, const Item& bar, const Item& knob, BarPlace place) {
     return [&form, &bar, &knob, place](Client& client) {
-        Route(client, form, bar, MouseAction::Down, place(bar, knob));
+        if (MouseCanReach(form, bar)) Route(client, form, bar, MouseAction::Down, place(bar, knob));
     };
 }
 
@@ -64,15 +68,12 @@ void BindPlayKeys(KeyTable& keys, TableView& view) {
     keys.Bind(kContinueKey.code, Clicks(form, ui.AnNiu[kContinueButton]));
     const Item& bar = ui.zhutiao_img;
     const Item& knob = ui.move_img;
-    keys.Bind(kBetStepUpKey.code, PressesBar(form, bar, knob, [](const Item&, const Item& k) {
-                  return KnobMiddle(k) + kKnobStepPixels;
-              }));
-    keys.Bind(kBetStepDownKey.code, PressesBar(form, bar, knob, [](const Item&, const Item& k) {
-                  return KnobMiddle(k) - kKnobStepPixels;
-              }));
-    keys.Bind(kLargestBetKey.code, PressesBar(form, bar, knob, [](const Item& b, const Item& k) {
-                  return b.left + b.width - k.width / 2;
-              }));
+    keys.Bind(kBetStepUpKey.code,
+              PressesBar(form, bar, knob, [](const Item&, const Item& k) { return KnobMiddle(k) + kKnobStepPixels; }));
+    keys.Bind(kBetStepDownKey.code,
+              PressesBar(form, bar, knob, [](const Item&, const Item& k) { return KnobMiddle(k) - kKnobStepPixels; }));
+    keys.Bind(kLargestBetKey.code,
+              PressesBar(form, bar, knob, [](const Item& b, const Item& k) { return b.left + b.width - k.width / 2; }));
     keys.Bind(kSmallestBetKey.code,
               PressesBar(form, bar, knob, [](const Item& b, const Item& k) { return b.left + k.width / 2; }));
 }

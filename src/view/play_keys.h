@@ -11,7 +11,7 @@ struct MainFormControls;
 class Form;
 
 struct PlayKey {
-    int code;               // Windows virtual-key code
+    int code;                  // Windows virtual-key code
     std::u16string_view name;  // as a tool tip shows it
 };
 

@@ -218,7 +218,7 @@ TEST_F(ChatInputTest, TypedCharactersEmptyAHistoryOfMoreThan100LinesAndOtherKeys
 // undoes, and the result window stays, unlike the table's F1, which unloads the one and closes the other.
 TEST_F(ChatInputTest, F1InTheChatBoxHidesTheWindowsAndTheTableAndKeepsTheSoundDialogsToggles) {
     auto& ui = table.client->view.ui;
-    Form* hidden[] = {&ui.Information.form, &ui.Talk.form, &ui.huifu.form, &ui.VosSet.form,
+    Form* hidden[] = {&ui.Information.form,        &ui.Talk.form, &ui.huifu.form, &ui.VosSet.form,
                       &table.client->view.frmExit, &ui.Hero.form};
     for (Form* window : hidden) window->Show();
     ui.suanfen.form.Show();

@@ -53,14 +53,10 @@ TEST(LayoutTableTest, TheControlsThatKeysPlayNameTheirKeysInTheirToolTips) {
         int index;
         std::u16string tip;
     } cases[] = {
-        {"Operation", 1, u"叫庄（F2）"},
-        {"Operation", 0, u"不叫（F3）"},
-        {"Operation", 3, u"提示（F4）"},
-        {"Operation", 2, u"请选择三张牌组合成牛（F5）"},
-        {"sendcoin", -1, u"下注（F6）"},
-        {"AnNiu", 2, u"开始、继续（F7）"},
-        {"zhutiao_img", -1, slider},
-        {"move_img", -1, slider},
+        {"Operation", 1, u"叫庄（F2）"}, {"Operation", 0, u"不叫（F3）"},
+        {"Operation", 3, u"提示（F4）"}, {"Operation", 2, u"请选择三张牌组合成牛（F5）"},
+        {"sendcoin", -1, u"下注（F6）"}, {"AnNiu", 2, u"开始、继续（F7）"},
+        {"zhutiao_img", -1, slider},     {"move_img", -1, slider},
     };
     for (const int width : {1024, 800}) {
         TableOnScreen table(width, width * 3 / 4);
