@@ -31,6 +31,12 @@ void SendKey(ItemEventSink& sink, const Form& form, const Item& item, const QKey
     sink.OnKey(sent);
 }
 
+// Enter and Backspace are characters of their own (13 and 8) even where an event comes without its text.
+bool TypesACharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    return !event.text().isEmpty() || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace;
+}
+
 }  // namespace
 
 void AppliedLook::Apply(QWidget& widget, const Item& item) {
@@ -76,7 +82,7 @@ void NativeTextBox::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers held = event->modifiers();
     const bool boxTakesIt = !held.testFlag(Qt::AltModifier) || held.testFlag(Qt::ControlModifier);
     // The core sees the key before the box acts on it: a Backspace is judged by the caret it was pressed at.
-    SendKey(sink_, form_, item_, *event, boxTakesIt && !event->text().isEmpty());
+    SendKey(sink_, form_, item_, *event, boxTakesIt && TypesACharacter(*event));
     if (boxTakesIt) QLineEdit::keyPressEvent(event);
     // The core had the key as the box's, table keys included: the window must not hand it on a second time.
     event->accept();
