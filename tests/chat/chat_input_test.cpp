@@ -206,6 +206,7 @@ TEST_F(ChatInputTest, TypedCharactersEmptyAHistoryOfMoreThan100LinesAndOtherKeys
     Press('A');
     EXPECT_EQ(History().entries.size(), 100u);
     Main().AddEntry(History(), u"line");
+    // Alt, Up, F2 and Shift.
     for (const int key : {kAltKey, 38, 113, 16}) {
         PressNonTyping(key);
         EXPECT_EQ(History().entries.size(), 101u) << "key " << key;
