@@ -46,18 +46,10 @@ void HideChatWindows(TableView& view) {
 }
 
 bool FollowAltCChord(ActionButtonState& chord, int key) {
-    if (key == kAltKey) {
-        chord.AltSeen = true;
-    } else if (key == kChatHistoryKey) {
-        chord.CSeen = true;
-    } else {
-        chord.AltSeen = false;
-        chord.CSeen = false;
-    }
-    if (!chord.AltSeen || !chord.CSeen) return false;
-    chord.AltSeen = false;
-    chord.CSeen = false;
-    return true;
+    // A C counts only right after Alt: a C typed before an Alt (the Alt of Alt-Tab) is no sequence.
+    const bool completes = key == kChatHistoryKey && chord.AltSeen;
+    chord.AltSeen = key == kAltKey;
+    return completes;
 }
 
 void HistoryKeyDown(TableView& view, ActionButtonState& buttons, int key) {

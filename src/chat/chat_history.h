@@ -1,4 +1,4 @@
-// The chat history window Talk: its list of wrapped chat lines, where it opens over the table, and the Alt, C
+// The chat history window Talk: its list of wrapped chat lines, where it opens over the table, and the Alt then C
 // in its list that closes it; and the placing and hiding of both chat windows, the history and the phrase window,
 // over the table.
 #pragma once
@@ -28,10 +28,10 @@ void ShowChatHistory(TableView& view);
 // Hides the history and the phrase window, which stand over the table where they were placed, before the table's
 // window moves away from under them.
 void HideChatWindows(TableView& view);
-// Alt and C, in either order with no other key between them: whether this key completes the pair (which then
+// Alt then C, in that order with no other key between them: whether this key completes the sequence (which then
 // starts over).
 bool FollowAltCChord(ActionButtonState& chord, int key);
-// A key down in the history list: Alt and C, in either order with no other key between them, close the window.
+// A key down in the history list: Alt then C, with no other key between them, close the window.
 void HistoryKeyDown(TableView& view, ActionButtonState& buttons, int key);
 
 }  // namespace tandrel

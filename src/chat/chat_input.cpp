@@ -3,6 +3,7 @@
 #include "chat/chat_history.h"
 #include "state/chat.h"
 #include "state/launch_parameters.h"
+#include "state/program_host.h"
 #include "state/table_state.h"
 #include "state/timings.h"
 #include "state/transport.h"
@@ -104,6 +105,19 @@ void ChatKeyPress(TableView& view, TableState& table, Transport& transport, Chat
     if (history.entries.size() > kHistoryLimit) view.ui.Talk.form.ClearEntries(history);
     if (key == kEnterKey) Enter(view, table, transport, chat, launch);
     if (key == kBackspaceKey) Backspace(view, chat);
+}
+
+void ChatKeyDown(ProgramHost& host, TableView& view, TableState& table, int key) {
+    if (key != kHideKey) return;
+    for (Form* window : {&view.ui.Information.form, &view.ui.Talk.form, &view.ui.huifu.form, &view.ui.VosSet.form,
+                         &view.frmExit, &view.ui.Hero.form}) {
+        if (window->visible) window->Hide();
+    }
+    table.HiddenMode = true;
+    table.CountdownDefault = 0;
+    view.MainForm.minimized = true;
+    view.MainForm.Touch();
+    host.MinimiseLobby();
 }
 
 void ChatChange(TableView& view, Chat& chat) {

@@ -13,14 +13,21 @@ namespace {
 
 void TableKey(Client& client, const KeyEvent& event) {
     TableKeyDown(client, client.view, client.table, client.buttons, client.soundSettings, client.launch, event.key);
+    if (client.Ended()) return;
+    client.routes.playKeys.Press(client, event.key);
 }
 
-// The chat box has the keyboard nearly always, so the table's keys (Esc, the hide key, Alt then C) work there too,
-// after the box's own.
+// The chat box has the keyboard nearly always, so after the box's own keys (a typed character, its own F1) the
+// table's Esc, Alt then C and the keys that play the table work there too.
 void ChatBoxKey(Client& client, const KeyEvent& event) {
-    ChatKeyPress(client.view, client.table, client.transport, client.chat, client.launch, event.key);
+    if (event.typed) {
+        ChatKeyPress(client.view, client.table, client.transport, client.chat, client.launch, event.key);
+        if (client.Ended()) return;
+    }
+    ChatKeyDown(client, client.view, client.table, event.key);
     if (client.Ended()) return;
-    TableKey(client, event);
+    SharedTableKeyDown(client.view, client.table, client.buttons, client.launch, event.key);
+    client.routes.playKeys.Press(client, event.key);
 }
 
 void HistoryKey(Client& client, const KeyEvent& event) { HistoryKeyDown(client.view, client.buttons, event.key); }
@@ -37,6 +44,7 @@ EventRoutes BindEventRoutes(TableView& view) {
     routes.keys.Bind(view.ui.main.Chat, ChatBoxKey);
     routes.keys.Bind(view.ui.Talk.Text1, HistoryKey);
     routes.texts.Bind(view.ui.main.Chat, ChatBoxChange);
+    BindPlayKeys(routes.playKeys, view);
     return routes;
 }
 

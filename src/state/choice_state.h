@@ -28,9 +28,8 @@ struct ActionButtonState {
     bool ButtonHover[9] = {};
     BetButtonLook BetButtonPic = BetButtonLook::Normal;
     bool PhraseHover[2] = {};
-    // The Alt, C sequence that opens the chat history: each key seen, in order.
+    // The Alt then C sequence that opens the chat history: the last key was Alt.
     bool AltSeen = false;
-    bool CSeen = false;
 };
 
 }  // namespace tandrel

@@ -50,13 +50,19 @@ void HideTable(ProgramHost& host, TableView& view, TableState& table, SoundSetti
 
 void TableKeyDown(ProgramHost& host, TableView& view, TableState& table, ActionButtonState& buttons,
                   SoundSettingsState& soundSettings, const LaunchParameters& launch, int key) {
-    if (key == kEscapeKey) {
-        ToggleExitDialog(view, table, launch);
-        return;
-    }
     if (key == kHideKey) {
         HideTable(host, view, table, soundSettings);
         if (host.Ended()) return;
+    }
+    SharedTableKeyDown(view, table, buttons, launch, key);
+}
+
+void SharedTableKeyDown(TableView& view, TableState& table, ActionButtonState& buttons, const LaunchParameters& launch,
+                        int key) {
+    // Esc leaves the Alt then C sequence as it was.
+    if (key == kEscapeKey) {
+        ToggleExitDialog(view, table, launch);
+        return;
     }
     if (FollowAltCChord(buttons, key)) ShowChatHistoryAtTheChatLine(view);
 }

@@ -39,6 +39,9 @@ struct KeyEvent {
     const Item* item = nullptr;
     int key = 0;  // Windows virtual-key code
     bool down = true;
+    // The key types a character into the text box that has it (a letter, a digit, Enter, Backspace): what the box's
+    // key-press handler sees. A function key, an arrow, a lone Alt or Shift, or a key with Alt held types none.
+    bool typed = false;
     bool shift = false;
     bool control = false;
     bool alt = false;

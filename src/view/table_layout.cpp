@@ -7,6 +7,7 @@
 #include "view/control_arrays.h"
 #include "view/design_scale.h"
 #include "view/form.h"
+#include "view/play_keys.h"
 #include "view/table_controls.h"
 #include "view/table_view.h"
 
@@ -20,7 +21,6 @@ constexpr double kAmountInset = 5;
 
 constexpr int kCardItems = 14;
 constexpr double kSmallDigitsFont = 12;
-constexpr char16_t kShowHandTip[] = u"请选择三张牌组合成牛";
 
 // Choice buttons 0 and 2 share the right place, 1 and 3 the left one.
 constexpr double kChoiceLefts[kChoiceButtonCount] = {537, 406, 537, 406};
@@ -49,8 +49,6 @@ void BuildClock(TableView& view, const DesignScale& s) {
 void BuildChoiceButtons(Form& f, const MainFormControls& ui, const DesignScale& s) {
     for (int i = 1; i < kChoiceButtonCount; ++i) LoadElement(f, ui.Operation, i);
     for (int i = 0; i < kChoiceButtonCount; ++i) s.Move(f, ui.Operation[i], kChoiceLefts[i], kChoiceTop);
-    ui.Operation[kShowHandButton].tooltip = kShowHandTip;
-    f.Touch();
 }
 
 void BuildCards(Form& f, const MainFormControls& ui) {
@@ -120,6 +118,7 @@ void BuildTableControls(TableView& view) {
     f.SetVisible(ui.wait_img, false);
     StackBetControls(view);
     PlaceSeatChangeBanner(view);
+    NamePlayKeys(f, ui);
 }
 
 PixelRect FirstBrowserPanePlace(const TableView& view) {

@@ -44,11 +44,16 @@ protected:
         Main().SetCaret(Box(), static_cast<int>(text.size()));
         table.client->OnTextChanged(TextChangeEvent{&Main(), &Box()});
     }
-    void Press(int key) {
+    // A key that types a character into the box (a letter, Enter, Backspace).
+    void Press(int key) { Key(key, true); }
+    // A key that types nothing there: a function key, an arrow, Alt.
+    void PressNonTyping(int key) { Key(key, false); }
+    void Key(int key, bool typed) {
         KeyEvent event;
         event.form = &Main();
         event.item = &Box();
         event.key = key;
+        event.typed = typed;
         table.client->OnKey(event);
     }
     // An event on a control as the shell reports it.

@@ -199,29 +199,56 @@ TEST_F(ChatInputTest, ALongLineIsCutToItsFirst100CharactersAfterTheName) {
     EXPECT_EQ(sent[0].text, std::u16string(16, u'名') + u"说道： " + std::u16string(80, u'x'));
 }
 
-TEST_F(ChatInputTest, AnyKeyEmptiesAHistoryOfMoreThan100Lines) {
+// Only a typed character empties the history: an arrow, a function key or Alt pressed while the box has the
+// keyboard, as the table's keys are, leaves it whole.
+TEST_F(ChatInputTest, TypedCharactersEmptyAHistoryOfMoreThan100LinesAndOtherKeysDoNot) {
     for (int i = 0; i < 100; ++i) Main().AddEntry(History(), u"line");
     Press('A');
     EXPECT_EQ(History().entries.size(), 100u);
     Main().AddEntry(History(), u"line");
+    // Alt, Up, F2 and Shift.
+    for (const int key : {kAltKey, 38, 113, 16}) {
+        PressNonTyping(key);
+        EXPECT_EQ(History().entries.size(), 101u) << "key " << key;
+    }
     Press('A');
     EXPECT_TRUE(History().entries.empty());
 }
 
-TEST_F(ChatInputTest, F1InTheChatBoxHidesTheTable) {
-    table.client->view.ui.Talk.form.Show();
-    Press(kHideKey);
-    EXPECT_FALSE(table.client->view.ui.Talk.form.visible);
+// The box's own hide key only hides the windows over the table: the sound dialog keeps the toggles a later Cancel
+// undoes, and the result window stays, unlike the table's F1, which unloads the one and closes the other.
+TEST_F(ChatInputTest, F1InTheChatBoxHidesTheWindowsAndTheTableAndKeepsTheSoundDialogsToggles) {
+    auto& ui = table.client->view.ui;
+    Form* hidden[] = {&ui.Information.form,        &ui.Talk.form, &ui.huifu.form, &ui.VosSet.form,
+                      &table.client->view.frmExit, &ui.Hero.form};
+    for (Form* window : hidden) window->Show();
+    ui.suanfen.form.Show();
+    C().soundSettings.Loaded = true;
+    C().soundSettings.ToggledSinceOpen[1] = true;
+    table.Table().CountdownDefault = 15;
+    PressNonTyping(kHideKey);
+    for (Form* window : hidden) EXPECT_FALSE(window->visible) << window->Name();
+    EXPECT_TRUE(ui.suanfen.form.visible) << "the result window is not the box's to close";
+    EXPECT_TRUE(C().soundSettings.Loaded);
+    EXPECT_TRUE(C().soundSettings.ToggledSinceOpen[1]) << "a later Cancel still undoes the toggle";
     EXPECT_TRUE(Main().minimized);
     EXPECT_TRUE(table.Table().HiddenMode);
+    EXPECT_EQ(table.Table().CountdownDefault, 0);
 }
 
 TEST_F(ChatInputTest, TheTablesKeysWorkInTheChatBox) {
-    Press(kEscapeKey);
+    PressNonTyping(kEscapeKey);
     EXPECT_TRUE(table.client->view.frmExit.visible);
-    Press(kAltKey);
+    PressNonTyping(kAltKey);
     Press(kChatHistoryKey);
     EXPECT_TRUE(table.client->view.ui.Talk.form.visible);
+}
+
+// A C typed and then Alt, as in Alt-Tab to another window, is not the history's key.
+TEST_F(ChatInputTest, CTypedAndThenAltDoesNotOpenTheHistory) {
+    Press(kChatHistoryKey);
+    PressNonTyping(kAltKey);
+    EXPECT_FALSE(table.client->view.ui.Talk.form.visible);
 }
 
 TEST_F(ChatInputTest, AnAddressWithoutASeatBitPutsTheOwnNameAndTheAddressInTheText) {

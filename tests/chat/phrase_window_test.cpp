@@ -151,12 +151,12 @@ TEST_F(PhraseWindowTest, TheTopLabelsCloseTheirWindows) {
     EXPECT_FALSE(Talk().visible);
 }
 
-TEST_F(PhraseWindowTest, AltAndCInTheHistoryCloseItInEitherOrderOnlyWithNothingBetween) {
+TEST_F(PhraseWindowTest, AltThenCInTheHistoryClosesItInThatOrderOnlyWithNothingBetween) {
     struct Case {
         std::vector<int> keys;
         bool closed;
     };
-    for (const Case& c : {Case{{18, 67}, true}, Case{{67, 18}, true}, Case{{18, 65, 67}, false}}) {
+    for (const Case& c : {Case{{18, 67}, true}, Case{{67, 18}, false}, Case{{18, 65, 67}, false}}) {
         Talk().Show();
         for (int key : c.keys) {
             KeyEvent event;

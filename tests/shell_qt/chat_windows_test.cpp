@@ -224,6 +224,30 @@ TEST_F(ChatWindowsTest, AltWithCInTheChatBoxOpensTheHistoryAndTypesNothing) {
     EXPECT_EQ(box.text(), QStringLiteral("a@"));
 }
 
+// The box tells the core which keys typed a character: only those empty a history grown past 100 lines.
+TEST_F(ChatWindowsTest, OnlyACharacterTypedIntoTheBoxEmptiesALongHistory) {
+    QLineEdit& box = ChatBox();
+    box.setFocus();
+    for (int i = 0; i < 101; ++i) Main().AddEntry(History(), u"line");
+    KeyInto(box, Qt::Key_F2);
+    KeyInto(box, Qt::Key_Up);
+    KeyInto(box, Qt::Key_Alt, {}, Qt::AltModifier);
+    KeyInto(box, Qt::Key_C, QStringLiteral("c"), Qt::AltModifier);
+    EXPECT_EQ(History().entries.size(), 101u);
+    KeyInto(box, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_TRUE(History().entries.empty());
+}
+
+// A C typed and then the Alt of Alt-Tab leave the history closed.
+TEST_F(ChatWindowsTest, CTypedThenAltInTheChatBoxDoesNotOpenTheHistory) {
+    QLineEdit& box = ChatBox();
+    box.setFocus();
+    KeyInto(box, Qt::Key_C, QStringLiteral("c"));
+    KeyInto(box, Qt::Key_Alt, {}, Qt::AltModifier);
+    EXPECT_FALSE(table.client->view.ui.Talk.form.visible);
+    EXPECT_EQ(box.text(), QStringLiteral("c"));
+}
+
 TEST(PlainLineTest, ControlCharactersNeverBreakALine) {
     EXPECT_EQ(SingleLineOf(u"a\r\nb\tc\x7F\u2028d"), QString::fromUtf16(u"a\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"));
     EXPECT_EQ(SingleLineOf(u"<i>x</i>"), QStringLiteral("<i>x</i>"));

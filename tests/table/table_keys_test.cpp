@@ -74,7 +74,7 @@ TEST_F(TableKeysTest, F1HidesEveryWindowTheTableAndTheLobbyAndAnswersCountdownsA
     EXPECT_EQ(LobbyCommands(kScMinimize), 1);
 }
 
-TEST_F(TableKeysTest, AltThenCOpensTheChatHistoryAndAnyOtherKeyButEscBreaksTheSequence) {
+TEST_F(TableKeysTest, AltThenCInThatOrderOpensTheChatHistoryAndAnyOtherKeyButEscBreaksTheSequence) {
     struct Case {
         std::string name;
         std::initializer_list<int> keys;
@@ -82,7 +82,9 @@ TEST_F(TableKeysTest, AltThenCOpensTheChatHistoryAndAnyOtherKeyButEscBreaksTheSe
     };
     const Case cases[] = {
         {"Alt, C", {kAltKey, kChatHistoryKey}, true},
-        {"C, Alt", {kChatHistoryKey, kAltKey}, true},
+        {"C, Alt", {kChatHistoryKey, kAltKey}, false},
+        {"Alt, Alt, C", {kAltKey, kAltKey, kChatHistoryKey}, true},
+        {"C, Alt, C", {kChatHistoryKey, kAltKey, kChatHistoryKey}, true},
         {"Alt, Esc, C", {kAltKey, kEscapeKey, kChatHistoryKey}, true},
         {"Alt, F1, C", {kAltKey, kHideKey, kChatHistoryKey}, false},
         {"Alt, A, C", {kAltKey, 'A', kChatHistoryKey}, false},
@@ -101,7 +103,7 @@ TEST_F(TableKeysTest, AltThenCOpensTheChatHistoryAndAnyOtherKeyButEscBreaksTheSe
             EXPECT_TRUE(talk.topmost);
             EXPECT_EQ(talk.top, static_cast<int>(main.top + main.surfaceTop * kTwipsPerPixel +
                                                  0.66 * main.SurfacePixelHeight() * kTwipsPerPixel));
-            EXPECT_FALSE(r.client->buttons.AltSeen || r.client->buttons.CSeen) << "both flags start again";
+            EXPECT_FALSE(r.client->buttons.AltSeen) << "the sequence starts again";
         }
     }
 }

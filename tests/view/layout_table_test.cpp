@@ -45,10 +45,26 @@ TEST(LayoutTableTest, ClockKeepsItsPlaceForWhoeverShowsItAndTakesItsScaledSize) 
     }
 }
 
-TEST(LayoutTableTest, ShowHandButtonExplainsItselfOnHover) {
-    TableOnScreen table(1024, 768);
-    EXPECT_EQ(table.Ctl("Operation", 2).tooltip, u"请选择三张牌组合成牛");
-    for (int i : {0, 1, 3}) EXPECT_TRUE(table.Ctl("Operation", i).tooltip.empty()) << i;
+// Every control that a key plays names its key in its tool tip; the show button also says what to do first.
+TEST(LayoutTableTest, TheControlsThatKeysPlayNameTheirKeysInTheirToolTips) {
+    const std::u16string slider = u"↑ ↓ 加减一格，PageUp 最大，PageDown 最小";
+    const struct {
+        std::string name;
+        int index;
+        std::u16string tip;
+    } cases[] = {
+        {"Operation", 1, u"叫庄（F2）"}, {"Operation", 0, u"不叫（F3）"},
+        {"Operation", 3, u"提示（F4）"}, {"Operation", 2, u"请选择三张牌组合成牛（F5）"},
+        {"sendcoin", -1, u"下注（F6）"}, {"AnNiu", 2, u"开始、继续（F7）"},
+        {"zhutiao_img", -1, slider},     {"move_img", -1, slider},
+    };
+    for (const int width : {1024, 800}) {
+        TableOnScreen table(width, width * 3 / 4);
+        for (const auto& c : cases) EXPECT_EQ(table.Ctl(c.name, c.index).tooltip, c.tip) << c.name << c.index;
+        for (const int other : {0, 1, 3, 4, 5, 6, 7, 8}) {
+            EXPECT_TRUE(table.Ctl("AnNiu", other).tooltip.empty()) << "AnNiu " << other << " has no key";
+        }
+    }
 }
 
 // The other positions' cards keep their design size at every scale; the own cards are sized by the reset.

@@ -17,17 +17,24 @@ bool SameFont(const ItemFont& a, const ItemFont& b) {
            a.underline == b.underline;
 }
 
-void SendKey(ItemEventSink& sink, const Form& form, const Item& item, const QKeyEvent& event) {
+void SendKey(ItemEventSink& sink, const Form& form, const Item& item, const QKeyEvent& event, bool typed = false) {
     const int key = VirtualKeyOf(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
     if (key == 0) return;
     KeyEvent sent;
     sent.form = &form;
     sent.item = &item;
     sent.key = key;
+    sent.typed = typed;
     sent.shift = event.modifiers().testFlag(Qt::ShiftModifier);
     sent.control = event.modifiers().testFlag(Qt::ControlModifier);
     sent.alt = event.modifiers().testFlag(Qt::AltModifier);
     sink.OnKey(sent);
+}
+
+// Enter and Backspace are characters of their own (13 and 8) even where an event comes without its text.
+bool TypesACharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    return !event.text().isEmpty() || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace;
 }
 
 }  // namespace
@@ -70,12 +77,13 @@ void NativeTextBox::TakeCaret() {
 }
 
 void NativeTextBox::keyPressEvent(QKeyEvent* event) {
-    // The core sees the key before the box acts on it: a Backspace is judged by the caret it was pressed at.
-    SendKey(sink_, form_, item_, *event);
     // A key with Alt held is one of the table's keys (Alt with C opens the history), never a letter; AltGr, which
     // types letters on some keyboards, comes as Control with Alt and is typed.
     const Qt::KeyboardModifiers held = event->modifiers();
-    if (!held.testFlag(Qt::AltModifier) || held.testFlag(Qt::ControlModifier)) QLineEdit::keyPressEvent(event);
+    const bool boxTakesIt = !held.testFlag(Qt::AltModifier) || held.testFlag(Qt::ControlModifier);
+    // The core sees the key before the box acts on it: a Backspace is judged by the caret it was pressed at.
+    SendKey(sink_, form_, item_, *event, boxTakesIt && TypesACharacter(*event));
+    if (boxTakesIt) QLineEdit::keyPressEvent(event);
     // The core had the key as the box's, table keys included: the window must not hand it on a second time.
     event->accept();
 }
