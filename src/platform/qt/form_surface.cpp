@@ -136,7 +136,7 @@ void FormSurface::mouseMoveEvent(QMouseEvent* event) {
     MoveOnFrame(part);
     const Item* item = ItemAt(position);
     HoverOver(item, position);
-    ShowCursorAt(event->position());
+    ShowCursorOver(part, item);
     // As in the window system, the item a button went down on keeps the mouse until the button comes up: a fast
     // drag of the bet knob that leaves the knob still moves it.
     Send(pressing_ ? pressed_ : item, MouseAction::Move, HeldButtons(event->buttons()), position);
@@ -175,7 +175,9 @@ void FormSurface::ScrollList(const Item& list, int top) {
 }
 
 // The mouse may come in straight onto a button and rest there, without a move inside.
-void FormSurface::enterEvent(QEnterEvent* event) { ShowCursorAt(event->position()); }
+void FormSurface::enterEvent(QEnterEvent* event) {
+    ShowCursorOver(FrameAt(event->position()), ItemAt(OnSurface(event->position())));
+}
 
 void FormSurface::leaveEvent(QEvent*) { HoverOver(nullptr, OnSurface(mapFromGlobal(QCursor::pos()))); }
 
@@ -186,12 +188,8 @@ void FormSurface::HoverOver(const Item* item, QPointF position) {
     if (left != nullptr) Send(left, MouseAction::Leave, 0, position);
 }
 
-void FormSurface::ShowCursorAt(QPointF windowPoint) {
-    const Item* item = ItemAt(OnSurface(windowPoint));
-    ShowHandCursor(HandCursorOver(FrameAt(windowPoint)) || (item != nullptr && item->handCursor));
-}
-
-void FormSurface::ShowHandCursor(bool hand) {
+void FormSurface::ShowCursorOver(FramePart part, const Item* item) {
+    const bool hand = HandCursorOver(part) || (item != nullptr && item->handCursor);
     if (hand && !(testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::PointingHandCursor)) {
         setCursor(Qt::PointingHandCursor);
     } else if (!hand && testAttribute(Qt::WA_SetCursor)) {

@@ -50,8 +50,7 @@ private:
     void HoverOver(const Item* item, QPointF position);
     // The pointing hand over the frame's buttons and the items that ask for it, the arrow elsewhere; the four-way
     // arrow of a drag gives way at the next move.
-    void ShowCursorAt(QPointF windowPoint);
-    void ShowHandCursor(bool hand);
+    void ShowCursorOver(FramePart part, const Item* item);
     // A left press on the scroll bar of a list the renderer draws pages the list or takes its thumb; it is no
     // press on the list. Answers whether the press was there.
     bool PressScrollBar(const Item& list, QPointF surfacePoint);
