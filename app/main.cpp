@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
         std::fputs(tandrel::kClientUsage, stderr);
         return tandrel::kExitBadLaunchLine;
     }
-    if (const std::optional<std::string> reason =
-            tandrel::NoDisplayReason(qtArguments.platform, qtArguments.display)) {
+    if (const std::optional<std::string> reason = tandrel::NoDisplayReason(qtArguments.platform, qtArguments.display)) {
         Complain("no display: " + *reason);
         return tandrel::kExitStartFailed;
     }

@@ -121,7 +121,9 @@ TEST_F(ClientRefusal, EachRefusalEndsWithItsOwnExitStatus) {
         {"a port that is no number", {"a$k$h$80x$Room$0$$0$$$0$L$C$$$"}, 2, ""},
         // The lobby lets a name start with a dash: the line is still read as a launch line.
         {"a launch line whose name looks like an option", {"--bogus$k$h$80x$Room$0$$0$$$0$L$C$$$"}, 2, ""},
-        {"Qt's own options and no launch line", {"-platform", "offscreen"}, 3,
+        {"Qt's own options and no launch line",
+         {"-platform", "offscreen"},
+         3,
          "messagebox: 警告: 本游戏需从游戏大厅中启动！"},
     };
     for (const auto& c : cases) {
@@ -181,9 +183,7 @@ TEST(CommandLine, WithoutADisplayTheClientSaysSoAndEndsWithOne) {
         {"none in the environment",
          {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="},
          "tandrel: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {"an X display that is not there",
-         kNoDisplay,
-         "tandrel: no display: no X server answers at DISPLAY :29999"},
+        {"an X display that is not there", kNoDisplay, "tandrel: no display: no X server answers at DISPLAY :29999"},
         {"a Wayland display that is not there",
          {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=tandrel-none", "DISPLAY="},
          "tandrel: no display: no Wayland compositor answers at WAYLAND_DISPLAY tandrel-none"},

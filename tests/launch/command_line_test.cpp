@@ -31,7 +31,9 @@ TEST(CommandLineFaultTest, OnlyArgumentsWithoutALaunchLineInThemAreAFault) {
         {"a lone dash", {"-"}, "unknown option -"},
         {"an option after a blank argument", {" ", "--bogus", "x"}, "unknown option --bogus"},
         {"an option of the program with more after it", {"--help", "me"}, "--help takes no other argument"},
-        {"an option of the program after another argument", {"--version", "--help"}, "--version takes no other argument"},
+        {"an option of the program after another argument",
+         {"--version", "--help"},
+         "--version takes no other argument"},
         {"a word", {"hello"}, "not a launch line: hello"},
         {"words", {"Room 1", "--bogus"}, "not a launch line: Room 1"},
     };

@@ -47,8 +47,8 @@ TEST(ProgramWindowOnX11, CarriesTheDesktopEntrysWindowClassTheIconAndTheTablesCa
     QDeadlineTimer deadline(20000);
     while (id.isEmpty() && !deadline.hasExpired() && client.state() == QProcess::Running) {
         QThread::msleep(50);
-        id = RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                  QStringLiteral("^%1$").arg(caption)})
+        id = RunTool(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^%1$").arg(caption)})
                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                  .value(0);
     }
@@ -64,8 +64,8 @@ TEST(ProgramWindowOnX11, CarriesTheDesktopEntrysWindowClassTheIconAndTheTablesCa
     for (const int size : {16, 24, 32, 48, 64, 128}) {
         EXPECT_TRUE(icon.contains(QStringLiteral("Icon (%1 x %1)").arg(size))) << size;
     }
-    EXPECT_TRUE(RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                    QStringLiteral("^qorv$")})
+    EXPECT_TRUE(RunTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^qorv$")})
                     .isEmpty())
         << "no window of the link's name";
     const QByteArray ownRuntime = qgetenv("XDG_RUNTIME_DIR");

@@ -14,12 +14,28 @@ struct QtOption {
 
 // Those of QGuiApplication, QApplication and the X11 platform.
 constexpr QtOption kQtOptions[] = {
-    {"-platform", true},     {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-geometry", true},        {"-qwindowtitle", true},  {"-title", true},
-    {"-qwindowicon", true},  {"-icon", true},               {"-session", true},       {"-style", true},
-    {"-stylesheet", true},   {"-display", true},            {"-name", true},          {"-visual", true},
-    {"-reverse", false},     {"-testability", false},       {"-widgetcount", false},  {"-sync", false},
-    {"-nograb", false},      {"-dograb", false},
+    {"-platform", true},
+    {"-platformpluginpath", true},
+    {"-platformtheme", true},
+    {"-plugin", true},
+    {"-qwindowgeometry", true},
+    {"-geometry", true},
+    {"-qwindowtitle", true},
+    {"-title", true},
+    {"-qwindowicon", true},
+    {"-icon", true},
+    {"-session", true},
+    {"-style", true},
+    {"-stylesheet", true},
+    {"-display", true},
+    {"-name", true},
+    {"-visual", true},
+    {"-reverse", false},
+    {"-testability", false},
+    {"-widgetcount", false},
+    {"-sync", false},
+    {"-nograb", false},
+    {"-dograb", false},
 };
 // Those that carry their value after an equals sign.
 constexpr std::string_view kQtOptionsWithEquals[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
