@@ -12,6 +12,9 @@ inline constexpr char kClientUsage[] =
     "session key, server host, server port, table location, proxy type (0 direct, 5 SOCKS5), proxy host,\n"
     "proxy port, proxy user, proxy password, custom caption flag, lobby window title, window caption and two\n"
     "ignored fields. The session key and the proxy password are blanked out of the process list at once.\n"
+    "Arguments without a `$` are no launch line: an unknown option or such an argument is refused with a line\n"
+    "saying so and this text on standard error. Qt's own options (-platform NAME, -display DISPLAY, ...) may come\n"
+    "before the launch line.\n"
     "\n"
     "SIGTERM, SIGINT and SIGHUP leave the table as the exit dialog does (the server is told, the lobby\n"
     "window restored) and end the program with status 0.\n"
@@ -22,8 +25,8 @@ inline constexpr char kClientUsage[] =
     "\n"
     "Exit status:\n"
     "  0  a normal end\n"
-    "  1  start-up failed\n"
-    "  2  the launch line cannot be read\n"
+    "  1  start-up failed, among others for want of a display to show the table on\n"
+    "  2  the launch line cannot be read, or the arguments hold an unknown option or no launch line\n"
     "  3  there is no launch line: not started from the lobby\n"
     "  4  another copy is already running\n";
 

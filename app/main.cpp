@@ -2,11 +2,17 @@
 // windows. Everything else happens in the core's event handlers.
 #include <QApplication>
 #include <QString>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "client_usage.h"
 #include "launch/client.h"
+#include "launch/command_line.h"
+#include "launch/program_end.h"
+#include "platform/qt/display_check.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/launch_arguments.h"
@@ -17,6 +23,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_lobby_link.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_options.h"
 #include "platform/qt/qt_socket.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_timer.h"
@@ -30,6 +37,12 @@ namespace {
 // The name of the program, of its desktop entry and of its icon.
 constexpr char kProgramName[] = "tandrel";
 
+// The options the program answers, each as the only argument, before it reads a launch line.
+constexpr std::string_view kOwnOptions[] = {"--help", "--version"};
+
+// One line on standard error, as "tandrel: WHAT".
+void Complain(const std::string& what) { std::fprintf(stderr, "%s: %s\n", kProgramName, what.c_str()); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +52,17 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered =
             tandrel::AnswerHelpOrVersion(argc, argv, kProgramName, tandrel::kClientUsage)) {
         return *answered;
+    }
+    // Also answered before Qt starts: a command line typed wrong, and a desktop that Qt could not reach.
+    const tandrel::QtArguments qtArguments = tandrel::SplitQtOptions(argc, argv);
+    if (const std::optional<std::string> fault = tandrel::CommandLineFault(qtArguments.own, kOwnOptions)) {
+        Complain(*fault);
+        std::fputs(tandrel::kClientUsage, stderr);
+        return tandrel::kExitBadLaunchLine;
+    }
+    if (const std::optional<std::string> reason = tandrel::NoDisplayReason(qtArguments.platform, qtArguments.display)) {
+        Complain("no display: " + *reason);
+        return tandrel::kExitStartFailed;
     }
 
     QApplication app(argc, argv);

@@ -138,7 +138,7 @@ void RunStartUp(Client& c) {
     if (c.launch.UseCustomCaption) {
         c.view.MainForm.caption = c.launch.WindowCaption;
     } else {
-        c.view.MainForm.caption = kMainCaption;
+        c.view.MainForm.caption = kTableCaption;
         c.launch.LobbyTitle = kDefaultLobbyTitle;
     }
     c.view.MainForm.Touch();
@@ -147,8 +147,8 @@ void RunStartUp(Client& c) {
     c.table.Seats[0].AccountName = c.launch.PlayerName;
 
     // Without the link the table still plays; only the lobby's requests cannot reach it.
-    c.ports.lobby.Listen(c.view.MainForm.caption,
-                         [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
+    const std::u16string linkName = c.launch.UseCustomCaption ? c.launch.WindowCaption : std::u16string(kLobbyLinkName);
+    c.ports.lobby.Listen(linkName, [&c](const WindowMessage& message) { return c.OnWindowMessage(message); });
 }
 
 }  // namespace

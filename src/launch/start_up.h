@@ -11,7 +11,8 @@ class Client;
 struct ScreenSize;
 
 inline constexpr float kSmallScreenScale = 0.78125f;  // the 1024 x 768 design shown as 800 x 600
-inline constexpr std::u16string_view kMainCaption = u"qorv";
+// The name the lobby finds the table's window by, unless the launch line chooses a caption, which then names both.
+inline constexpr std::u16string_view kLobbyLinkName = u"qorv";
 inline constexpr std::u16string_view kDefaultLobbyTitle = u"Wexo山庄";
 inline constexpr std::u16string_view kConnectingLine = u"正在连接服务器...";
 inline constexpr std::u16string_view kAlreadyRunningText = u"Tandrel已经运行！";

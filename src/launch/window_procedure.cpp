@@ -18,7 +18,8 @@ void AnswerRoundQuery(Client& c) {
     NotifyLobby(c, c.table.RoundActive ? lobbymsg::kRoundActive : lobbymsg::kUser);
 }
 
-// Leaves the table for the lobby: the leave frame when still connected, then the full reset.
+// Leaves the table for the lobby: the leave frame when still connected, the full reset, which minimises the table,
+// and the lobby's window brought back, since the seated table had minimised it and nothing else would restore it.
 void LeaveForLobby(Client& c) {
     if (c.ports.socket.State() == kSocketConnected) {
         c.transport.pump.WatchConnection = false;
@@ -27,6 +28,8 @@ void LeaveForLobby(Client& c) {
         if (c.Ended()) return;
     }
     ReturnToLobby(c);
+    if (c.Ended()) return;
+    RestoreLobby(c);
 }
 
 // The lobby wants the table back: refused while the login awaits its answer or a round is on.

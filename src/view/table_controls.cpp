@@ -6,6 +6,7 @@
 #include "view/form.h"
 #include "view/item_model.h"
 #include "view/picture_ids.h"
+#include "view/table_texts.h"
 
 namespace tandrel {
 
@@ -162,7 +163,7 @@ void CreateChatControls(Form& main) {
 // The main window as designed for the 1024 x 768 table; the layout scales and places it at start-up. Items are
 // added back to front.
 void CreateMainFormControls(Form& main) {
-    main.caption = u"qorv";
+    main.caption = kTableCaption;
     // Where no table picture covers the surface, it shows table green.
     main.backColor = kTableGreen;
     main.backgroundPictureId = design::kTableLarge;

@@ -6,6 +6,10 @@
 
 namespace tandrel {
 
+// The table's caption: painted on its frame, and the title by which the desktop shows its window (task bar, window
+// switcher) unless the launch line chooses another.
+inline constexpr char16_t kTableCaption[] = u"Wexo游戏--Tandrel";
+
 // The title of every message box the table shows.
 inline constexpr std::u16string_view kWarningTitle = u"警告";
 

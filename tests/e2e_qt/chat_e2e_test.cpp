@@ -65,7 +65,7 @@ TEST(ChatE2e, ATypedLineReachesTheServerAndABotsPhraseShowsABubble) {
     std::string window;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            window = FirstLine(RunOnDisplay(display, {"search", "--onlyvisible", "--name", "^qorv$"}));
+            window = FirstLine(RunOnDisplay(display, {"search", "--onlyvisible", "--name", "^Wexo游戏--Tandrel$"}));
             return !window.empty();
         },
         30s))

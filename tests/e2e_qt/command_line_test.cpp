@@ -119,6 +119,12 @@ TEST_F(ClientRefusal, EachRefusalEndsWithItsOwnExitStatus) {
         {"a blank launch line", {"  "}, 3, "messagebox: 警告: 本游戏需从游戏大厅中启动！"},
         {"a spectator line with too many fields", {"a$k$h$8001$Room$0$12345"}, 2, ""},
         {"a port that is no number", {"a$k$h$80x$Room$0$$0$$$0$L$C$$$"}, 2, ""},
+        // The lobby lets a name start with a dash: the line is still read as a launch line.
+        {"a launch line whose name looks like an option", {"--bogus$k$h$80x$Room$0$$0$$$0$L$C$$$"}, 2, ""},
+        {"Qt's own options and no launch line",
+         {"-platform", "offscreen"},
+         3,
+         "messagebox: 警告: 本游戏需从游戏大厅中启动！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,6 +135,68 @@ TEST_F(ClientRefusal, EachRefusalEndsWithItsOwnExitStatus) {
         } else {
             EXPECT_EQ(answer.err.find("messagebox"), std::string::npos) << answer.err;
         }
+        EXPECT_EQ(answer.err.find("usage: "), std::string::npos) << answer.err;
+        EXPECT_EQ(answer.out, "");
+    }
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+std::string AfterFirstLine(const std::string& text) {
+    const std::size_t end = text.find('\n');
+    return end == std::string::npos ? std::string() : text.substr(end + 1);
+}
+
+// Without a launch line in them, the arguments are a mistake of whoever typed them: the client says which one in a
+// line of its own, shows how it is started, and opens no table.
+TEST_F(ClientRefusal, AnUnknownOptionOrAnArgumentThatIsNoLaunchLineEndsWithTwoAndTheUsage) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* line;
+    } cases[] = {
+        {{"--bogus"}, "tandrel: unknown option --bogus"},
+        {{"-h"}, "tandrel: unknown option -h"},
+        {{"-platform", "offscreen", "--bogus"}, "tandrel: unknown option --bogus"},
+        {{"--help", "me"}, "tandrel: --help takes no other argument"},
+        {{"Room 1"}, "tandrel: not a launch line: Room 1"},
+        {{"ann", "k3y"}, "tandrel: not a launch line: ann"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Answer answer = Start(c.arguments);
+        EXPECT_EQ(answer.status, 2) << answer.err;
+        EXPECT_EQ(FirstLine(answer.err), c.line) << answer.err;
+        EXPECT_EQ(AfterFirstLine(answer.err).rfind("usage: tandrel ", 0), 0u) << answer.err;
+        EXPECT_EQ(answer.out, "");
+    }
+}
+
+// Without a window system to show the table on, the client says so in one line and ends with 1, where Qt would
+// abort the program.
+TEST(CommandLine, WithoutADisplayTheClientSaysSoAndEndsWithOne) {
+    TempFolder runtime("tandrel-no-display");
+    const struct {
+        const char* what;
+        std::vector<std::string> environment;
+        const char* line;
+    } cases[] = {
+        {"none in the environment",
+         {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="},
+         "tandrel: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"an X display that is not there", kNoDisplay, "tandrel: no display: no X server answers at DISPLAY :29999"},
+        {"a Wayland display that is not there",
+         {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=tandrel-none", "DISPLAY="},
+         "tandrel: no display: no Wayland compositor answers at WAYLAND_DISPLAY tandrel-none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> environment = c.environment;
+        environment.push_back("XDG_RUNTIME_DIR=" + runtime.Path());
+        environment.push_back("TANDREL_HEADLESS=1");
+        const Answer answer =
+            RunToEnd(Dist() + "/qorv/tandrel", {"ann$k3y$127.0.0.1$8001$Room 1$3$$0$$$0$Wexo山庄$Cap$$$"}, environment);
+        EXPECT_EQ(answer.status, 1) << answer.err;
+        EXPECT_EQ(answer.err, std::string(c.line) + "\n");
         EXPECT_EQ(answer.out, "");
     }
 }

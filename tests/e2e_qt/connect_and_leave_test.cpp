@@ -90,9 +90,12 @@ TEST(ConnectAndLeave, LogsInKeepsAliveAndLeavesBetweenRoundsAtTheLobbysRequest) 
     EXPECT_GT(spacing, 4s);
     EXPECT_LT(spacing, 6s);
 
+    const std::size_t restoresBefore = Count(lobby.Output(), "send 274 61728 0");
     ChildProcess leave(Dist() + "/tools/winmsg", {"post", "qorv", "771"}, {RuntimeVariable(runtime)});
     EXPECT_EQ(leave.WaitForExit(5s), 0) << leave.Errors();
     ASSERT_TRUE(WaitUntil([&] { return Count(lobby.Output(), "post 1024") == 1; }, 5s)) << lobby.Output();
+    // The lobby that the seated table minimised gets its window back.
+    EXPECT_EQ(Count(lobby.Output(), "send 274 61728 0"), restoresBefore + 1) << lobby.Output();
     const auto& frames = server.Frames();
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back()[3], 16);

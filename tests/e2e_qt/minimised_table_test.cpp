@@ -41,7 +41,7 @@ std::string WindowState(const std::string& display, const std::string& window) {
 
 // The client's table window, by its title: of the windows so named, the one the window manager looks after.
 std::string TableWindow(const std::string& display) {
-    const std::string found = RunOnDisplay(display, "/usr/bin/xdotool", {"search", "--name", "^qorv$"});
+    const std::string found = RunOnDisplay(display, "/usr/bin/xdotool", {"search", "--name", "^Wexo游戏--Tandrel$"});
     std::size_t start = 0;
     while (start < found.size()) {
         const std::size_t end = found.find('\n', start);

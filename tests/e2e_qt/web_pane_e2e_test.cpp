@@ -30,8 +30,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The X window's name is the program's caption.
-constexpr char kWindowTitle[] = "qorv";
+// The X window's name is the table's caption.
+constexpr char kWindowTitle[] = "Wexo游戏--Tandrel";
 constexpr std::uint8_t kOwnSeat = 2;
 constexpr std::uint8_t kPlayerLeft = 21;
 constexpr std::uint8_t kOtherSeats[] = {4, 8, 1};

@@ -23,15 +23,17 @@ struct LineCase {
     std::u16string line;
     std::u16string lobbyTitle;
     std::u16string caption;
+    std::u16string linkName;
     bool spectator;
 };
 
 TEST(StartUpTest, LobbyLinesStartADirectConnectionAndChooseTheLobbyTitle) {
     const LineCase cases[] = {
-        {"field 11 not 1", LineWith(11, u"0"), u"Wexo山庄", u"qorv", false},
-        {"field 11 is 1", LineWith(11, u"1"), u"Lobby", u"Cap", false},
-        {"field 11 starts with 1", LineWith(11, u"1abc"), u"Lobby", u"Cap", false},
-        {"spectator", Terminated({u"a", u"k", u"10.0.0.5", u"8001", u"Room 1"}) + u"12345", u"Wexo山庄", u"qorv", true},
+        {"field 11 not 1", LineWith(11, u"0"), u"Wexo山庄", u"Wexo游戏--Tandrel", u"qorv", false},
+        {"field 11 is 1", LineWith(11, u"1"), u"Lobby", u"Cap", u"Cap", false},
+        {"field 11 starts with 1", LineWith(11, u"1abc"), u"Lobby", u"Cap", u"Cap", false},
+        {"spectator", Terminated({u"a", u"k", u"10.0.0.5", u"8001", u"Room 1"}) + u"12345", u"Wexo山庄",
+         u"Wexo游戏--Tandrel", u"qorv", true},
     };
     for (const auto& c : cases) {
         TableClient t;
@@ -44,9 +46,10 @@ TEST(StartUpTest, LobbyLinesStartADirectConnectionAndChooseTheLobbyTitle) {
         EXPECT_EQ(client->launch.LobbyTitle, c.lobbyTitle);
         EXPECT_EQ(client->view.MainForm.caption, c.caption);
         EXPECT_EQ(client->launch.Spectator, c.spectator);
-        // The lobby reaches the window under the caption it ends up with.
+        // The desktop shows the window by its caption; the lobby reaches it by the name it has always used, which
+        // a lobby that sets the caption chooses with it.
         EXPECT_TRUE(fake.lobby.Listening());
-        EXPECT_EQ(fake.lobby.ListenTitle(), c.caption);
+        EXPECT_EQ(fake.lobby.ListenTitle(), c.linkName);
     }
 }
 

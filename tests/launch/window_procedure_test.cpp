@@ -84,7 +84,9 @@ TEST_F(WindowProcedureTest, AnswersTheLobbyByTheTableState) {
 
         EXPECT_EQ(fake.lobby.Deliver({c.message, 0, 0}), 0);
         EXPECT_EQ(t.Posts(), c.posts);
-        EXPECT_TRUE(t.Sends().empty());
+        // Leaving hands the player back to the lobby's window, which the seated table had minimised.
+        const std::vector<Sent> restore = {{u"Lobby", 274, 61728, 0}};
+        EXPECT_EQ(t.Sends(), c.leaves ? restore : std::vector<Sent>{});
         const bool wrote = !fake.socket.Writes().empty();
         // The leave frame goes out only over a live connection.
         EXPECT_EQ(wrote, c.leaves && c.connected);
@@ -101,6 +103,23 @@ TEST_F(WindowProcedureTest, LeaveRequestSendsTheLeaveFrameBeforeTheReset) {
     EXPECT_TRUE(BackAtTheLobby());
     EXPECT_EQ(fake.time.WaitLog().front(), 0.4);
     EXPECT_EQ(Posts(), (std::vector<std::uint32_t>{1024}));
+}
+
+TEST_F(WindowProcedureTest, LeaveNowRestoresTheLobbyAfterTheTableIsMinimised) {
+    client->view.MainForm.BringUp();
+    EXPECT_EQ(Deliver(1024), 0);
+    EXPECT_TRUE(LeaveFrameWritten());
+    EXPECT_TRUE(BackAtTheLobby());
+    EXPECT_EQ(Sends(), (std::vector<Sent>{{u"Lobby", 274, 61728, 0}}));
+    EXPECT_TRUE(Posts().empty());
+    EXPECT_FALSE(client->Ended());
+}
+
+TEST_F(WindowProcedureTest, LeaveNowWithTheLobbyGoneEndsTheProgramAfterTheLeaveFrame) {
+    fake.lobby.RemoveWindow(u"Lobby");
+    EXPECT_EQ(Deliver(1024), 0);
+    EXPECT_TRUE(LeaveFrameWritten());
+    EXPECT_TRUE(client->Ended());
 }
 
 TEST_F(WindowProcedureTest, LoginOutAnswerChangesNothingElse) {

@@ -166,6 +166,46 @@ TEST_F(QtWebPaneTest, ShowsThePageAndSaysItsDocumentCame) {
     EXPECT_NE(shot.pixelColor(kSurfaceLeft + 180, kSurfaceTop + 129), kPageColour) << "outside it";
 }
 
+// A page larger than the pane shows as much of itself as fits, without scroll bars: at 80 x 79 they would take a
+// third of the pane. A green square fixed to the bottom right of the page's view marks the frame that is drawn once
+// the page is laid out, which is the one that would bring the scroll bars; the page's colour alone comes before.
+TEST_F(QtWebPaneTest, APageLargerThanThePaneShowsNoScrollBars) {
+    server.Add(QStringLiteral("/large.html"),
+               {"text/html",
+                "<html><body style='margin:0;background:#c03080'><div style='width:600px;height:900px'></div>"
+                "<div style='position:fixed;right:0;bottom:0;width:10px;height:10px;background:#00ff00'></div>"
+                "</body></html>",
+                {}});
+    const QColor green(0x00, 0xFF, 0x00);
+    std::unique_ptr<WebPane> pane = ShownPane();
+    pane->Navigate(Url("/large.html"));
+    ASSERT_TRUE(RunEventsUntil([&] { return !reports.lines.empty(); }, kLoadTime));
+    ASSERT_EQ(reports.lines, std::vector<std::string>{"complete " + Url("/large.html")});
+
+    const QRect paneOnWindow(kSurfaceLeft + 100, kSurfaceTop + 50, 80, 79);
+    QImage shot;
+    const auto laidOut = [&] {
+        shot = Window().grab().toImage();
+        for (int y = paneOnWindow.top(); y <= paneOnWindow.bottom(); ++y) {
+            for (int x = paneOnWindow.left(); x <= paneOnWindow.right(); ++x) {
+                if (shot.pixelColor(x, y) == green) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(RunEventsUntil(laidOut, kLoadTime));
+    ASSERT_TRUE(shot.save(RenderPath("web-pane-large-page.png")));
+    EXPECT_EQ(shot.pixelColor(paneOnWindow.bottomRight()), green) << "the page's view reaches the pane's corner";
+    int neither = 0;
+    for (int y = paneOnWindow.top(); y <= paneOnWindow.bottom(); ++y) {
+        for (int x = paneOnWindow.left(); x <= paneOnWindow.right(); ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            neither += colour != kPageColour && colour != green ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(neither, 0) << "pixels of the pane that are not the page's";
+}
+
 // A click gives the engine the keyboard, which the pane hands back to the table a moment later; a key read from the
 // display together with the click reaches the page first, and must still go to the table.
 TEST_F(QtWebPaneTest, AKeyThatReachesThePageGoesToTheTable) {

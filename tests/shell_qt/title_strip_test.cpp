@@ -112,5 +112,32 @@ TEST_F(TitleStripTest, TheCloseButtonOfTheFrameOpensTheExitDialog) {
     EXPECT_FALSE(Saved(shell.RenderForm("frmExit"), "exit-dialog-from-frame.png").isNull());
 }
 
+TEST_F(TitleStripTest, TheHandShowsOverTheFramesButtonsAndTheArrowOverTheRestOfTheFrame) {
+    const QPoint surface = SurfaceRectOf(Main(), TableSurface().rect()).topLeft();
+    const QPoint onAButton = PixelRectOf(C().view.ui.main.AnNiu[0]).translated(surface).center();
+    const struct {
+        const char* where;
+        QPoint at;
+        bool hand;
+    } cases[] = {
+        {"the table's empty middle", QPoint(520, 300), false},
+        {"the close button", kOnTheCloseButton, true},
+        {"the title strip", kOnTheStrip, false},
+        {"the minimise button", QPoint(990, 8), true},
+        {"a button of the table", onAButton, true},
+        {"the close button, come from the table's button", kOnTheCloseButton, true},
+        {"the frame's left edge", QPoint(3, 400), false},
+        {"the minimise button, come from the bare frame", QPoint(990, 8), true},
+        {"the table's empty middle, come from the minimise button", QPoint(520, 300), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        QTest::mouseMove(&TableSurface(), c.at);
+        const bool hand =
+            TableSurface().testAttribute(Qt::WA_SetCursor) && TableSurface().cursor().shape() == Qt::PointingHandCursor;
+        EXPECT_EQ(hand, c.hand);
+    }
+}
+
 }  // namespace
 }  // namespace tandrel

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,6 +204,19 @@ TEST_F(WindowFrameTest, CloseButtonIsTheTablesExitButtonAndShowsItsPress) {
 
     Send(QEvent::MouseMove, {500, 10}, Qt::NoButton);
     EXPECT_EQ(Mismatches(shell.RenderForm("MainForm"), {1009, 2}, Picture(design::kCloseNormal)), 0);
+}
+
+TEST_F(WindowFrameTest, TheMouseComingInStraightOntoAButtonShowsTheHand) {
+    const auto enter = [&](QPoint at) {
+        const QPointF place(at);
+        QEnterEvent event(place, place, Surface().mapToGlobal(place));
+        QCoreApplication::sendEvent(&Surface(), &event);
+        return Surface().testAttribute(Qt::WA_SetCursor) && Surface().cursor().shape() == Qt::PointingHandCursor;
+    };
+    EXPECT_TRUE(enter({1015, 8})) << "the close button";
+    EXPECT_FALSE(enter({500, 10})) << "the strip";
+    EXPECT_TRUE(enter({990, 8})) << "the minimise button";
+    EXPECT_FALSE(enter({4, 400})) << "the bare frame";
 }
 
 TEST_F(WindowFrameTest, MinimiseButtonMinimisesTheWindow) {

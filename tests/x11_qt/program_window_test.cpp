@@ -1,5 +1,6 @@
-// The real program's window on X11 carries what the desktop needs to match it with its entry and show its icon: the
-// window class of the desktop entry (StartupWMClass=tandrel) and the program's icon.
+// The real program's window on X11 carries what the desktop needs to match it with its entry and show it: the
+// window class of the desktop entry (StartupWMClass=tandrel), the program's icon, and the table's caption as the
+// title that task bars and window switchers show; the lobby still reaches the window by the name it always used.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -9,18 +10,24 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
+#include <string>
+
+#include "platform/winmsg/connection.h"
 
 namespace tandrel {
 namespace {
 
-QString Xprop(const QStringList& arguments) {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), arguments);
-    xprop.waitForFinished();
-    return xprop.exitCode() == 0 ? QString::fromLocal8Bit(xprop.readAllStandardOutput()) : QString();
+// What an X tool printed, when it ended well.
+QString RunTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
 }
 
-TEST(ProgramWindowOnX11, CarriesTheDesktopEntrysWindowClassAndTheIcon) {
+QString Xprop(const QStringList& arguments) { return RunTool(QStringLiteral("xprop"), arguments); }
+
+TEST(ProgramWindowOnX11, CarriesTheDesktopEntrysWindowClassTheIconAndTheTablesCaption) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
@@ -34,20 +41,37 @@ TEST(ProgramWindowOnX11, CarriesTheDesktopEntrysWindowClassAndTheIcon) {
                  {QStringLiteral("ann$k3y$127.0.0.1$8001$Room 1$3$$0$$$0$Wexo山庄$Cap$$$")});
     ASSERT_TRUE(client.waitForStarted());
 
-    const QStringList window = {QStringLiteral("-name"), QStringLiteral("qorv")};
-    QString windowClass;
+    // Found by the title task bars and window switchers show.
+    const QString caption = QString::fromUtf8("Wexo游戏--Tandrel");
+    QString id;
     QDeadlineTimer deadline(20000);
-    while (windowClass.isEmpty() && !deadline.hasExpired() && client.state() == QProcess::Running) {
+    while (id.isEmpty() && !deadline.hasExpired() && client.state() == QProcess::Running) {
         QThread::msleep(50);
-        windowClass = Xprop(window + QStringList{QStringLiteral("WM_CLASS")});
+        id = RunTool(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^%1$").arg(caption)})
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                 .value(0);
     }
-    EXPECT_EQ(windowClass.trimmed(), QStringLiteral("WM_CLASS(STRING) = \"tandrel\", \"tandrel\""))
-        << client.readAllStandardError().toStdString();
+    ASSERT_FALSE(id.isEmpty()) << client.readAllStandardError().toStdString();
+    const QStringList window = {QStringLiteral("-id"), id};
+    EXPECT_EQ(RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).trimmed(), caption);
+    EXPECT_EQ(Xprop(window + QStringList{QStringLiteral("_NET_WM_NAME")}).trimmed(),
+              QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(caption));
+    EXPECT_EQ(Xprop(window + QStringList{QStringLiteral("WM_CLASS")}).trimmed(),
+              QStringLiteral("WM_CLASS(STRING) = \"tandrel\", \"tandrel\""));
     // Every size the task bars and title bars use.
     const QString icon = Xprop(window + QStringList{QStringLiteral("_NET_WM_ICON")});
     for (const int size : {16, 24, 32, 48, 64, 128}) {
         EXPECT_TRUE(icon.contains(QStringLiteral("Icon (%1 x %1)").arg(size))) << size;
     }
+    EXPECT_TRUE(RunTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^qorv$")})
+                    .isEmpty())
+        << "no window of the link's name";
+    const QByteArray ownRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    EXPECT_TRUE(winmsg::WindowExists("qorv")) << "the lobby link's name";
+    qputenv("XDG_RUNTIME_DIR", ownRuntime);
     client.kill();
     client.waitForFinished();
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/form_surface.h"
 
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -151,9 +152,11 @@ void FormSurface::mouseMoveEvent(QMouseEvent* event) {
         ScrollList(*thumbHeld_, ListTopForThumb(ListRowsOf(*thumbHeld_), position.y() - thumbGrip_));
         return;
     }
-    MoveOnFrame(FrameAt(event->position()));
+    const FramePart part = FrameAt(event->position());
+    MoveOnFrame(part);
     const Item* item = ItemAt(position);
     HoverOver(item, position);
+    ShowCursorOver(part, item);
     // As in the window system, the item a button went down on keeps the mouse until the button comes up: a fast
     // drag of the bet knob that leaves the knob still moves it.
     Send(pressing_ ? pressed_ : item, MouseAction::Move, HeldButtons(event->buttons()), position);
@@ -191,18 +194,27 @@ void FormSurface::ScrollList(const Item& list, int top) {
     if (top != ListRowsOf(list).first) Send(&list, MouseAction::Scroll, 0, QPointF(list.left, list.top), top);
 }
 
+// The mouse may come in straight onto a button and rest there, without a move inside.
+void FormSurface::enterEvent(QEnterEvent* event) {
+    ShowCursorOver(FrameAt(event->position()), ItemAt(OnSurface(event->position())));
+}
+
 void FormSurface::leaveEvent(QEvent*) { HoverOver(nullptr, OnSurface(mapFromGlobal(QCursor::pos()))); }
 
 void FormSurface::HoverOver(const Item* item, QPointF position) {
     if (item == hovered_) return;
     const Item* left = hovered_;
     hovered_ = item;
-    if (item != nullptr && item->handCursor) {
+    if (left != nullptr) Send(left, MouseAction::Leave, 0, position);
+}
+
+void FormSurface::ShowCursorOver(FramePart part, const Item* item) {
+    const bool hand = HandCursorOver(part) || (item != nullptr && item->handCursor);
+    if (hand && !(testAttribute(Qt::WA_SetCursor) && cursor().shape() == Qt::PointingHandCursor)) {
         setCursor(Qt::PointingHandCursor);
-    } else {
+    } else if (!hand && testAttribute(Qt::WA_SetCursor)) {
         unsetCursor();
     }
-    if (left != nullptr) Send(left, MouseAction::Leave, 0, position);
 }
 
 FramePart FormSurface::FrameAt(QPointF windowPoint) const {
@@ -242,7 +254,6 @@ bool FormSurface::ReleaseFrame(QMouseEvent& event) {
 }
 
 void FormSurface::MoveOnFrame(FramePart part) {
-    if (part == FramePart::DragStrip) unsetCursor();
     const FrameLooks before = frame_.Looks();
     frame_.Move(part);
     if (frame_.Looks() != before) update();

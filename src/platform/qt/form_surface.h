@@ -34,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
@@ -50,6 +51,9 @@ private:
     void SendFrameControl(const Item* control, MouseAction action, int button, QPointF position);
     void Press(QMouseEvent& event, MouseAction action, bool clickOnRelease);
     void HoverOver(const Item* item, QPointF position);
+    // The pointing hand over the frame's buttons and the items that ask for it, the arrow elsewhere; the four-way
+    // arrow of a drag gives way at the next move.
+    void ShowCursorOver(FramePart part, const Item* item);
     // A left press on the scroll bar of a list the renderer draws pages the list or takes its thumb; it is no
     // press on the list. Answers whether the press was there.
     bool PressScrollBar(const Item& list, QPointF surfacePoint);

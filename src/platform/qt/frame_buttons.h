@@ -20,6 +20,10 @@ struct FrameLooks {
 
 enum class FrameAction { None, Minimise, Close, Drag };
 
+// The pointing hand shows over the two buttons, as over the table's own buttons; the rest of the frame shows the
+// arrow.
+inline bool HandCursorOver(FramePart part) { return part == FramePart::Minimise || part == FramePart::Close; }
+
 class FrameButtons {
 public:
     const FrameLooks& Looks() const { return looks_; }

@@ -7,11 +7,11 @@
 #include "platform/qt/item_painter.h"
 #include "platform/qt/picture_source.h"
 #include "view/design_pictures.h"
+#include "view/table_texts.h"
 
 namespace tandrel {
 namespace {
 
-constexpr char16_t kFrameCaption[] = u"Wexo游戏--Tandrel";
 const ItemFont kCaptionFont{u"宋体", 10.5, true};
 
 // The design's frame, in twips: corners 120 wide, a 300-high top edge and a 120-high bottom edge, cut from a
@@ -138,7 +138,7 @@ void PaintFrame(QPainter& painter, const QRect& window, PictureSource& pictures,
     }
     painter.setFont(QtFontOf(kCaptionFont));
     painter.setPen(Qt::white);
-    painter.drawText(layout.caption, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf16(kFrameCaption));
+    painter.drawText(layout.caption, Qt::AlignLeft | Qt::AlignTop, QString::fromUtf16(kTableCaption));
     PaintButton(painter, pictures, layout.minimise, FramePart::Minimise, looks.minimise);
     PaintButton(painter, pictures, layout.close, FramePart::Close, looks.close);
     painter.restore();

@@ -1,4 +1,5 @@
 // The page view of the browser engine's module, and the module's one entry point.
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "platform/qt/page_view.h"
@@ -13,6 +14,9 @@ class EnginePageView final : public QWebEngineView, public PageView {
 public:
     explicit EnginePageView(QWidget* parent) : QWebEngineView(parent) {
         setPage(new GuardedPage(&EngineProfile(), this));
+        // The pane is 80 x 79: a page larger than that shows what fits, as a picture would, instead of giving a
+        // third of the pane to scroll bars.
+        page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
         // A right-click on the page opens nothing.
         setContextMenuPolicy(Qt::NoContextMenu);
         // A page that never came has no address of its own: the report names the one asked for.
