@@ -309,6 +309,12 @@ void PlayerLeft(ProgramHost& host, TableView& view, TableState& table, Transport
     const FrameName& name = *leaving;
     StopSeatChangeBanner(view, TimerShuffle);
     if (table.Seats[0].AccountName == name.View()) {
+        // A spectator's own chair is the watched player's: that player leaving ends the watch, which the watcher is
+        // told of, as of any other leave, instead of seeing the table vanish.
+        if (launch.Spectator) {
+            EndSpectating(host, view, messageBox);
+            return;
+        }
         host.EndProgram();
         return;
     }

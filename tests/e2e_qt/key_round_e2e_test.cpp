@@ -131,7 +131,7 @@ TEST_F(KeyRoundE2e, ARoundPlayedWithKeysAloneSendsEachAnswerOnceAndKeysOutOfTurn
     std::string window;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            ChildProcess search("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", "^qorv$"},
+            ChildProcess search("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", "^Wexo游戏--Tandrel$"},
                                 {display.Variable()});
             window = search.WaitForExit(10s) == 0 ? search.Output().substr(0, search.Output().find('\n')) : "";
             return !window.empty();
@@ -140,7 +140,7 @@ TEST_F(KeyRoundE2e, ARoundPlayedWithKeysAloneSendsEachAnswerOnceAndKeysOutOfTurn
         << client.Diagnostics();
     ChildProcess focus("/usr/bin/xdotool", {"windowfocus", "--sync", window}, {display.Variable()});
     ASSERT_EQ(focus.WaitForExit(10s), 0);
-    const std::optional<QPoint> found = display.WindowOrigin("qorv");
+    const std::optional<QPoint> found = display.WindowOrigin("Wexo游戏--Tandrel");
     ASSERT_TRUE(found.has_value());
     origin = *found;
 

@@ -56,7 +56,8 @@ bool LiveClient::Prepare() {
 
 bool LiveClient::Start(const std::string& launchLine, const std::string& display, LeakCheck leakCheck) {
     std::vector<std::string> environment = Environment();
-    if (!messageBoxes_) environment.push_back("TANDREL_HEADLESS=1");
+    // The tests' own environment turns message boxes into lines; only "1" does, so "0" overrides it.
+    environment.push_back(messageBoxes_ ? "TANDREL_HEADLESS=0" : "TANDREL_HEADLESS=1");
     if (const char* asan = std::getenv("ASAN_OPTIONS"); asan != nullptr) {
         environment.push_back(std::string("ASAN_OPTIONS=") + asan + (smallQuarantine_ ? ":quarantine_size_mb=16" : "") +
                               (leakCheck == LeakCheck::kNone ? ":detect_leaks=0" : ""));

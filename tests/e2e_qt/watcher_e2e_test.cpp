@@ -1,8 +1,8 @@
 // Watching a live table: the real program with a spectator's launch line at the reference server, where a player
 // (played by the test) sits with three bots. The watcher sees the player's cards dealt face down and the round's
 // result from the player's chair; Enter in its chat box sends nothing while its send button sends the line to the
-// player; it does not say it is ready after the result; when the player leaves, its message box, answered with a key, ends it.
-// The screen is saved as watcher-deal.png and watcher-result.png for a person to look at.
+// player; it does not say it is ready after the result; when the player leaves, its message box, answered with a key,
+// ends it. The screen is saved as watcher-deal.png, watcher-result.png and watcher-leave.png for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -103,14 +103,15 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
     std::string table;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            const std::vector<std::string> found = Lines(Xdotool(
-                display, {"search", "--onlyvisible", "--pid", std::to_string(watcher.Pid()), "--name", "^qorv$"}));
+            const std::vector<std::string> found =
+                Lines(Xdotool(display, {"search", "--onlyvisible", "--pid", std::to_string(watcher.Pid()), "--name",
+                                        "^Wexo游戏--Tandrel$"}));
             if (!found.empty()) table = found.front();
             return !table.empty() && Logged(server.Log(), false, msg::kSeatInfo);
         },
         30s))
         << watcher.Diagnostics() << server.Diagnostics();
-    const QPoint origin = display.WindowOrigin("qorv").value_or(QPoint());
+    const QPoint origin = display.WindowOrigin("Wexo游戏--Tandrel").value_or(QPoint());
 
     // Enter keeps the line in the box; the send button then sends what the box holds.
     Xdotool(display, {"windowfocus", "--sync", table});
@@ -146,8 +147,7 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
     screen.save(QDir::current().filePath(QStringLiteral("watcher-deal.png")));
     player.ShowHand();
 
-    ASSERT_TRUE(WaitUntil([&] { return Logged(server.Log(), false, msg::kRoundResult); }, 30s))
-        << server.Diagnostics();
+    ASSERT_TRUE(WaitUntil([&] { return Logged(server.Log(), false, msg::kRoundResult); }, 30s)) << server.Diagnostics();
     ASSERT_TRUE(WaitUntil([&] { return !OtherWindows(display, watcher.Pid(), table).empty(); }, 10s))
         << "the watcher shows no result window" << watcher.Diagnostics();
     screen = display.Screenshot();
@@ -169,6 +169,8 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
         },
         10s))
         << "no message box" << watcher.Diagnostics() << server.Diagnostics();
+    ASSERT_TRUE(watcher.Running()) << "the watch ended without its message";
+    display.Screenshot().save(QDir::current().filePath(QStringLiteral("watcher-leave.png")));
     Xdotool(display, {"windowfocus", "--sync", box});
     Xdotool(display, {"key", "Return"});
     EXPECT_EQ(watcher.WaitForExit(5s), 0) << watcher.Diagnostics();

@@ -153,16 +153,23 @@ TEST_F(SeatingLeaveTest, ALeaveBeforeTheRoundStartedOnlyPreparesForTheNext) {
     EXPECT_EQ(t.SeatedCount, 4);
 }
 
-TEST_F(SeatingLeaveTest, AnyLeaveEndsTheSpectatorsWatch) {
+// The watched player sits in the spectator's own chair; their leave ends the watch with the message as any other
+// leave does.
+class SpectatorLeaveTest : public SeatingLeaveTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SpectatorLeaveTest, AnyLeaveEndsTheSpectatorsWatchWithItsMessage) {
     client->launch.Spectator = true;
     client->table.RoundStarted = true;
+    client->table.Seats[0].AccountName = u"me";
     PlayerLeft(*client, client->view, client->table, client->transport, *client->TimerShuffle, client->launch,
-               client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame("nobody")));
+               client->ports.clock, client->ports.messageBox, player_left::Read(LeaveFrame(GetParam())));
     ASSERT_EQ(fake.messageBox.ShownBoxes().size(), 1u);
     EXPECT_EQ(fake.messageBox.ShownBoxes()[0].text, u"有用户退出，旁观结束！");
     EXPECT_TRUE(client->Ended());
     EXPECT_FALSE(client->table.ContinueCountdownOn);
 }
+
+INSTANTIATE_TEST_SUITE_P(Leaving, SpectatorLeaveTest, ::testing::Values("nobody", "alice", "me"));
 
 class SeatStatusTest : public SeatingFixture {
 protected:
