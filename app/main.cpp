@@ -17,6 +17,7 @@
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_lobby_link.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_round_history.h"
 #include "platform/qt/qt_socket.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_timer.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
             tandrel::AnswerHelpOrVersion(argc, argv, kProgramName, tandrel::kClientUsage)) {
         return *answered;
     }
+    if (tandrel::IsHistoryCommand(argc, argv)) return tandrel::RunHistoryWindow(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
@@ -63,10 +65,16 @@ int main(int argc, char** argv) {
     tandrel::QtWebPaneFactory webPanes(
         [&shell](const std::string& formName) { return shell ? shell->WindowOf(formName) : nullptr; }, pageViews);
 
+    tandrel::QtRoundHistory history(desktop.StateFolder(),
+                                    [&shell]() -> QWidget* { return shell ? shell->WindowOf("MainForm") : nullptr; });
+
     auto client = std::make_unique<tandrel::Client>(
-        tandrel::Platform{clock, timers, waits, socket, lobby, messageBox, desktop, sound, webPanes});
+        tandrel::Platform{clock, timers, waits, socket, lobby, messageBox, desktop, sound, webPanes, history.Port()});
     shell = std::make_unique<tandrel::Shell>(client->model, *client);
-    desktop.SetBeforeEnd([&lobby] { lobby.StopListening(); });
+    desktop.SetBeforeEnd([&lobby, &history] {
+        lobby.StopListening();
+        history.Flush();
+    });
     // Taken from here on: a signal before the first event loop waits in the pipe until start-up runs one.
     tandrel::EndSignals endSignals([&client](int) { client->OnEndSignal(); });
 

@@ -5,6 +5,7 @@
 #include "launch/client.h"
 #include "launch/main_form_routes.h"
 #include "launch/window_routes.h"
+#include "table/round_history_entry.h"
 #include "table/table_keys.h"
 
 namespace tandrel {
@@ -12,6 +13,10 @@ namespace tandrel {
 namespace {
 
 void TableKey(Client& client, const KeyEvent& event) {
+    if (event.key == kHistoryWindowKey) {
+        client.ports.history.ShowHistory();
+        return;
+    }
     TableKeyDown(client, client.view, client.table, client.buttons, client.soundSettings, client.launch, event.key);
 }
 
