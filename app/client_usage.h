@@ -5,6 +5,7 @@ namespace tandrel {
 
 inline constexpr char kClientUsage[] =
     "usage: tandrel LAUNCH-LINE\n"
+    "       tandrel --history\n"
     "       tandrel --help | --version\n"
     "\n"
     "Tandrel is started by the game lobby, which passes the table to join as one launch line of fifteen\n"
@@ -12,6 +13,9 @@ inline constexpr char kClientUsage[] =
     "session key, server host, server port, table location, proxy type (0 direct, 5 SOCKS5), proxy host,\n"
     "proxy port, proxy user, proxy password, custom caption flag, lobby window title, window caption and two\n"
     "ignored fields. The session key and the proxy password are blanked out of the process list at once.\n"
+    "\n"
+    "--history opens the round history window alone, without a table or a lobby: every round played is kept\n"
+    "in $XDG_STATE_HOME/tandrel/history.sqlite (by default ~/.local/state/tandrel/history.sqlite).\n"
     "\n"
     "SIGTERM, SIGINT and SIGHUP leave the table as the exit dialog does (the server is told, the lobby\n"
     "window restored) and end the program with status 0.\n"
