@@ -38,7 +38,8 @@ HistoryRound CollectRound(const TableState& table, const LaunchParameters& launc
                           const round_result::Message& message) {
     HistoryRound round;
     round.Server = launch.ServerHost;
-    round.Port = launch.ServerPort;
+    // The launch line's port is kept in 16 signed bits; a port above 32767 reads back as itself.
+    round.Port = static_cast<std::uint16_t>(launch.ServerPort);
     round.Location = launch.TableLocation;
     for (std::size_t p = 0; p < round.Seats.size(); ++p) {
         HistorySeat& seat = round.Seats[p];
