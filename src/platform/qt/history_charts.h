@@ -1,5 +1,6 @@
 // The history window's three charts, drawn by Qt Charts from the summary's figures: the own coins over the rounds,
 // the net of the latest sessions, and how often each hand value came against how often the rules make it come.
+// Each chart's series and axes are made once and given new figures when the filter changes.
 #pragma once
 
 #include <array>
@@ -7,7 +8,11 @@
 
 #include "records/history_summary.h"
 
+class QBarCategoryAxis;
+class QBarSet;
 class QChart;
+class QLineSeries;
+class QValueAxis;
 
 namespace tandrel {
 
@@ -17,9 +22,39 @@ inline constexpr std::size_t kChartedSessions = 30;
 // looks the same at any window width and draws at once.
 inline constexpr std::size_t kMostCoinPoints = 4000;
 
-void DrawCoinsChart(QChart& chart, const std::vector<double>& coins);
-void DrawSessionChart(QChart& chart, const std::vector<SessionNet>& sessions);
-void DrawHandValueChart(QChart& chart, const std::array<int, kHandValues>& counts,
-                        const std::array<double, kHandValues>& odds);
+class CoinsChart {
+public:
+    explicit CoinsChart(QChart& chart);
+    void Show(const std::vector<double>& coins);
+
+private:
+    QLineSeries* line_;
+    QValueAxis* rounds_;
+    QValueAxis* coins_;
+};
+
+class SessionChart {
+public:
+    explicit SessionChart(QChart& chart);
+    void Show(const std::vector<SessionNet>& sessions);
+
+private:
+    QChart& chart_;
+    QBarSet* net_;
+    QBarCategoryAxis* started_;
+    QValueAxis* coins_;
+};
+
+class HandValueChart {
+public:
+    explicit HandValueChart(QChart& chart);
+    void Show(const std::array<int, kHandValues>& counts, const std::array<double, kHandValues>& odds);
+
+private:
+    QChart& chart_;
+    QBarSet* came_;
+    QBarSet* expected_;
+    QValueAxis* share_;
+};
 
 }  // namespace tandrel

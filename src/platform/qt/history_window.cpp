@@ -13,7 +13,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "platform/qt/history_charts.h"
 #include "platform/qt/history_list_model.h"
 #include "platform/sqlite/history_rows.h"
 #include "records/history_csv.h"
@@ -97,9 +96,9 @@ HistoryWindow::HistoryWindow(std::string path, QWidget* owner)
     totals_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     totals_->setMargin(24);
     pages_->addTab(totals_, QStringLiteral("合计"));
-    coins_ = AddChartPage(*pages_, QStringLiteral("金币"));
-    sessions_ = AddChartPage(*pages_, QStringLiteral("每次输赢"));
-    hands_ = AddChartPage(*pages_, QStringLiteral("牌型"));
+    coins_.emplace(*AddChartPage(*pages_, QStringLiteral("金币")));
+    sessions_.emplace(*AddChartPage(*pages_, QStringLiteral("每次输赢")));
+    hands_.emplace(*AddChartPage(*pages_, QStringLiteral("牌型")));
     layout->addWidget(pages_);
 
     note_ = new QLabel;
@@ -147,9 +146,9 @@ void HistoryWindow::Refilter() {
     shown_ = FilterNewestFirst(rounds_, filter);
     model_->SetRounds(shown_);
     totals_->setText(TotalsText(TotalsOf(shown_)));
-    DrawCoinsChart(*coins_, CoinsOverRounds(shown_));
-    DrawSessionChart(*sessions_, NetPerSession(shown_));
-    DrawHandValueChart(*hands_, HandValueCounts(shown_), HandValueOdds());
+    coins_->Show(CoinsOverRounds(shown_));
+    sessions_->Show(NetPerSession(shown_));
+    hands_->Show(HandValueCounts(shown_), HandValueOdds());
 }
 
 void HistoryWindow::Export() {

@@ -6,12 +6,13 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ports/round_history.h"
+#include "platform/qt/history_charts.h"
 
-class QChart;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -60,9 +61,9 @@ private:
     HistoryListModel* model_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* note_ = nullptr;
-    QChart* coins_ = nullptr;
-    QChart* sessions_ = nullptr;
-    QChart* hands_ = nullptr;
+    std::optional<CoinsChart> coins_;
+    std::optional<SessionChart> sessions_;
+    std::optional<HandValueChart> hands_;
 };
 
 }  // namespace tandrel
