@@ -23,7 +23,12 @@ QtRoundHistory::QtRoundHistory(const std::string& stateFolder, std::function<QWi
 QtRoundHistory::~QtRoundHistory() { delete window_.data(); }
 
 void QtRoundHistory::ShowWindow() {
-    if (window_ == nullptr) window_ = new HistoryWindow(path_, owner_ ? owner_() : nullptr);
+    if (window_ == nullptr) {
+        QWidget* owner = owner_ ? owner_() : nullptr;
+        window_ = new HistoryWindow(path_, owner);
+        // First shown over the middle of the table; where the player moves it, it stays.
+        if (owner != nullptr) window_->move(owner->geometry().center() - window_->rect().center());
+    }
     window_->Reload();
     window_->show();
     window_->raise();
