@@ -189,6 +189,27 @@ TEST_F(RoundHistoryStore, AFolderThatCannotBeMadeTurnsTheHistoryOffWithOneEvent)
     EXPECT_TRUE(events.setAside.empty());
 }
 
+// Another program holding the file when the first round comes: the round waits and goes in with the next one, and the
+// file is not taken for damaged.
+TEST_F(RoundHistoryStore, AFileHeldByAnotherConnectionKeepsTheRoundForLater) {
+    Database holder = OpenRaw(Path());
+    ASSERT_EQ(Execute(holder.get(), "CREATE TABLE other(x); BEGIN EXCLUSIVE; INSERT INTO other VALUES(1)"), SQLITE_OK);
+    auto history = OpenAdapter(Path());
+    history->Store(SampleRound(1));
+    history->Flush();
+    ASSERT_EQ(Execute(holder.get(), "COMMIT"), SQLITE_OK);
+    holder.reset();
+    history->Store(SampleRound(2));
+    history->Flush();
+    RunDelivered();
+    EXPECT_TRUE(events.setAside.empty());
+    EXPECT_EQ(events.unavailable, 0);
+    const ReadRounds read = ReadHistoryRounds(Path());
+    ASSERT_EQ(read.rounds.size(), 2u);
+    EXPECT_EQ(read.rounds[0].CoinsAfter, 1);
+    EXPECT_EQ(read.rounds[1].CoinsAfter, 2);
+}
+
 TEST_F(RoundHistoryStore, NoFileReadsAsNoRounds) {
     const ReadRounds read = ReadHistoryRounds(Path());
     EXPECT_TRUE(read.rounds.empty());

@@ -12,6 +12,9 @@ namespace tandrel::sqlite {
 
 namespace {
 
+// Rounds kept while the file is held by another connection, at most: a whole evening of play.
+constexpr std::size_t kMostWaitingRounds = 1000;
+
 std::string LocalTimeText(std::time_t when, const char* format) {
     std::tm local{};
     localtime_r(&when, &local);
@@ -78,7 +81,18 @@ void SqliteRoundHistory::Work() {
 }
 
 void SqliteRoundHistory::Write(HistoryRound round) {
-    if (!EnsureOpen()) return;
+    if (!EnsureOpen()) {
+        // Another connection holds the file just now: the round waits to go in with the next one.
+        if (!unavailable_ && waiting_.size() < kMostWaitingRounds) waiting_.push_back(std::move(round));
+        return;
+    }
+    std::deque<HistoryRound> earlier;
+    earlier.swap(waiting_);
+    for (HistoryRound& waiting : earlier) WriteOpen(std::move(waiting));
+    WriteOpen(std::move(round));
+}
+
+void SqliteRoundHistory::WriteOpen(HistoryRound round) {
     round.Session = session_;
     const int code = WriteRound(db_.get(), round);
     if (!MeansDamaged(code)) return;

@@ -36,6 +36,7 @@ public:
 private:
     void Work();
     void Write(HistoryRound round);
+    void WriteOpen(HistoryRound round);
     bool EnsureOpen();
     void StartAfresh();
     void Tell(std::function<void(RoundHistoryEvents&)> call);
@@ -49,6 +50,7 @@ private:
     Database db_;
     std::int64_t session_ = 0;
     bool unavailable_ = false;
+    std::deque<HistoryRound> waiting_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
