@@ -31,7 +31,11 @@
 
 namespace tandrel {
 
-class Client : public ItemEventSink, public SocketEvents, public ProgramHost, public TableEvents, public RoundHistoryEvents {
+class Client : public ItemEventSink,
+               public SocketEvents,
+               public ProgramHost,
+               public TableEvents,
+               public RoundHistoryEvents {
 public:
     explicit Client(const Platform& ports);
     ~Client() override;
