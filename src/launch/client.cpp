@@ -73,9 +73,9 @@ Client::~Client() {
     ports.history.SetEvents(nullptr);
 }
 
-void Client::OnHistorySetAside(const std::string& setAsideName) {
+void Client::OnHistorySetAside(const std::string&) {
     if (Ended()) return;
-    ReportHistorySetAside(view, setAsideName);
+    ReportHistorySetAside(view);
 }
 
 void Client::OnHistoryUnavailable() {

@@ -3,7 +3,6 @@
 #include "rules/seat_bits.h"
 #include "state/launch_parameters.h"
 #include "state/table_state.h"
-#include "text/utf.h"
 #include "view/system_lines.h"
 #include "wire/frame_fields.h"
 
@@ -11,8 +10,8 @@ namespace tandrel {
 
 namespace {
 
-constexpr char16_t kSetAsideLead[] = u"历史记录文件已损坏，已改名为 ";
-constexpr char16_t kSetAsideTail[] = u"，新的历史记录已开始。";
+// The strip holds some twenty characters: the set-aside file's name (with its date) is in the state folder.
+constexpr char16_t kSetAsideLine[] = u"历史记录已损坏，另存后重新开始记录。";
 constexpr char16_t kUnavailableLine[] = u"历史记录无法保存，本次牌局不作记录。";
 
 HistoryOutcome OutcomeOf(std::uint8_t outcome) {
@@ -62,10 +61,7 @@ HistoryRound CollectRound(const TableState& table, const LaunchParameters& launc
     return round;
 }
 
-void ReportHistorySetAside(TableView& view, const std::string& setAsideName) {
-    const std::u16string name = TextOfUtf8(setAsideName);
-    ShowSystemLine(view, 0, {kSetAsideLead, name, kSetAsideTail});
-}
+void ReportHistorySetAside(TableView& view) { ShowSystemLine(view, 0, kSetAsideLine); }
 
 void ReportHistoryUnavailable(TableView& view) { ShowSystemLine(view, 0, kUnavailableLine); }
 

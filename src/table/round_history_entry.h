@@ -2,8 +2,6 @@
 // shows when the history's store has to be set aside or cannot be had. F8 opens the history window.
 #pragma once
 
-#include <string>
-
 #include "platform/ports/round_history.h"
 #include "wire/round_result_message.h"
 
@@ -20,7 +18,7 @@ inline constexpr int kHistoryWindowKey = 119;  // F8
 HistoryRound CollectRound(const TableState& table, const LaunchParameters& launch,
                           const round_result::Message& message);
 
-void ReportHistorySetAside(TableView& view, const std::string& setAsideName);
+void ReportHistorySetAside(TableView& view);
 void ReportHistoryUnavailable(TableView& view);
 
 }  // namespace tandrel

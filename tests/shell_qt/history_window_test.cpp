@@ -12,11 +12,13 @@
 #include <filesystem>
 
 #include "platform/qt/qt_round_history.h"
+#include "platform/qt/shell.h"
 #include "platform/sqlite/history_rows.h"
 #include "platform/sqlite/sqlite_round_history.h"
 #include "records/history_csv.h"
 #include "records/history_summary.h"
 #include "shell_qt/history_window_fixture.h"
+#include "table/round_fixture.h"
 
 namespace tandrel {
 namespace {
@@ -169,6 +171,18 @@ TEST(QtRoundHistoryTest, ASetAsideFileIsToldOnTheEventLoop) {
     }
     EXPECT_EQ(sqlite::ReadHistoryRounds(sqlite::HistoryFilePath(folder.string())).rounds.size(), 1u);
     std::filesystem::remove_all(folder);
+}
+
+// A history file set aside shows as one line in the table's message strip, the table going on.
+TEST(HistoryMessageStrip, ASetAsideFileIsOneLineAtTheFootOfTheTable) {
+    RoundTable table;
+    Shell shell(table.client->model, *table.client);
+    table.fake.history.RaiseSetAside("history.sqlite.damaged-20270104-120000");
+    shell.Sync();
+    const QString path = HistoryRenderPath(QStringLiteral("history-set-aside-line.png"));
+    ASSERT_TRUE(shell.RenderFormToPng("MainForm", path)) << path.toStdString();
+    EXPECT_FALSE(table.client->Ended());
+    EXPECT_TRUE(table.client->view.ui.main.Sysmsg[0].visible);
 }
 
 }  // namespace

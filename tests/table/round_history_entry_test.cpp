@@ -125,8 +125,7 @@ TEST_F(RoundHistoryEntryTest, TheHistorysTroublesShowInTheMessageStrip) {
     r.fake.history.RaiseSetAside("history.sqlite.damaged-20270104-120000");
     const Item& line = r.client->view.ui.main.Sysmsg[0];
     ASSERT_EQ(line.entries.size(), 1u);
-    EXPECT_EQ(line.entries[0],
-              u"历史记录文件已损坏，已改名为 history.sqlite.damaged-20270104-120000，新的历史记录已开始。");
+    EXPECT_EQ(line.entries[0], u"历史记录已损坏，另存后重新开始记录。");
     r.fake.history.RaiseUnavailable();
     EXPECT_EQ(line.entries[0], u"历史记录无法保存，本次牌局不作记录。");
 }
