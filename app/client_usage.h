@@ -5,6 +5,7 @@ namespace tandrel {
 
 inline constexpr char kClientUsage[] =
     "usage: tandrel LAUNCH-LINE\n"
+    "       tandrel --history\n"
     "       tandrel --help | --version\n"
     "\n"
     "Tandrel is started by the game lobby, which passes the table to join as one launch line of fifteen\n"
@@ -15,6 +16,9 @@ inline constexpr char kClientUsage[] =
     "Arguments without a `$` are no launch line: an unknown option or such an argument is refused with a line\n"
     "saying so and this text on standard error. Qt's own options (-platform NAME, -display DISPLAY, ...) may come\n"
     "before the launch line.\n"
+    "\n"
+    "--history opens the round history window alone, without a table or a lobby: every round played is kept\n"
+    "in $XDG_STATE_HOME/tandrel/history.sqlite (by default ~/.local/state/tandrel/history.sqlite).\n"
     "\n"
     "SIGTERM, SIGINT and SIGHUP leave the table as the exit dialog does (the server is told, the lobby\n"
     "window restored) and end the program with status 0.\n"

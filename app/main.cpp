@@ -24,6 +24,7 @@
 #include "platform/qt/qt_lobby_link.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_options.h"
+#include "platform/qt/qt_round_history.h"
 #include "platform/qt/qt_socket.h"
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/qt_timer.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr char kProgramName[] = "tandrel";
 
 // The options the program answers, each as the only argument, before it reads a launch line.
-constexpr std::string_view kOwnOptions[] = {"--help", "--version"};
+constexpr std::string_view kOwnOptions[] = {"--help", "--version", "--history"};
 
 // One line on standard error, as "tandrel: WHAT".
 void Complain(const std::string& what) { std::fprintf(stderr, "%s: %s\n", kProgramName, what.c_str()); }
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
     }
     // Also answered before Qt starts: a command line typed wrong, and a desktop that Qt could not reach.
     const tandrel::QtArguments qtArguments = tandrel::SplitQtOptions(argc, argv);
-    if (const std::optional<std::string> fault = tandrel::CommandLineFault(qtArguments.own, kOwnOptions)) {
+    const bool historyAlone = tandrel::IsHistoryCommand(qtArguments.own);
+    if (const std::optional<std::string> fault = tandrel::CommandLineFault(qtArguments.own, kOwnOptions);
+        fault && !historyAlone) {
         Complain(*fault);
         std::fputs(tandrel::kClientUsage, stderr);
         return tandrel::kExitBadLaunchLine;
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
         Complain("no display: " + *reason);
         return tandrel::kExitStartFailed;
     }
+    if (historyAlone) return tandrel::RunHistoryWindow(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
@@ -87,10 +91,16 @@ int main(int argc, char** argv) {
     tandrel::QtWebPaneFactory webPanes(
         [&shell](const std::string& formName) { return shell ? shell->WindowOf(formName) : nullptr; }, pageViews);
 
+    tandrel::QtRoundHistory history(desktop.StateFolder(),
+                                    [&shell]() -> QWidget* { return shell ? shell->WindowOf("MainForm") : nullptr; });
+
     auto client = std::make_unique<tandrel::Client>(
-        tandrel::Platform{clock, timers, waits, socket, lobby, messageBox, desktop, sound, webPanes});
+        tandrel::Platform{clock, timers, waits, socket, lobby, messageBox, desktop, sound, webPanes, history.Port()});
     shell = std::make_unique<tandrel::Shell>(client->model, *client);
-    desktop.SetBeforeEnd([&lobby] { lobby.StopListening(); });
+    desktop.SetBeforeEnd([&lobby, &history] {
+        lobby.StopListening();
+        history.Flush();
+    });
     // Taken from here on: a signal before the first event loop waits in the pipe until start-up runs one.
     tandrel::EndSignals endSignals([&client](int) { client->OnEndSignal(); });
 

@@ -52,7 +52,7 @@ struct QuietTable {
     Sound& soundPort;
     std::unique_ptr<Client> client =
         std::make_unique<Client>(Platform{quiet.time, quiet.time, quiet.time, quiet.socket, quiet.lobby,
-                                          quiet.messageBox, desktop, soundPort, quiet.webPanes});
+                                          quiet.messageBox, desktop, soundPort, quiet.webPanes, quiet.history});
 };
 
 }  // namespace tandrel

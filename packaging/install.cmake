@@ -69,20 +69,10 @@ add_custom_target(packaging_files ALL DEPENDS ${TANDREL_COMPRESSED})
 install(DIRECTORY ${TANDREL_PACKAGING_OUT}/man6 DESTINATION share/man)
 install(FILES ${TANDREL_PACKAGING_OUT}/doc/changelog.gz DESTINATION share/doc/tandrel)
 
-# The licence in the distribution's machine-readable form: the header names the holder and the licence, the text
-# is the LICENSE file's.
+# The licence in the distribution's machine-readable form, which names the GPL and points to the distribution's
+# copy of its text (LICENSE holds the whole text for the source tree).
 set(TANDREL_COPYRIGHT_FILE ${TANDREL_PACKAGING_OUT}/copyright)
-file(READ ${CMAKE_SOURCE_DIR}/packaging/copyright.in copyright_header)
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE licence)
-# Each line of the text indented by a blank, an empty line written as " .".
-string(STRIP "${licence}" licence)
-string(REPLACE "\n\n" "\n.\n" licence "${licence}")
-string(REPLACE "\n\n" "\n.\n" licence "${licence}")
-string(REPLACE "\n" "\n " licence "${licence}")
-set(copyright_text "${copyright_header} ${licence}\n")
-file(WRITE ${TANDREL_COPYRIGHT_FILE} "${copyright_text}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/copyright.in
-                                                               ${CMAKE_SOURCE_DIR}/LICENSE)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${TANDREL_COPYRIGHT_FILE} COPYONLY)
 install(FILES ${TANDREL_COPYRIGHT_FILE} DESTINATION share/doc/tandrel)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/tandrel)
 install(FILES ${CMAKE_SOURCE_DIR}/tools/tableserver/README.md DESTINATION share/doc/tandrel RENAME tableserver.md)

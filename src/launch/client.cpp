@@ -16,6 +16,7 @@
 #include "table/countdowns.h"
 #include "table/main_window_state.h"
 #include "table/resets.h"
+#include "table/round_history_entry.h"
 #include "view/dealing.h"
 #include "view/design_pictures.h"
 #include "view/picture_sizes.h"
@@ -64,9 +65,23 @@ Client::Client(const Platform& platform)
     proxy.TimerProxy->SetTick(
         [this] { ProxyTick(*this, table, transport, proxy, launch, gbk, ports.clock, ports.messageBox); });
     ports.socket.SetEvents(this);
+    ports.history.SetEvents(this);
 }
 
-Client::~Client() { ports.socket.SetEvents(nullptr); }
+Client::~Client() {
+    ports.socket.SetEvents(nullptr);
+    ports.history.SetEvents(nullptr);
+}
+
+void Client::OnHistorySetAside(const std::string&) {
+    if (Ended()) return;
+    ReportHistorySetAside(view);
+}
+
+void Client::OnHistoryUnavailable() {
+    if (Ended()) return;
+    ReportHistoryUnavailable(view);
+}
 
 void Client::Start() {
     LoadOperatorSettings(*this);

@@ -31,7 +31,11 @@
 
 namespace tandrel {
 
-class Client : public ItemEventSink, public SocketEvents, public ProgramHost, public TableEvents {
+class Client : public ItemEventSink,
+               public SocketEvents,
+               public ProgramHost,
+               public TableEvents,
+               public RoundHistoryEvents {
 public:
     explicit Client(const Platform& ports);
     ~Client() override;
@@ -53,6 +57,8 @@ public:
     std::int32_t OnWindowMessage(const WindowMessage& message);
     // SIGTERM, SIGINT or SIGHUP, taken by the event loop.
     void OnEndSignal();
+    void OnHistorySetAside(const std::string& setAsideName) override;
+    void OnHistoryUnavailable() override;
 
     // What the layers below ask of the program.
     void EndProgram() override;

@@ -5,21 +5,31 @@
 #include "launch/client.h"
 #include "launch/main_form_routes.h"
 #include "launch/window_routes.h"
+#include "table/round_history_entry.h"
 #include "table/table_keys.h"
 
 namespace tandrel {
 
 namespace {
 
+// F8 opens the round history wherever the table's keys work.
+bool HistoryWindowKey(Client& client, int key) {
+    if (key != kHistoryWindowKey) return false;
+    client.ports.history.ShowHistory();
+    return true;
+}
+
 void TableKey(Client& client, const KeyEvent& event) {
+    if (HistoryWindowKey(client, event.key)) return;
     TableKeyDown(client, client.view, client.table, client.buttons, client.soundSettings, client.launch, event.key);
     if (client.Ended()) return;
     client.routes.playKeys.Press(client, event.key);
 }
 
 // The chat box has the keyboard nearly always, so after the box's own keys (a typed character, its own F1) the
-// table's Esc, Alt then C and the keys that play the table work there too.
+// table's Esc, Alt then C, F8 and the keys that play the table work there too.
 void ChatBoxKey(Client& client, const KeyEvent& event) {
+    if (HistoryWindowKey(client, event.key)) return;
     if (event.typed) {
         ChatKeyPress(client.view, client.table, client.transport, client.chat, client.launch, event.key);
         if (client.Ended()) return;

@@ -45,7 +45,8 @@ void RunHandlerOf(Client& c, const Frame& frame) {
             });
         case msg::kRoundResult:
             return RunHandler(c, [&] {
-                SettleRound(c.view, c.table, c.sounds, c.launch, c.gbk, c.ports.desktop, round_result::Read(frame));
+                SettleRound(c.view, c.table, c.sounds, c.launch, c.gbk, c.ports.desktop, c.ports.history,
+                            round_result::Read(frame));
             });
         case msg::kSeatStatus:
             return RunHandler(c, [&] {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "rules/seat_bits.h"
+#include "state/round_seen.h"
 #include "state/timings.h"
 
 namespace tandrel {
@@ -117,6 +118,9 @@ struct TableState {
     std::int16_t CardBaseTop = 0;
     std::int32_t OwnBet = 0;
     std::int16_t HandCategory = 0;
+
+    // For the round history.
+    RoundSeen Seen;
 };
 
 }  // namespace tandrel

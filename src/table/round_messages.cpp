@@ -133,6 +133,7 @@ void StartRound(ProgramHost& host, TableView& view, TableState& table, Reconnect
     }
     table.RoundTag = roundTag;
     table.RoundStarted = true;
+    table.Seen = RoundSeen{};
     if (TimerShuffle.Enabled() || ui.LblShuffle.visible) HideSeatChangeBanner(view, TimerShuffle);
 }
 
@@ -205,6 +206,7 @@ void BankerCall(ProgramHost& host, TableView& view, TableState& table, PickState
         // A countdown still running keeps stepping unseen until it expires or the next step restarts it.
         ShowBankerMark(view, p);
         table.BankerPos = static_cast<std::int16_t>(p);
+        table.Seen.Banker = static_cast<std::int16_t>(p);
         StopCountdownDisplay(view);
         return;
     }
@@ -263,6 +265,7 @@ void BetPlaced(TableView& view, TableState& table, const bet::Message& message) 
     Form& f = view.MainForm;
     const int p = PositionOf(table, message.seat);
     Item& label = p == 0 ? view.ui.main.Lblyazhushu : view.ui.main.Cash_other[p];
+    table.Seen.Bets[p] = AsDouble(message.amount);
     ShowNumber(f, label, AsDouble(message.amount));
     const double w = TableWidth(view);
     const double lefts[kPositions] = {Centred(view, label.width), kLeftSeatShare * w - label.width / 2,
@@ -295,6 +298,7 @@ void DealHand(ProgramHost& host, TableView& view, TableState& table, DealState& 
 
     StoreCards(table.Seats[0], message.cards);
     table.Seats[0].CardCount = kHandCards;
+    table.Seen.OwnDealt = true;
 
     deal.DealStep = 1;
     waits.WaitEvents(0);
@@ -329,6 +333,7 @@ void HandShown(ProgramHost& host, TableView& view, TableState& table, DealState&
     ShownHandRecord& shown = table.ShownHand[p];
     shown.Grouped = GroupingOf(handType);
     shown.HandType = handType;
+    table.Seen.HandValues[p] = handType;
     ArrangeHandGroups(view, table, shown.Grouped, p);
     if (p == 0) {
         // The own hand is out: its cards can no longer be picked.

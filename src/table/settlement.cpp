@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ports/desktop.h"
+#include "platform/ports/round_history.h"
 #include "records/board_windows.h"
 #include "records/record_file.h"
 #include "rules/level_titles.h"
@@ -13,6 +14,7 @@
 #include "state/table_state.h"
 #include "state/timings.h"
 #include "table/countdowns.h"
+#include "table/round_history_entry.h"
 #include "text/gbk.h"
 #include "text/number_text.h"
 #include "view/dialogs.h"
@@ -156,7 +158,7 @@ std::u16string PadRight(std::u16string_view text, std::size_t length) {
 }
 
 void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const LaunchParameters& launch, GbkCodec& gbk,
-                 Desktop& desktop, const round_result::Message& message) {
+                 Desktop& desktop, RoundHistory& history, const round_result::Message& message) {
     TryStep([&] { StopCountdownDisplay(view); });
     table.TurnCountdownOn = false;
 
@@ -164,6 +166,8 @@ void SettleRound(TableView& view, TableState& table, TableSounds& sounds, const 
     TryStep([&] { LoadResultWindow(view); });
     TryStep([&] { LoadHistoryBoard(view); });
     SettleEntries(view, table, sounds, message);
+    TryStep([&] { history.Store(CollectRound(table, launch, message)); });
+    table.Seen = RoundSeen{};
     ++table.GamesPlayed;
     TryStep([&] {
         Form& board = view.ui.Hero.form;

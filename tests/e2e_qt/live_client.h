@@ -63,6 +63,8 @@ public:
     // The record file holds rounds 1 to `rounds`, and nothing else, each with all its keys. The program writes the
     // file key by key, so a section can be seen before it is whole.
     bool RecordHoldsRounds(std::size_t rounds) const;
+    // The round history's database in the state folder.
+    std::string HistoryFile() const { return state_.Path() + "/tandrel/history.sqlite"; }
     // The folder of the program's copy, where an installed program would stand.
     std::string ProgramFolder() const { return tree_.Path() + "/qorv"; }
     // The process id of the program; 0 before it started.

@@ -27,6 +27,8 @@ const std::map<std::string, int>& Layers() {
         // The window-message transport is an adapter, not core: above every core layer, so that no core file
         // includes it (the core reaches it through the lobby link's port), while its own includes are checked.
         {"platform/winmsg", 11},
+        // The round history's database adapter, likewise.
+        {"platform/sqlite", 11},
     };
     return layers;
 }

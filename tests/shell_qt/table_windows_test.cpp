@@ -288,7 +288,7 @@ TEST_F(TableWindowsTest, AfterARoundTheResultTheHistoryThePlayerCardAndThePrompt
     frame[offset::kType] = msg::kRoundResult;
     round_result::Write(frame, result);
     SettleRound(table.client->view, table.client->table, table.client->sounds, table.client->launch, table.client->gbk,
-                table.client->ports.desktop, round_result::Read(frame));
+                table.client->ports.desktop, table.client->ports.history, round_result::Read(frame));
     shell.Sync();
 
     Form& window = table.client->view.ui.suanfen.form;

@@ -104,7 +104,7 @@ TEST_F(QtSoundDeviceTest, ATableWithoutASoundServerDealsSilentlyWithTheFunctionS
     FakePlatform fake;
     fake.desktop.SetLaunchString(u"a$k$10.0.0.5$8001$Room 1$3$$0$$$0$Lobby$Cap$$$");
     Client client({fake.time, fake.time, fake.time, fake.socket, fake.lobby, fake.messageBox, fake.desktop, sound,
-                   fake.webPanes});
+                   fake.webPanes, fake.history});
     StartUp(client);
     fake.lobby.AddWindow(client.launch.LobbyTitle);
     ResetTable(client.view, client.table, client.reconnect, *client.TimerDcard);

@@ -5,6 +5,7 @@
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_lobby_link.h"
 #include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_round_history.h"
 #include "platform/fake/fake_socket.h"
 #include "platform/fake/fake_sound.h"
 #include "platform/fake/fake_time.h"
@@ -21,8 +22,9 @@ struct FakePlatform {
     FakeDesktop desktop;
     FakeSound sound;
     FakeWebPaneFactory webPanes;
+    FakeRoundHistory history;
 
-    Platform Ports() { return {time, time, time, socket, lobby, messageBox, desktop, sound, webPanes}; }
+    Platform Ports() { return {time, time, time, socket, lobby, messageBox, desktop, sound, webPanes, history}; }
 };
 
 }  // namespace tandrel

@@ -128,6 +128,14 @@ public:
     std::unique_ptr<WebPane> CreateWebPane(const std::string&) override { return std::make_unique<QuietWebPane>(); }
 };
 
+// Takes every round and keeps none.
+class QuietRoundHistory final : public RoundHistory {
+public:
+    void SetEvents(RoundHistoryEvents*) override {}
+    void Store(const HistoryRound&) override {}
+    void ShowHistory() override {}
+};
+
 struct QuietPlatform {
     QuietTime time;
     QuietSocket socket;
@@ -136,8 +144,9 @@ struct QuietPlatform {
     QuietDesktop desktop;
     QuietSound sound;
     QuietWebPaneFactory webPanes;
+    QuietRoundHistory history;
 
-    Platform Ports() { return {time, time, time, socket, lobby, messageBox, desktop, sound, webPanes}; }
+    Platform Ports() { return {time, time, time, socket, lobby, messageBox, desktop, sound, webPanes, history}; }
 };
 
 }  // namespace tandrel

@@ -6,6 +6,7 @@
 #include "platform/ports/desktop.h"
 #include "platform/ports/lobby_link.h"
 #include "platform/ports/message_box.h"
+#include "platform/ports/round_history.h"
 #include "platform/ports/socket.h"
 #include "platform/ports/sound.h"
 #include "platform/ports/timer.h"
@@ -24,6 +25,7 @@ struct Platform {
     Desktop& desktop;
     Sound& sound;
     WebPaneFactory& webPanes;
+    RoundHistory& history;
 };
 
 }  // namespace tandrel

@@ -1,0 +1,61 @@
+// Opening the history window on a hundred thousand stored rounds: reading them from the file, and the whole
+// opening (read, filter, list, totals, the three charts, and the first paint of the list). Target: under a second.
+#include "platform/qt/history_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include "bench_rounds.h"
+
+namespace tandrel {
+namespace {
+
+constexpr int kRounds = 100000;
+
+struct StoredRounds {
+    StoredRounds() { FillHistory(folder.Path(), kRounds); }
+    BenchFolder folder;
+};
+
+StoredRounds& Stored() {
+    static StoredRounds stored;
+    return stored;
+}
+
+void ReadTheStoredRounds(benchmark::State& state) {
+    const std::string path = Stored().folder.Path();
+    for (auto _ : state) {
+        const sqlite::ReadRounds read = sqlite::ReadHistoryRounds(path);
+        if (read.rounds.size() != kRounds) state.SkipWithError("the rounds did not read back");
+    }
+}
+BENCHMARK(ReadTheStoredRounds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void OpenTheWindow(benchmark::State& state) {
+    const std::string path = Stored().folder.Path();
+    for (auto _ : state) {
+        HistoryWindow window(path, nullptr);
+        window.resize(900, 600);
+        window.Reload();
+        window.show();
+        const QPixmap shown = window.grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+    }
+}
+BENCHMARK(OpenTheWindow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
+}  // namespace tandrel
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
