@@ -20,10 +20,11 @@ const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& pat
     auto found = pictures.find(id);
     if (found == pictures.end()) {
         // Converted once here: an indexed GIF image would be converted again on every draw, and a deal draws
-        // the cards sixty times a second.
+        // the cards sixty times a second. In place where the depth allows, so that a large picture is never
+        // held twice, decoded and converted.
         QImage decoded(path.arg(id));
         if (!decoded.isNull()) {
-            decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            decoded.convertTo(QImage::Format_ARGB32_Premultiplied);
             decoded.setDevicePixelRatio(devicePixelRatio);
         }
         found = pictures.emplace(id, std::move(decoded)).first;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kSampleBytes = 2;
 
+bool IsChannel(int channel) { return channel >= 0 && channel < kMixerChannels; }
+
 QAudioFormat MixFormat() {
     QAudioFormat format;
     format.setSampleRate(kMixRate);
@@ -83,23 +85,39 @@ void SoundOutput::Close() {
 }
 
 void SoundOutput::Load(int channel, const std::string& path) {
-    auto known = clips_.find(path);
-    if (known == clips_.end()) {
-        std::optional<Clip> clip = ReadWavClip(path);
-        if (!clip) {
-            // Not kept: the file may be put right while the program runs.
-            mixer_.Hold(channel, nullptr);
-            return;
-        }
-        ++status_->decodedFiles;
-        known = clips_.emplace(path, std::make_shared<const Clip>(std::move(*clip))).first;
+    if (!IsChannel(channel)) return;
+    mixer_.Hold(channel, nullptr);
+    const auto known = clips_.find(path);
+    if (known != clips_.end()) {
+        mixer_.Hold(channel, known->second);
+        return;
     }
-    mixer_.Hold(channel, known->second);
+    // Decoded when it first plays: a sound loaded and never played, or loaded while there is no device to hear
+    // it, costs no memory.
+    waiting_[static_cast<std::size_t>(channel)] = path;
 }
 
-void SoundOutput::Empty(int channel) { mixer_.Hold(channel, nullptr); }
+void SoundOutput::Decode(int channel) {
+    std::string& path = waiting_[static_cast<std::size_t>(channel)];
+    if (path.empty()) return;
+    std::optional<Clip> clip = ReadWavClip(path);
+    if (clip) {
+        ++status_->decodedFiles;
+        mixer_.Hold(channel, clips_.emplace(path, std::make_shared<const Clip>(std::move(*clip))).first->second);
+    }
+    // A file that does not decode is not kept: it may be put right while the program runs.
+    path.clear();
+}
+
+void SoundOutput::Empty(int channel) {
+    if (!IsChannel(channel)) return;
+    waiting_[static_cast<std::size_t>(channel)].clear();
+    mixer_.Hold(channel, nullptr);
+}
 
 void SoundOutput::Play(int channel, bool looping) {
+    if (!IsChannel(channel) || !sink_) return;
+    Decode(channel);
     mixer_.Play(channel, looping);
     if (mixer_.Playing()) Resume();
 }
@@ -139,6 +157,7 @@ void SoundOutput::Resume() {
 
 void SoundOutput::Fail() {
     mixer_.Clear();
+    for (std::string& path : waiting_) path.clear();
     status_->device = DeviceState::Failed;
 }
 

@@ -1,5 +1,6 @@
 // The sound thread's side of the sound port: the output device, the mixer that feeds it and every file decoded so
-// far, kept until the program ends (a deal plays the same click nineteen times). It lives on a thread of its own,
+// far, kept until the program ends (a deal plays the same click nineteen times). A file is decoded the first time
+// it plays. It lives on a thread of its own,
 // so that opening the device, decoding a file or a stalled sound server never holds up the window; the port posts
 // it commands and reads back the device's state.
 #pragma once
@@ -7,6 +8,7 @@
 #include <QAudio>
 #include <QIODevice>
 #include <QObject>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -68,7 +70,7 @@ public:
     // Lets the device go before the output moves back to the thread that deletes it: Qt hands a moved object's
     // running timers (the sink's among them) over through a list that is lost when the object goes first.
     void Retire();
-    // The channel holds the file's clip, decoded now unless it was before; nothing when it does not decode.
+    // The channel holds the file, decoded when it first plays; nothing when it does not decode.
     void Load(int channel, const std::string& path);
     void Empty(int channel);
     void Play(int channel, bool looping);
@@ -77,6 +79,8 @@ public:
     void SetVolume(int channel, int hundredthsOfDecibel);
 
 private:
+    // The file loaded on the channel and not yet decoded, decoded and held there.
+    void Decode(int channel);
     void OnStateChanged(QAudio::State state);
     // Pauses the stream once it has played nothing for a while, so an idle table keeps no sound device busy and
     // its thread asleep until the next sound.
@@ -90,6 +94,8 @@ private:
     MixerStream stream_;
     std::unique_ptr<QAudioSink> sink_;
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
+    // Per channel, the file loaded there and not yet decoded.
+    std::array<std::string, kMixerChannels> waiting_;
 };
 
 }  // namespace tandrel
