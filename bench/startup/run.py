@@ -14,7 +14,8 @@ whole rounds at the server (F1: its countdowns answer at once), and its peak mem
 round is shown against the anchor (target 1.15 times). Exits 1 when a target is missed.
 
 Peak memory is VmHWM of /proc/PID/status; wake-ups are the voluntary and involuntary context switches of every
-thread (/proc/PID/task/*/status) over the idle stretch.
+thread (/proc/PID/task/*/status) over the idle stretch, which starts 11 s after the seating: the chat box's caret
+blinks until the table has been left alone for 10 s.
 """
 import argparse
 import os
@@ -34,6 +35,7 @@ SEATED_TARGET = 1.10
 ROUNDS_TARGET = 1.15
 WAKE_TARGET = 22
 ROUND_RESULT = 9
+SEATED_SETTLE_S = 11.0
 
 
 def listener():
@@ -180,7 +182,9 @@ def measure_seated(build, environment, idle, rounds=0):
                                   stderr=subprocess.DEVNULL)
         if not wait_until(lambda: table.frames_out(20) >= 4, 20):
             raise RuntimeError("the client was not seated")
-        time.sleep(2.0)  # the login lines, the seating and the first paints settle
+        # The login lines, the seating and the first paints settle, and the chat box's caret, focused at the start,
+        # comes to rest (it blinks until the table has been left alone for 10 s, as desktops have it).
+        time.sleep(SEATED_SETTLE_S)
         wakes = wakes_per_second(client.pid, idle)
         seated = peak_kib(client.pid)
         after = []

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/qt/attention.h"
+#include "platform/qt/caret_rest.h"
 #include "platform/qt/picture_source.h"
 #include "view/item_model.h"
 
@@ -51,6 +52,7 @@ private:
     ItemEventSink& sink_;
     AttentionCall attention_;
     PictureSource pictures_;
+    CaretRest caretRest_;
     // In the order they were built, owners before the windows they own; forms are never removed.
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::uint64_t syncedRevision_ = 0;
