@@ -234,6 +234,8 @@ def main():
     parser.add_argument("--idle", type=float, default=5.0, help="seconds of each idle stretch")
     parser.add_argument("--rounds", type=int, default=0, help="whole rounds played after the seated runs")
     options = parser.parse_args()
+    if options.rounds and options.platform != "xvfb":
+        parser.error("--rounds presses F1 with xdotool, which needs the Xvfb platform")
     build = pathlib.Path(options.build).resolve()
     gif = build / "pictures" / "1000.gif"
 
