@@ -139,19 +139,23 @@ TEST_F(QtSoundPlaybackTest, StopSilencesAndRewindGoesBackToTheStart) {
     EXPECT_LT(LevelDb(Heard(stopped + std::chrono::milliseconds(250), 0.3)), kQuiet);
 }
 
-TEST_F(QtSoundPlaybackTest, EachFileIsDecodedOnceHoweverOftenItPlays) {
+TEST_F(QtSoundPlaybackTest, EachFileIsDecodedOnceHoweverOftenItPlaysAndNotBeforeItPlays) {
     const std::string click = Tone("click.wav", {.hz = {2000}, .seconds = 0.05});
     const std::string other = Tone("other.wav", {.hz = {700}, .seconds = 0.05});
+    const std::string never = Tone("never.wav", {.hz = {300}, .seconds = 0.05});
     for (int i = 0; i < 19; ++i) {
         sound.Stop(kEffectChannel);
         sound.Load(kEffectChannel, click);
         sound.Play(kEffectChannel, false);
     }
     sound.Load(kVoice, click);
+    sound.Play(kVoice, false);
     sound.Load(kVoice + 1, other);
+    sound.Play(kVoice + 1, false);
+    sound.Load(kVoice + 2, never);
     EXPECT_TRUE(WaitFor([&] { return sound.DecodedFiles() == 2; }, 3000));
     RunFor(200);
-    EXPECT_EQ(sound.DecodedFiles(), 2);
+    EXPECT_EQ(sound.DecodedFiles(), 2) << "a file loaded and never played is never decoded";
 }
 
 TEST_F(QtSoundPlaybackTest, AMissingOrBrokenFilePlaysNothingAndEmptiesItsChannel) {

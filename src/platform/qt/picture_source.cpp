@@ -1,11 +1,34 @@
 #include "platform/qt/picture_source.h"
 
+#include <sys/mman.h>
+
 #include <QDir>
 #include <QPainter>
 #include <QResource>
+#include <cstdint>
 #include <utility>
 
 namespace tandrel {
+
+namespace {
+
+// What the kernel maps in around a page the program reads from a file: the span a release rounds out to.
+constexpr std::uintptr_t kFaultAroundBytes = 64 * 1024;
+
+// The pictures compiled into the program lie in its file mapping, read-only: once a picture is decoded its encoded
+// bytes, and the neighbours read in with them, go back to the system, which reads them from the file again if they
+// are ever wanted. Without this every picture a table shows stays resident twice, encoded and decoded.
+void ReleaseEncoded(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.data() == nullptr) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
+    const std::uintptr_t from = start & ~(kFaultAroundBytes - 1);
+    const std::uintptr_t to =
+        (start + static_cast<std::uintptr_t>(resource.size()) + kFaultAroundBytes - 1) & ~(kFaultAroundBytes - 1);
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+}  // namespace
 
 bool RegisterDoubleSizePictures(const QString& folder) {
     return QResource::registerResource(QDir(folder).filePath(QString::fromLatin1(kDoubleSizePicturesFile)));
@@ -16,15 +39,18 @@ qreal DevicePixelRatioOf(const QPainter& painter) {
     return device != nullptr ? device->devicePixelRatio() : 1;
 }
 
-const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& path, qreal devicePixelRatio) {
+const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& path, qreal devicePixelRatio,
+                                  bool compiledIn) {
     auto found = pictures.find(id);
     if (found == pictures.end()) {
         // Converted once here: an indexed GIF image would be converted again on every draw, and a deal draws
-        // the cards sixty times a second.
+        // the cards sixty times a second. In place where the depth allows, so that a large picture is never
+        // held twice, decoded and converted.
         QImage decoded(path.arg(id));
         if (!decoded.isNull()) {
-            decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            decoded.convertTo(QImage::Format_ARGB32_Premultiplied);
             decoded.setDevicePixelRatio(devicePixelRatio);
+            if (compiledIn) ReleaseEncoded(path.arg(id));
         }
         found = pictures.emplace(id, std::move(decoded)).first;
     }
@@ -33,9 +59,12 @@ const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& pat
 
 const QImage* PictureSource::Find(int id, qreal devicePixelRatio) {
     if (devicePixelRatio > 1) {
-        if (const QImage* sharp = Load(doubleSize_, id, QStringLiteral(":/pictures@2x/%1.png"), 2)) return sharp;
+        // Not released: a resource file registered at run time may have been read into the heap.
+        if (const QImage* sharp = Load(doubleSize_, id, QStringLiteral(":/pictures@2x/%1.png"), 2, false)) {
+            return sharp;
+        }
     }
-    return Load(plain_, id, QStringLiteral(":/pictures/%1.gif"), 1);
+    return Load(plain_, id, QStringLiteral(":/pictures/%1.gif"), 1, true);
 }
 
 void PictureSource::AddPicture(int id, QImage image) {

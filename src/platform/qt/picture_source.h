@@ -26,7 +26,7 @@ bool RegisterDoubleSizePictures(const QString& folder);
 qreal DevicePixelRatioOf(const QPainter& painter);
 
 class PictureSource {
-  public:
+public:
     // The picture with this id for a device of the given pixel ratio, or nullptr when there is none: the double-size
     // one above a ratio of 1 when there is one, else the plain one.
     const QImage* Find(int id, qreal devicePixelRatio = 1);
@@ -36,9 +36,10 @@ class PictureSource {
     // A framed grey box with the id written in it, standing in for a missing picture.
     static void DrawPlaceholder(QPainter& painter, const QRect& rect, int id);
 
-  private:
+private:
     using Pictures = std::unordered_map<int, QImage>;
-    static const QImage* Load(Pictures& pictures, int id, const QString& path, qreal devicePixelRatio);
+    // `compiledIn`: the picture's bytes lie in the program's own file, whose pages can be let go once decoded.
+    static const QImage* Load(Pictures& pictures, int id, const QString& path, qreal devicePixelRatio, bool compiledIn);
 
     // Null images record ids already looked for and missing, so a miss is not read again on every paint.
     Pictures plain_;

@@ -15,7 +15,11 @@ int SizeOf(const QString& name) { return name.section(QLatin1Char('-'), 1).secti
 
 QIcon ProgramIcon() {
     QDir icons(QStringLiteral(":/icons"));
-    QStringList names = icons.entryList({QStringLiteral("tandrel-*.png")}, QDir::Files);
+    // Chosen by hand rather than by a name filter, which would compile a regular expression and bring in its library.
+    QStringList names;
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        if (name.startsWith(QLatin1String("tandrel-")) && name.endsWith(QLatin1String(".png"))) names.append(name);
+    }
     // Smallest first: X11 takes the sizes in order into one window property, as many as fit in one request, and
     // a 256-pixel icon alone would leave no room for the task bar's sizes.
     std::ranges::sort(names, {}, SizeOf);

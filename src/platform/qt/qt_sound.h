@@ -37,6 +37,8 @@ public:
     DeviceState Device() const;
     // How many files the sound thread has decoded: each file once, however often it plays.
     int DecodedFiles() const { return status_->decodedFiles; }
+    // Whether the device is pulling sound now: from a sound played until a moment of silence after it.
+    bool Streaming() const { return status_->streaming; }
 
 private:
     template <typename Command>

@@ -4,7 +4,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QTimer>
 #include <span>
 
 namespace tandrel {
@@ -12,11 +11,8 @@ namespace tandrel {
 namespace {
 
 constexpr int kSampleBytes = 2;
-// About 80 ms queued at the device: short enough that a new sound cuts the old one at once.
-constexpr qsizetype kDeviceBufferBytes = kMixRate * kSampleBytes * 80 / 1000;
-// The stream pauses after this much silence, when whatever played has surely left the device.
-constexpr qint64 kQuietBeforeSuspend = 3 * kDeviceBufferBytes;
-constexpr int kSuspendCheckMs = 250;
+
+bool IsChannel(int channel) { return channel >= 0 && channel < kMixerChannels; }
 
 QAudioFormat MixFormat() {
     QAudioFormat format;
@@ -34,24 +30,25 @@ qint64 MixerStream::readData(char* data, qint64 maxSize) {
     const auto samples = static_cast<std::size_t>(maxSize / kSampleBytes);
     const bool played = mixer_.Mix(std::span<std::int16_t>(reinterpret_cast<std::int16_t*>(data), samples));
     const auto bytes = static_cast<qint64>(samples) * kSampleBytes;
+    const bool wasQuiet = quietBytes_ >= kQuietBeforeSuspend;
     quietBytes_ = played ? 0 : quietBytes_ + bytes;
+    if (!wasQuiet && quietBytes_ >= kQuietBeforeSuspend) quiet_();
     return bytes;
 }
 
-SoundOutput::SoundOutput(std::shared_ptr<SoundStatus> status) : status_(std::move(status)) {
+SoundOutput::SoundOutput(std::shared_ptr<SoundStatus> status)
+    : status_(std::move(status)),
+      // The device reads the stream inside its own feeding: the pause waits until that has returned.
+      stream_(mixer_, [this] {
+          QMetaObject::invokeMethod(
+              this, [this] { SuspendWhenQuiet(); }, Qt::QueuedConnection);
+      }) {
     // Unbuffered: a buffered device would read ahead in 16 KB chunks, about 190 ms of sound, so a new sound
     // would start only that late and a second one inside the chunk would cut the first before it was heard.
     stream_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    quietCheck_ = new QTimer(this);
-    quietCheck_->setInterval(kSuspendCheckMs);
-    connect(quietCheck_, &QTimer::timeout, this, [this] { SuspendWhenQuiet(); });
-    quietCheck_->start();
 }
 
-void SoundOutput::Retire() {
-    Close();
-    quietCheck_->stop();
-}
+void SoundOutput::Retire() { Close(); }
 
 SoundOutput::~SoundOutput() { Close(); }
 
@@ -66,6 +63,7 @@ void SoundOutput::Open() {
     sink_ = std::make_unique<QAudioSink>(device, MixFormat());
     sink_->setBufferSize(kDeviceBufferBytes);
     connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) { OnStateChanged(state); });
+    stream_.RestartQuiet();
     sink_->start(&stream_);
     // A sink that fails at once may already have been let go by its own state change.
     if (!sink_) return;
@@ -75,6 +73,7 @@ void SoundOutput::Open() {
         return;
     }
     status_->device = DeviceState::Open;
+    status_->streaming = true;
 }
 
 void SoundOutput::Close() {
@@ -82,28 +81,45 @@ void SoundOutput::Close() {
     sink_->disconnect(this);
     sink_->stop();
     sink_.reset();
+    status_->streaming = false;
 }
 
 void SoundOutput::Load(int channel, const std::string& path) {
-    auto known = clips_.find(path);
-    if (known == clips_.end()) {
-        std::optional<Clip> clip = ReadWavClip(path);
-        if (!clip) {
-            // Not kept: the file may be put right while the program runs.
-            mixer_.Hold(channel, nullptr);
-            return;
-        }
-        ++status_->decodedFiles;
-        known = clips_.emplace(path, std::make_shared<const Clip>(std::move(*clip))).first;
+    if (!IsChannel(channel)) return;
+    mixer_.Hold(channel, nullptr);
+    const auto known = clips_.find(path);
+    if (known != clips_.end()) {
+        mixer_.Hold(channel, known->second);
+        return;
     }
-    mixer_.Hold(channel, known->second);
+    // Decoded when it first plays: a sound loaded and never played, or loaded while there is no device to hear
+    // it, costs no memory.
+    waiting_[static_cast<std::size_t>(channel)] = path;
 }
 
-void SoundOutput::Empty(int channel) { mixer_.Hold(channel, nullptr); }
+void SoundOutput::Decode(int channel) {
+    std::string& path = waiting_[static_cast<std::size_t>(channel)];
+    if (path.empty()) return;
+    std::optional<Clip> clip = ReadWavClip(path);
+    if (clip) {
+        ++status_->decodedFiles;
+        mixer_.Hold(channel, clips_.emplace(path, std::make_shared<const Clip>(std::move(*clip))).first->second);
+    }
+    // A file that does not decode is not kept: it may be put right while the program runs.
+    path.clear();
+}
+
+void SoundOutput::Empty(int channel) {
+    if (!IsChannel(channel)) return;
+    waiting_[static_cast<std::size_t>(channel)].clear();
+    mixer_.Hold(channel, nullptr);
+}
 
 void SoundOutput::Play(int channel, bool looping) {
+    if (!IsChannel(channel) || !sink_) return;
+    Decode(channel);
     mixer_.Play(channel, looping);
-    if (sink_ && sink_->state() == QAudio::SuspendedState) sink_->resume();
+    if (mixer_.Playing()) Resume();
 }
 
 void SoundOutput::Stop(int channel) { mixer_.Stop(channel); }
@@ -119,17 +135,29 @@ void SoundOutput::OnStateChanged(QAudio::State state) {
         // The sink is still inside its own signal: it goes once the signal has returned.
         sink_->disconnect(this);
         sink_.release()->deleteLater();
+        status_->streaming = false;
         Fail();
     }
 }
 
 void SoundOutput::SuspendWhenQuiet() {
     if (!sink_ || sink_->state() != QAudio::ActiveState) return;
-    if (!mixer_.Playing() && stream_.QuietBytes() >= kQuietBeforeSuspend) sink_->suspend();
+    if (mixer_.Playing() || stream_.QuietBytes() < kQuietBeforeSuspend) return;
+    sink_->suspend();
+    status_->streaming = false;
+}
+
+void SoundOutput::Resume() {
+    if (!sink_ || sink_->state() != QAudio::SuspendedState) return;
+    // A sound stopped before the device pulled it would otherwise leave the stream running on silence for good.
+    stream_.RestartQuiet();
+    sink_->resume();
+    status_->streaming = true;
 }
 
 void SoundOutput::Fail() {
     mixer_.Clear();
+    for (std::string& path : waiting_) path.clear();
     status_->device = DeviceState::Failed;
 }
 

@@ -1,5 +1,6 @@
 // The sound thread's side of the sound port: the output device, the mixer that feeds it and every file decoded so
-// far, kept until the program ends (a deal plays the same click nineteen times). It lives on a thread of its own,
+// far, kept until the program ends (a deal plays the same click nineteen times). A file is decoded the first time
+// it plays. It lives on a thread of its own,
 // so that opening the device, decoding a file or a stalled sound server never holds up the window; the port posts
 // it commands and reads back the device's state.
 #pragma once
@@ -7,8 +8,9 @@
 #include <QAudio>
 #include <QIODevice>
 #include <QObject>
-#include <QTimer>
+#include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,17 +27,27 @@ enum class DeviceState { Opening, Open, Failed };
 struct SoundStatus {
     std::atomic<DeviceState> device{DeviceState::Opening};
     std::atomic<int> decodedFiles{0};
+    // Whether the device is pulling the mix; paused, the sound thread sleeps until the next sound.
+    std::atomic<bool> streaming{false};
 };
 
-// The mixer as the device pulls it: always as much as the device asks for, silence when nothing plays.
+// About 80 ms queued at the device: short enough that a new sound cuts the old one at once.
+inline constexpr qint64 kDeviceBufferBytes = kMixRate * 2 * 80 / 1000;
+// After this much silence whatever played has surely left the device, and the stream may pause.
+inline constexpr qint64 kQuietBeforeSuspend = 3 * kDeviceBufferBytes;
+
+// The mixer as the device pulls it: always as much as the device asks for, silence when nothing plays. It says
+// once when the silence has gone on long enough to pause, so that nothing needs to look at it on a timer.
 class MixerStream : public QIODevice {
 public:
-    explicit MixerStream(SoundMixer& mixer) : mixer_(mixer) {}
+    MixerStream(SoundMixer& mixer, std::function<void()> quiet) : mixer_(mixer), quiet_(std::move(quiet)) {}
 
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
     // Bytes of silence handed out since something last played.
     qint64 QuietBytes() const { return quietBytes_; }
+    // The silence counts from now, as when the device starts pulling again.
+    void RestartQuiet() { quietBytes_ = 0; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -43,6 +55,7 @@ protected:
 
 private:
     SoundMixer& mixer_;
+    std::function<void()> quiet_;
     qint64 quietBytes_ = 0;
 };
 
@@ -54,10 +67,10 @@ public:
     // Opens the default output unless it is open; the status says how that went.
     void Open();
     void Close();
-    // Lets the device go and stops the quiet check, before the output moves back to the thread that deletes it: Qt
-    // hands a moved object's running timers over through a list that is lost when the object goes first.
+    // Lets the device go before the output moves back to the thread that deletes it: Qt hands a moved object's
+    // running timers (the sink's among them) over through a list that is lost when the object goes first.
     void Retire();
-    // The channel holds the file's clip, decoded now unless it was before; nothing when it does not decode.
+    // The channel holds the file, decoded when it first plays; nothing when it does not decode.
     void Load(int channel, const std::string& path);
     void Empty(int channel);
     void Play(int channel, bool looping);
@@ -66,17 +79,23 @@ public:
     void SetVolume(int channel, int hundredthsOfDecibel);
 
 private:
+    // The file loaded on the channel and not yet decoded, decoded and held there.
+    void Decode(int channel);
     void OnStateChanged(QAudio::State state);
-    // Pauses the stream once it has played nothing for a while, so an idle table keeps no sound device busy.
+    // Pauses the stream once it has played nothing for a while, so an idle table keeps no sound device busy and
+    // its thread asleep until the next sound.
     void SuspendWhenQuiet();
+    // The paused stream pulls again, its silence counted afresh.
+    void Resume();
     void Fail();
 
     std::shared_ptr<SoundStatus> status_;
     SoundMixer mixer_;
-    MixerStream stream_{mixer_};
+    MixerStream stream_;
     std::unique_ptr<QAudioSink> sink_;
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
-    QTimer* quietCheck_ = nullptr;
+    // Per channel, the file loaded there and not yet decoded.
+    std::array<std::string, kMixerChannels> waiting_;
 };
 
 }  // namespace tandrel

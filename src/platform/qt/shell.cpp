@@ -35,15 +35,15 @@ void Shell::Sync() {
     // Seen before the windows read the model, so that a change made while they catch up brings another sync.
     model_.ChangesSeen();
     syncedRevision_ = model_.Revision();
-    const auto& forms = model_.Forms();
-    while (windows_.size() < forms.size()) {
-        Form& form = *model_.FindForm(forms[windows_.size()].Name());
-        windows_.push_back(std::make_unique<FormWindow>(form, pictures_, sink_, attention_, owned_));
+    const std::size_t built = windows_.size();
+    for (const Form& form : model_.Forms()) {
+        if (form.visible) WindowOf(form.Name());
     }
-    bool cameUp = false;
-    for (auto& window : windows_) {
-        const std::string& owner = window->ModelForm().owner;
-        cameUp = window->Sync(owner.empty() ? nullptr : WindowOf(owner)) || cameUp;
+    bool cameUp = windows_.size() != built;
+    // By index: a window synced may not add windows, but the loop stays safe if one ever does.
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        const std::string& owner = windows_[i]->ModelForm().owner;
+        cameUp = windows_[i]->Sync(owner.empty() ? nullptr : WindowOf(owner)) || cameUp;
     }
     // Inside their owner, the topmost windows (the bubbles) stay in front of those that came up after them.
     if (!cameUp) return;
@@ -56,7 +56,17 @@ FormWindow* Shell::WindowOf(const std::string& formName) {
     for (auto& window : windows_) {
         if (window->ModelForm().Name() == formName) return window.get();
     }
-    return nullptr;
+    Form* form = model_.FindForm(formName);
+    return form != nullptr ? &Build(*form) : nullptr;
+}
+
+FormWindow& Shell::Build(Form& form) {
+    // The owner first, so that an owned window always comes after it and goes before it.
+    FormWindow* owner = form.owner.empty() ? nullptr : WindowOf(form.owner);
+    windows_.push_back(std::make_unique<FormWindow>(form, pictures_, sink_, attention_, owned_));
+    FormWindow& window = *windows_.back();
+    window.Sync(owner);
+    return window;
 }
 
 QImage Shell::RenderForm(const std::string& formName) {
