@@ -57,13 +57,7 @@ int Count(const QImage& shot, const QRect& rect, bool (*colour)(const QColor&)) 
     return count;
 }
 
-WireFrame Expected(std::uint8_t type, std::uint8_t param11 = 0) {
-    WireFrame frame{};
-    frame[3] = type;
-    frame[6] = kOwnSeat;
-    frame[11] = param11;
-    return frame;
-}
+WireFrame Expected(std::uint8_t type, std::uint8_t param11 = 0) { return OwnChoice(type, kOwnSeat, param11); }
 
 class KeyRoundE2e : public ::testing::Test {
 protected:

@@ -68,6 +68,14 @@ WireFrame LoginAccepted(std::uint8_t countdownDefault) {
     return frame;
 }
 
+WireFrame OwnChoice(std::uint8_t type, std::uint8_t ownSeat, std::uint8_t param11) {
+    WireFrame frame{};
+    frame[3] = type;
+    frame[6] = ownSeat;
+    frame[11] = param11;
+    return frame;
+}
+
 WireFrame SeatInfo(std::uint8_t ownSeat, const SeatProfile& profile) {
     WireFrame frame = Typed(wire::kSeatInfo, ownSeat);
     std::copy_n(profile.nick.begin(), std::min(profile.nick.size(), kNickLength), frame.begin() + kNickAt);

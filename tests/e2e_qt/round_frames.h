@@ -61,4 +61,8 @@ WireFrame HandShown(std::uint8_t seat, std::uint8_t handType, const Hand& hand);
 // Four entries; coin unit 1 names the seat captions' coins "金币".
 WireFrame RoundResult(const std::array<ResultEntry, 4>& entries, std::uint8_t coinUnit = 1);
 
+// What the client at `ownSeat` writes for a choice of the round: its type, its seat and byte 11, nothing else (a
+// banker choice, a ready, a shown hand's value; a bet's amount comes on top).
+WireFrame OwnChoice(std::uint8_t type, std::uint8_t ownSeat, std::uint8_t param11 = 0);
+
 }  // namespace tandrel::e2e

@@ -62,13 +62,7 @@ std::optional<std::pair<WireFrame, Clock::time_point>> AwaitFrame(ScriptedServer
     return FramesOfType(server, type).front();
 }
 
-WireFrame Expected(std::uint8_t type, std::uint8_t param11 = 0) {
-    WireFrame frame{};
-    frame[3] = type;
-    frame[6] = kOwnSeat;
-    frame[11] = param11;
-    return frame;
-}
+WireFrame Expected(std::uint8_t type, std::uint8_t param11 = 0) { return OwnChoice(type, kOwnSeat, param11); }
 
 class UnattendedRound : public ::testing::Test {
 protected:

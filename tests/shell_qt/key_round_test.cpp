@@ -66,25 +66,8 @@ protected:
     }
 
     // The frames of the round's choices that went out, in order.
-    std::vector<Frame> ChoiceFrames() const {
-        std::vector<Frame> frames;
-        for (const FakeSocket::Bytes& write : table.fake.socket.Writes()) {
-            if (write.size() != kFrameSize) continue;
-            const std::uint8_t type = write[offset::kType];
-            if (type != kBankerChoice && type != kBet && type != kShowHand && type != kReady) continue;
-            Frame frame;
-            std::copy(write.begin(), write.end(), frame.begin());
-            frames.push_back(frame);
-        }
-        return frames;
-    }
-    Frame Expected(std::uint8_t type, std::uint8_t param11) const {
-        Frame frame{};
-        frame[offset::kType] = type;
-        frame[offset::kSeat] = kOwnSeatBit;
-        frame[offset::kParam11] = param11;
-        return frame;
-    }
+    std::vector<Frame> ChoiceFrames() const { return table.FramesWritten({kBankerChoice, kBet, kShowHand, kReady}); }
+    static Frame Expected(std::uint8_t type, std::uint8_t param11) { return RoundFrame(type, kOwnSeatBit, param11); }
 
     // The tool tip the shell shows with the mouse resting on the item's middle.
     QString ToolTipOver(const Item& item) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "launch/client.h"
 #include "launch/start_up.h"
@@ -58,6 +61,19 @@ struct RoundTable {
         client->transport.TimerBong->SetEnabled(true);
     }
     void Arrive(const Frame& frame) { ASSERT_TRUE(fake.socket.Deliver(FakeSocket::Bytes(frame.begin(), frame.end()))); }
+    // The whole frames of these types that the client wrote, in order.
+    std::vector<Frame> FramesWritten(std::initializer_list<std::uint8_t> types) const {
+        std::vector<Frame> frames;
+        for (const FakeSocket::Bytes& write : fake.socket.Writes()) {
+            if (write.size() != kFrameSize ||
+                std::find(types.begin(), types.end(), write[offset::kType]) == types.end()) {
+                continue;
+            }
+            Frame& frame = frames.emplace_back();
+            std::copy(write.begin(), write.end(), frame.begin());
+        }
+        return frames;
+    }
 
     FakePlatform fake;
     std::unique_ptr<Client> client = std::make_unique<Client>(fake.Ports());
