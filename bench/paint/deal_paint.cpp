@@ -4,7 +4,6 @@
 // format, which spares the conversion that drawing an indexed picture costs on every paint.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -66,13 +65,3 @@ BENCHMARK(DealTickAndPaint)
 
 }  // namespace
 }  // namespace tandrel
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

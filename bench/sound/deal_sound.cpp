@@ -5,7 +5,6 @@
 // window thread alone, which must only hand work over.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -122,12 +121,3 @@ BENCHMARK(ClickCallsOnTheWindowThread)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tandrel
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,15 +12,7 @@ namespace tandrel {
 
 namespace {
 
-// F8 opens the round history wherever the table's keys work.
-bool HistoryWindowKey(Client& client, int key) {
-    if (key != kHistoryWindowKey) return false;
-    client.ports.history.ShowHistory();
-    return true;
-}
-
 void TableKey(Client& client, const KeyEvent& event) {
-    if (HistoryWindowKey(client, event.key)) return;
     TableKeyDown(client, client.view, client.table, client.buttons, client.soundSettings, client.launch, event.key);
     if (client.Ended()) return;
     client.routes.playKeys.Press(client, event.key);
@@ -29,7 +21,6 @@ void TableKey(Client& client, const KeyEvent& event) {
 // The chat box has the keyboard nearly always, so after the box's own keys (a typed character, its own F1) the
 // table's Esc, Alt then C, F8 and the keys that play the table work there too.
 void ChatBoxKey(Client& client, const KeyEvent& event) {
-    if (HistoryWindowKey(client, event.key)) return;
     if (event.typed) {
         ChatKeyPress(client.view, client.table, client.transport, client.chat, client.launch, event.key);
         if (client.Ended()) return;
@@ -55,6 +46,8 @@ EventRoutes BindEventRoutes(TableView& view) {
     routes.keys.Bind(view.ui.Talk.Text1, HistoryKey);
     routes.texts.Bind(view.ui.main.Chat, ChatBoxChange);
     BindPlayKeys(routes.playKeys, view);
+    // F8 opens the round history wherever the keys that play the table work.
+    routes.playKeys.Bind(kHistoryWindowKey, [](Client& client) { client.ports.history.ShowHistory(); });
     return routes;
 }
 

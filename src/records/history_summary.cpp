@@ -63,6 +63,14 @@ bool Passes(const HistoryRound& round, const HistoryFilter& filter) {
 
 std::string DayOf(const HistoryRound& round) { return round.LocalTime.substr(0, kDayLength); }
 
+std::string SessionLabel(const SessionNet& session) {
+    // "YYYY-MM-DD HH:MM:SS": the month comes after the year and its dash, the minutes end 11 characters on.
+    constexpr std::size_t kMonthAt = 5;
+    constexpr std::size_t kLabelLength = 11;
+    if (session.Started.size() < kMonthAt + kLabelLength) return session.Started;
+    return session.Started.substr(kMonthAt, kLabelLength);
+}
+
 std::vector<const HistoryRound*> FilterNewestFirst(const std::vector<HistoryRound>& rounds,
                                                    const HistoryFilter& filter) {
     std::vector<const HistoryRound*> passed;

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/ports/round_history.h"
+#include "rules/hand_rules.h"
 
 namespace tandrel {
 
-inline constexpr int kHandValues = 14;
+inline constexpr int kHandValues = kBomb + 1;
 
 struct HistoryFilter {
     // "YYYY-MM-DD", or empty for every day.
@@ -56,6 +57,9 @@ struct SessionNet {
     double Net = 0;
     bool operator==(const SessionNet&) const = default;
 };
+
+// "MM-DD HH:MM" of the session's first round, for a chart's axis; a time too short for that (a damaged row) as it is.
+std::string SessionLabel(const SessionNet& session);
 
 // The own net of each session, oldest first, from a newest-first list.
 std::vector<SessionNet> NetPerSession(const std::vector<const HistoryRound*>& newestFirst);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "records/history_summary.h"
 #include "rules/card_code.h"
 #include "text/number_text.h"
 
@@ -9,7 +10,7 @@ namespace tandrel {
 
 namespace {
 
-constexpr std::array<const char16_t*, 14> kHandValueNames = {
+constexpr std::array<const char16_t*, kHandValues> kHandValueNames = {
     u"无牛", u"牛一", u"牛二", u"牛三", u"牛四", u"牛五", u"牛六",
     u"牛七", u"牛八", u"牛九", u"牛牛", u"银牛", u"金牛", u"炸弹",
 };

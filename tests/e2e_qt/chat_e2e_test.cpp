@@ -11,6 +11,7 @@
 #include "child_process.h"
 #include "live_client.h"
 #include "private_display.h"
+#include "round_frames.h"
 #include "table_log.h"
 #include "table_server_process.h"
 #include "text/gbk.h"
@@ -34,12 +35,6 @@ std::string RunOnDisplay(const PrivateDisplay& display, const std::vector<std::s
 }
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
-
-std::vector<std::uint8_t> TextBytes(const WireFrame& frame) {
-    std::vector<std::uint8_t> text;
-    for (std::size_t i = kTextAt; i < kKeptPairAt && frame[i] != 0; ++i) text.push_back(frame[i]);
-    return text;
-}
 
 const LoggedFrame* Find(const std::vector<LoggedFrame>& log, bool in, int seat, bool phraseFromAnother) {
     for (const LoggedFrame& frame : log) {
@@ -93,7 +88,7 @@ TEST(ChatE2e, ATypedLineReachesTheServerAndABotsPhraseShowsABubble) {
     const std::vector<std::uint8_t> said = gbk.TextToGbk(u"说道： ");
     std::vector<std::uint8_t> tail(said);
     tail.insert(tail.end(), kTyped, kTyped + sizeof kTyped - 1);
-    const std::vector<std::uint8_t> text = TextBytes(frame);
+    const std::vector<std::uint8_t> text = ChatTextBytes(frame);
     ASSERT_GT(text.size(), tail.size()) << "the own name comes first";
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size())));
     for (std::size_t i = kTextAt + text.size(); i < kKeptPairAt; ++i) EXPECT_EQ(frame[i], 0) << "offset " << i;

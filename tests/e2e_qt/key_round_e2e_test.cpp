@@ -13,10 +13,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "live_client.h"
 #include "private_display.h"
 #include "round_frames.h"
@@ -91,14 +89,13 @@ protected:
     }
     // Waits until the table on the screen shows enough pixels of a colour in a place; the last screenshot.
     QImage AwaitTable(const QRect& place, bool (*colour)(const QColor&), int enough) {
-        const QRect onScreen = place.translated(origin);
-        const auto deadline = std::chrono::steady_clock::now() + kShowTime;
-        QImage shot = display.Screenshot();
-        while ((shot.isNull() || Count(shot, onScreen, colour) < enough) &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(200ms);
-            shot = display.Screenshot();
-        }
+        QImage shot;
+        WaitUntil(
+            [&] {
+                shot = display.Screenshot();
+                return Shows(shot, place, colour, enough);
+            },
+            kShowTime);
         EXPECT_FALSE(shot.isNull());
         return shot;
     }
@@ -125,15 +122,14 @@ TEST_F(KeyRoundE2e, ARoundPlayedWithKeysAloneSendsEachAnswerOnceAndKeysOutOfTurn
     std::string window;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            ChildProcess search("/usr/bin/xdotool", {"search", "--onlyvisible", "--name", "^Wexo游戏--Tandrel$"},
-                                {display.Variable()});
-            window = search.WaitForExit(10s) == 0 ? search.Output().substr(0, search.Output().find('\n')) : "";
+            const std::vector<std::string> found =
+                display.FindWindows({"--onlyvisible", "--name", "^Wexo游戏--Tandrel$"});
+            if (!found.empty()) window = found.front();
             return !window.empty();
         },
         30s))
         << client.Diagnostics();
-    ChildProcess focus("/usr/bin/xdotool", {"windowfocus", "--sync", window}, {display.Variable()});
-    ASSERT_EQ(focus.WaitForExit(10s), 0);
+    ASSERT_TRUE(display.Xdotool({"windowfocus", "--sync", window}).has_value());
     const std::optional<QPoint> found = display.WindowOrigin("Wexo游戏--Tandrel");
     ASSERT_TRUE(found.has_value());
     origin = *found;
@@ -146,7 +142,8 @@ TEST_F(KeyRoundE2e, ARoundPlayedWithKeysAloneSendsEachAnswerOnceAndKeysOutOfTurn
     EXPECT_EQ(OfType(wire::kReadyOrLeave)[0], ready);
 
     Send(BankerCall(kOwnSeat, 0, 0x01020304));
-    AwaitTable(kLeftChoiceButton, Amber, kButtonShown);
+    ASSERT_TRUE(Shows(AwaitTable(kLeftChoiceButton, Amber, kButtonShown), kLeftChoiceButton, Amber, kButtonShown))
+        << "the banker buttons never showed";
     Press("F2");
     ASSERT_TRUE(AwaitFrames(wire::kBankerCall, 1)) << client.Diagnostics();
     EXPECT_EQ(OfType(wire::kBankerCall)[0], Expected(wire::kBankerCall, 1)) << "called";
@@ -167,13 +164,17 @@ TEST_F(KeyRoundE2e, ARoundPlayedWithKeysAloneSendsEachAnswerOnceAndKeysOutOfTurn
     Send(BetPlaced(kLeftSeat, 300));
     Send(BetPlaced(kRightSeat, 1000));
     Send(DealHand(kOwnSeat, kOwnHand));
-    // The hint button comes once the six seconds of the deal have passed; a card flying by is no button.
+    // The hint button comes once the six seconds of the deal have passed; a card flying by is no button, so the
+    // button must stand there for 300 ms.
+    std::optional<std::chrono::steady_clock::time_point> shownSince;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            const QImage shot = AwaitTable(kLeftChoiceButton, Amber, kButtonShown);
-            std::this_thread::sleep_for(300ms);
-            return Shows(shot, kLeftChoiceButton, Amber, kButtonShown) &&
-                   Shows(display.Screenshot(), kLeftChoiceButton, Amber, kButtonShown);
+            if (!Shows(display.Screenshot(), kLeftChoiceButton, Amber, kButtonShown)) {
+                shownSince.reset();
+                return false;
+            }
+            if (!shownSince) shownSince = std::chrono::steady_clock::now();
+            return std::chrono::steady_clock::now() - *shownSince >= 300ms;
         },
         kShowTime))
         << client.Diagnostics();

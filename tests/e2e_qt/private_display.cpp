@@ -86,6 +86,17 @@ bool PrivateDisplay::Click(QPoint at) {
     return Run("xdotool", {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"}).has_value();
 }
 
+std::vector<std::string> PrivateDisplay::FindWindows(const std::vector<std::string>& searchArguments) {
+    std::vector<std::string> arguments{"search"};
+    arguments.insert(arguments.end(), searchArguments.begin(), searchArguments.end());
+    std::vector<std::string> windows;
+    std::istringstream lines(Xdotool(arguments).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) windows.push_back(line);
+    }
+    return windows;
+}
+
 bool PrivateDisplay::PressKey(const std::string& key) { return Run("xdotool", {"key", key}).has_value(); }
 
 bool PrivateDisplay::RightClick(QPoint at) {

@@ -35,6 +35,11 @@ public:
     bool RightClick(QPoint at);
     // Presses and releases one key (an X key name such as "Escape") in the window that has the keyboard.
     bool PressKey(const std::string& key);
+    // Runs xdotool with these arguments on this display: what it wrote, or nothing when it failed (a search that
+    // finds no window fails too).
+    std::optional<std::string> Xdotool(const std::vector<std::string>& arguments) { return Run("xdotool", arguments); }
+    // The ids the xdotool search with these arguments found, in its order.
+    std::vector<std::string> FindWindows(const std::vector<std::string>& searchArguments);
 
 private:
     // What an X tool wrote on its standard output, when it ended well.

@@ -68,6 +68,14 @@ WireFrame LoginAccepted(std::uint8_t countdownDefault) {
     return frame;
 }
 
+std::vector<std::uint8_t> ChatTextBytes(const WireFrame& frame) {
+    constexpr std::size_t kTextAt = 16;
+    constexpr std::size_t kKeptPairAt = 260;
+    std::vector<std::uint8_t> text;
+    for (std::size_t i = kTextAt; i < kKeptPairAt && frame[i] != 0; ++i) text.push_back(frame[i]);
+    return text;
+}
+
 WireFrame OwnChoice(std::uint8_t type, std::uint8_t ownSeat, std::uint8_t param11) {
     WireFrame frame{};
     frame[3] = type;

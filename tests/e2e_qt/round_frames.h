@@ -63,6 +63,9 @@ WireFrame RoundResult(const std::array<ResultEntry, 4>& entries, std::uint8_t co
 
 // What the client at `ownSeat` writes for a choice of the round: its type, its seat and byte 11, nothing else (a
 // banker choice, a ready, a shown hand's value; a bet's amount comes on top).
+// A chat frame's text bytes (GBK), up to its first zero or the kept pair.
+std::vector<std::uint8_t> ChatTextBytes(const WireFrame& frame);
+
 WireFrame OwnChoice(std::uint8_t type, std::uint8_t ownSeat, std::uint8_t param11 = 0);
 
 }  // namespace tandrel::e2e

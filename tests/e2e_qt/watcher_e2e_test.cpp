@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "e2e_environment.h"
 #include "live_client.h"
 #include "player_peer.h"
 #include "private_display.h"
+#include "round_frames.h"
 #include "table_server_process.h"
 #include "text/gbk.h"
 #include "wire/message_types.h"
@@ -31,36 +31,17 @@ constexpr std::uint64_t kSeed = 7;
 constexpr char kWatchKey[] = "watch-e2e-key";
 constexpr char kTypedFirst[] = "quiet";
 constexpr char kTypedThen[] = " please";
-constexpr std::size_t kTextAt = 16;
-constexpr std::size_t kKeptPairAt = 260;
 // The continue countdown a player gets after the result.
 constexpr auto kContinueCountdown = 20s;
 // Places in the table window at the large scale: the send button, the middle card of the own hand.
 const QPoint kSendButton{605, 764};
 const QPoint kOwnMiddleCard{582, 645};
 
-std::string Xdotool(const PrivateDisplay& display, const std::vector<std::string>& arguments) {
-    ChildProcess command("/usr/bin/xdotool", arguments, {display.Variable()});
-    if (command.WaitForExit(10s) != 0) return {};
-    return command.Output();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) lines.push_back(line);
-    }
-    return lines;
-}
-
 // The shown windows of the program besides its table and its speech bubbles.
-std::vector<std::string> OtherWindows(const PrivateDisplay& display, int pid, const std::string& table) {
+std::vector<std::string> OtherWindows(PrivateDisplay& display, int pid, const std::string& table) {
     std::vector<std::string> others;
-    for (const std::string& window :
-         Lines(Xdotool(display, {"search", "--onlyvisible", "--pid", std::to_string(pid)}))) {
-        if (window == table) continue;
-        if (Lines(Xdotool(display, {"getwindowname", window})) == std::vector<std::string>{"speakbox"}) continue;
+    for (const std::string& window : display.FindWindows({"--onlyvisible", "--pid", std::to_string(pid)})) {
+        if (window == table || display.Xdotool({"getwindowname", window}) == "speakbox\n") continue;
         others.push_back(window);
     }
     return others;
@@ -69,12 +50,6 @@ std::vector<std::string> OtherWindows(const PrivateDisplay& display, int pid, co
 bool Logged(const std::vector<LoggedFrame>& log, bool in, std::uint8_t type) {
     return std::any_of(log.begin(), log.end(),
                        [&](const LoggedFrame& f) { return f.watcher && f.in == in && f.Type() == type; });
-}
-
-std::vector<std::uint8_t> TextBytes(const WireFrame& frame) {
-    std::vector<std::uint8_t> text;
-    for (std::size_t i = kTextAt; i < kKeptPairAt && frame[i] != 0; ++i) text.push_back(frame[i]);
-    return text;
 }
 
 bool EndsWith(const std::vector<std::uint8_t>& text, const std::string& tail) {
@@ -103,9 +78,8 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
     std::string table;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            const std::vector<std::string> found =
-                Lines(Xdotool(display, {"search", "--onlyvisible", "--pid", std::to_string(watcher.Pid()), "--name",
-                                        "^Wexo游戏--Tandrel$"}));
+            const std::vector<std::string> found = display.FindWindows(
+                {"--onlyvisible", "--pid", std::to_string(watcher.Pid()), "--name", "^Wexo游戏--Tandrel$"});
             if (!found.empty()) table = found.front();
             return !table.empty() && Logged(server.Log(), false, msg::kSeatInfo);
         },
@@ -114,10 +88,10 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
     const QPoint origin = display.WindowOrigin("Wexo游戏--Tandrel").value_or(QPoint());
 
     // Enter keeps the line in the box; the send button then sends what the box holds.
-    Xdotool(display, {"windowfocus", "--sync", table});
-    Xdotool(display, {"type", "--delay", "30", kTypedFirst});
-    Xdotool(display, {"key", "Return"});
-    Xdotool(display, {"type", "--delay", "30", kTypedThen});
+    ASSERT_TRUE(display.Xdotool({"windowfocus", "--sync", table}).has_value());
+    ASSERT_TRUE(display.Xdotool({"type", "--delay", "30", kTypedFirst}).has_value());
+    ASSERT_TRUE(display.Xdotool({"key", "Return"}).has_value());
+    ASSERT_TRUE(display.Xdotool({"type", "--delay", "30", kTypedThen}).has_value());
     ASSERT_TRUE(display.Click(origin + kSendButton));
     const std::string typed = std::string(kTypedFirst) + kTypedThen;
     ASSERT_TRUE(WaitUntil(
@@ -129,7 +103,7 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
         << "the send button's line does not reach the player" << watcher.Diagnostics() << server.Diagnostics();
     std::vector<std::vector<std::uint8_t>> sent;
     for (const LoggedFrame& frame : server.Log()) {
-        if (frame.watcher && frame.in && frame.Type() == msg::kChat) sent.push_back(TextBytes(frame.bytes));
+        if (frame.watcher && frame.in && frame.Type() == msg::kChat) sent.push_back(ChatTextBytes(frame.bytes));
     }
     ASSERT_EQ(sent.size(), 1u) << "Enter in the chat box sent a line";
     EXPECT_TRUE(EndsWith(sent.front(), typed));
@@ -171,8 +145,8 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
         << "no message box" << watcher.Diagnostics() << server.Diagnostics();
     ASSERT_TRUE(watcher.Running()) << "the watch ended without its message";
     display.Screenshot().save(QDir::current().filePath(QStringLiteral("watcher-leave.png")));
-    Xdotool(display, {"windowfocus", "--sync", box});
-    Xdotool(display, {"key", "Return"});
+    ASSERT_TRUE(display.Xdotool({"windowfocus", "--sync", box}).has_value());
+    ASSERT_TRUE(display.Xdotool({"key", "Return"}).has_value());
     EXPECT_EQ(watcher.WaitForExit(5s), 0) << watcher.Diagnostics();
 }
 

@@ -22,10 +22,6 @@ namespace tandrel {
 namespace {
 
 constexpr std::uint8_t kChoiceTypes[] = {msg::kBankerChoice, msg::kBet, msg::kShowHand, msg::kReadyOrLeave};
-constexpr std::int32_t Card(int rank, int suitBit, int id) { return suitBit | rank << 8 | id << 24; }
-// 10, jack and queen make a bull.
-constexpr std::array<std::int32_t, 5> kBullHand = {Card(10, 1, 31), Card(3, 2, 32), Card(11, 4, 33), Card(5, 8, 34),
-                                                   Card(12, 1, 35)};
 
 // The decisions of a round, in order, each as the table stands when it is open (or, for the banker, when the others
 // bet).
@@ -91,7 +87,7 @@ public:
         Mouse(bar, MouseAction::Down, bar.left + bar.width / 2);
         if (phase == Phase::Betting) return;
         Click(table.Ctl("sendcoin"));
-        table.Arrive(DealFrame(kBullHand));
+        table.Arrive(DealFrame(kBullOfEightHand));
         Run(7000);
         if (phase == Phase::Dealt) return;
         Click(table.Ctl("Operation", kHintButton));

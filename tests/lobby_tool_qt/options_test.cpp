@@ -12,9 +12,27 @@ namespace {
 TEST(LobbyOptions, ReadsEveryOption) {
     LobbyOptions options;
     std::string error;
-    ASSERT_TRUE(ParseLobbyOptions({"--server", "10.0.0.5:8001", "--name", "bo", "--key", "kk", "--location", "Room 2",
-                                   "--proxy", "127.0.0.1:1080", "--proxy-user", "u", "--proxy-password", "p", "--seed",
-                                   "7", "--client", "/x/tandrel", "--tableserver", "/x/ts", "--page",
+    ASSERT_TRUE(ParseLobbyOptions({"--server",
+                                   "10.0.0.5:8001",
+                                   "--name",
+                                   "bo",
+                                   "--key",
+                                   "kk",
+                                   "--location",
+                                   "Room 2",
+                                   "--proxy",
+                                   "127.0.0.1:1080",
+                                   "--proxy-user",
+                                   "u",
+                                   "--proxy-password",
+                                   "p",
+                                   "--seed",
+                                   "7",
+                                   "--client",
+                                   "/x/tandrel",
+                                   "--tableserver",
+                                   "/x/ts",
+                                   "--page",
                                    "127.0.0.1:8000/r.html"},
                                   options, error))
         << error;
@@ -36,8 +54,14 @@ TEST(LobbyOptions, ReadsEveryOption) {
 
 TEST(LobbyOptions, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--server"},           {"--server", "10.0.0.5"},  {"--server", "10.0.0.5:40000"}, {"--server", "10.0.0.5:0"},
-        {"--server", ":8001"},  {"--seed", "x"},           {"--colour", "red"},            {"stray"},
+        {"--server"},
+        {"--server", "10.0.0.5"},
+        {"--server", "10.0.0.5:40000"},
+        {"--server", "10.0.0.5:0"},
+        {"--server", ":8001"},
+        {"--seed", "x"},
+        {"--colour", "red"},
+        {"stray"},
         {"--proxy", "h:1x"},
     };
     for (const auto& arguments : cases) {
@@ -82,12 +106,14 @@ TEST(LobbyOptions, WatchingTakesItsKeyFromTheLobbyOrFromTheCommandLineAtAnotherS
     const struct {
         std::vector<std::string> arguments;
         bool accepted;
+        std::string name;
+        std::string key;
     } cases[] = {
-        {{"--watch"}, true},
-        {{"--watch", "--watch-name", "wendy"}, true},
-        {{"--watch", "--server", "10.0.0.5:8001"}, false},
-        {{"--watch", "--server", "10.0.0.5:8001", "--watch-key", "w"}, true},
-        {{"--watch-key"}, false},
+        {{"--watch"}, true, "watcher", ""},
+        {{"--watch", "--watch-name", "wendy"}, true, "wendy", ""},
+        {{"--watch", "--server", "10.0.0.5:8001"}, false, "", ""},
+        {{"--watch", "--server", "10.0.0.5:8001", "--watch-key", "w"}, true, "watcher", "w"},
+        {{"--watch-key"}, false, "", ""},
     };
     for (const auto& c : cases) {
         LobbyOptions options;
@@ -95,6 +121,8 @@ TEST(LobbyOptions, WatchingTakesItsKeyFromTheLobbyOrFromTheCommandLineAtAnotherS
         EXPECT_EQ(ParseLobbyOptions(c.arguments, options, error), c.accepted) << c.arguments.back() << ": " << error;
         if (c.accepted) {
             EXPECT_TRUE(options.watch);
+            EXPECT_EQ(options.watchName, c.name);
+            EXPECT_EQ(options.watchKey, c.key);
         }
     }
 }

@@ -88,6 +88,19 @@ TEST_F(HistorySummaryTest, HandValuesAreCountedOverEverySeatShown) {
 }
 
 // The odds come from the hands by kind; here every hand of the real deck is dealt and judged one by one.
+// A session's label on the chart comes from a time read back from the file, which may be damaged.
+TEST(SessionLabelTest, IsTheMonthDayAndMinuteOrTheTimeAsItIsWhenTooShort) {
+    const struct {
+        const char* started;
+        const char* label;
+    } cases[] = {{"2027-01-04 16:29:00", "01-04 16:29"}, {"2027-01-04 16:2", "2027-01-04 16:2"}, {"", ""}};
+    for (const auto& c : cases) {
+        SessionNet session;
+        session.Started = c.started;
+        EXPECT_EQ(SessionLabel(session), c.label) << c.started;
+    }
+}
+
 TEST(HandValueOdds, AreThoseOfEveryFiveCardHandOfTheDeck) {
     std::vector<std::int32_t> deck;
     for (int suit = 0; suit < 4; ++suit) {

@@ -47,6 +47,12 @@ protected:
         return blinks.count;
     }
 
+    // Whether the box gets a blink within a few periods (a loaded machine may be late with the first).
+    bool Blinks(int blink) {
+        TimerEvents blinks(box);
+        return QTest::qWaitFor([&blinks] { return blinks.count >= 1; }, 5 * blink);
+    }
+
     // A long rest, so that only the test decides when the caret rests.
     CaretRest rest{600000};
     QLineEdit box;
@@ -56,7 +62,7 @@ TEST_F(CaretRestTest, ARestingCaretGetsNoBlinkAndAKeySetsItBlinkingAgain) {
     const int blink = QGuiApplication::styleHints()->cursorFlashTime();
     ASSERT_GT(blink, 0);
     EXPECT_FALSE(rest.Resting());
-    EXPECT_GE(BlinksOver(blink * 3 / 4), 1) << "a box the player is at blinks";
+    EXPECT_TRUE(Blinks(blink)) << "a box the player is at blinks";
 
     rest.Rest();
     EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 0);
@@ -66,7 +72,7 @@ TEST_F(CaretRestTest, ARestingCaretGetsNoBlinkAndAKeySetsItBlinkingAgain) {
     EXPECT_FALSE(rest.Resting());
     EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), blink);
     EXPECT_EQ(box.text(), QStringLiteral("a"));
-    EXPECT_GE(BlinksOver(blink * 3 / 4), 1) << "typing brings the blink back";
+    EXPECT_TRUE(Blinks(blink)) << "typing brings the blink back";
 }
 
 TEST(CaretRestEndTest, TheBlinkIsThePlatformsAgainWhenTheRestGoes) {

@@ -26,11 +26,6 @@ constexpr std::uint8_t kShowHand = 7;
 // Clicks go this far inside a card's left edge: the next card covers all but its left 20 pixels.
 constexpr double kCardGrip = 10;
 
-constexpr std::int32_t Card(int rank, int suitBit, int id) { return suitBit | rank << 8 | id << 24; }
-// 10, jack and queen at 0, 2 and 4 make the bull; the 3 and 5 between them score eight.
-constexpr std::array<std::int32_t, 5> kHand = {Card(10, 1, 31), Card(3, 2, 32), Card(11, 4, 33), Card(5, 8, 34),
-                                               Card(12, 1, 35)};
-
 class ClickRoundTest : public ::testing::Test {
 protected:
     ClickRoundTest() {
@@ -115,7 +110,7 @@ TEST_F(ClickRoundTest, CallingBettingTheTopAndShowingAPickedBullSendTheirFrames)
     EXPECT_EQ(table.Ctl("Lblyazhushu").caption, u"1000");
 
     // The deal handler waits out its 6 s inside the pump's tick; the cards are dealt and turned meanwhile.
-    Arrive(DealFrame(kHand));
+    Arrive(DealFrame(kBullOfEightHand));
     Run(7000);
     const auto& own = table.Table().Seats[0];
     for (const int card : {0, 2, 4}) {
@@ -143,7 +138,7 @@ TEST_F(ClickRoundTest, DeclineButtonDeclinesAndARightClickOnAnOwnCardShowsThePic
 
     Arrive(BankerCallFrame(RoundTable::SeatOf(0), 1));
     Arrive(BettingOpenFrame(1000, 100, true));
-    Arrive(DealFrame(kHand));
+    Arrive(DealFrame(kBullOfEightHand));
     Run(7000);
     const auto& own = table.Table().Seats[0];
     const auto cardAt = [&](int card) -> const Item& { return table.Ctl("cardImage0", own.Cards[card].ImageSlot); };

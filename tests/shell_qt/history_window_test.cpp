@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 
@@ -86,8 +87,9 @@ TEST_F(HistoryWindowTest, ChoosingADayAndATableWithClicksNarrowsTheListAndTheTot
 }
 
 TEST_F(HistoryWindowTest, TheExportButtonWritesTheListAsItIsFilteredAsCsv) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tandrel-history-export-test.csv";
-    std::filesystem::remove(file);
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::filesystem::path file = std::filesystem::path(scratch.path().toStdString()) / "export.csv";
     window.SetExportPathAsker([&file] { return QString::fromStdString(file.string()); });
     ChooseWithClicks(window.DayChoice(), QStringLiteral("2027-01-02"));
     QTest::mouseClick(&window.ExportButton(), Qt::LeftButton);
@@ -118,8 +120,9 @@ TEST_F(HistoryWindowTest, ServerTextShowsAsPlainText) {
 // The program's round history: a round stored through the port shows when the table's F8 asks for the window,
 // which is a tool window of the table.
 TEST(QtRoundHistoryTest, TheWindowOpensOverTheStoredFileAsAToolWindowOfTheTable) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tandrel-qt-history-test";
-    std::filesystem::remove_all(folder);
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::filesystem::path folder = std::filesystem::path(scratch.path().toStdString()) / "state";
     QWidget table;
     table.show();
     {
@@ -137,14 +140,13 @@ TEST(QtRoundHistoryTest, TheWindowOpensOverTheStoredFileAsAToolWindowOfTheTable)
         ASSERT_EQ(window->List().model()->rowCount(), 1);
         EXPECT_EQ(Cell(*window, 0, 1), QStringLiteral("Room \"1\" (127.0.0.1:8001)"));
     }
-    std::filesystem::remove_all(folder);
 }
 
 // The writer's news come through the event loop, on the core's thread.
 TEST(QtRoundHistoryTest, ASetAsideFileIsToldOnTheEventLoop) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tandrel-qt-history-aside-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::filesystem::path folder = scratch.path().toStdString();
     {
         QFile damaged(QString::fromStdString(sqlite::HistoryFilePath(folder.string())));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -170,7 +172,6 @@ TEST(QtRoundHistoryTest, ASetAsideFileIsToldOnTheEventLoop) {
         EXPECT_TRUE(heard.onMainThread);
     }
     EXPECT_EQ(sqlite::ReadHistoryRounds(sqlite::HistoryFilePath(folder.string())).rounds.size(), 1u);
-    std::filesystem::remove_all(folder);
 }
 
 // A history file set aside shows as one line in the table's message strip, the table going on.

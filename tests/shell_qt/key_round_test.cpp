@@ -33,11 +33,6 @@ constexpr std::uint8_t kBet = 5;
 constexpr std::uint8_t kShowHand = 7;
 constexpr std::uint8_t kReady = 16;
 
-constexpr std::int32_t Card(int rank, int suitBit, int id) { return suitBit | rank << 8 | id << 24; }
-// 10, jack and queen at 0, 2 and 4 make the bull; the 3 and 5 between them score eight.
-constexpr std::array<std::int32_t, 5> kHand = {Card(10, 1, 31), Card(3, 2, 32), Card(11, 4, 33), Card(5, 8, 34),
-                                               Card(12, 1, 35)};
-
 class KeyRoundTest : public ::testing::Test {
 protected:
     KeyRoundTest() {
@@ -142,7 +137,7 @@ TEST_F(KeyRoundTest, ARoundPlayedWithKeysInTheChatBoxSendsItsFramesAndTypesNothi
     ASSERT_EQ(ChoiceFrames().size(), 2u);
     EXPECT_EQ(ChoiceFrames()[1], bet);
 
-    Arrive(DealFrame(kHand));
+    Arrive(DealFrame(kBullOfEightHand));
     Run(7000);
     Key(Qt::Key_F4);
     Key(Qt::Key_F5);
@@ -188,7 +183,7 @@ TEST_F(KeyRoundTest, TheControlsThatKeysPlayShowTheirKeysInTheirToolTips) {
     QTest::keyClick(&ChatBox(), Qt::Key_F6);
     Run(200);
 
-    Arrive(DealFrame(kHand));
+    Arrive(DealFrame(kBullOfEightHand));
     Run(7000);
     EXPECT_EQ(tip("Operation", 3), QStringLiteral("提示（F4）"));
     EXPECT_EQ(tip("Operation", 2), QStringLiteral("请选择三张牌组合成牛（F5）"));

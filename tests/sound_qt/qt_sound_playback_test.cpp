@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/qt/qt_sound.h"
+#include "recorded_device_fixture.h"
 #include "sink_recording.h"
 #include "sound_analysis.h"
 #include "sound_server_environment.h"
@@ -20,17 +21,8 @@ constexpr int kVoice = kEffectChannel + 1;
 constexpr double kAudible = -40;
 constexpr double kQuiet = -60;
 
-class QtSoundPlaybackTest : public ::testing::Test {
+class QtSoundPlaybackTest : public RecordedDeviceTest {
 protected:
-    void SetUp() override {
-        PulseServer& server = SoundServerEnvironment::Server();
-        ASSERT_TRUE(server.Running()) << server.Diagnostics();
-        recording.emplace(server);
-        ASSERT_TRUE(recording->Started()) << recording->Diagnostics();
-        ASSERT_TRUE(WaitFor([&] { return sound.OpenDevice() && sound.Device() == DeviceState::Open; }, 15000))
-            << server.Diagnostics();
-    }
-
     std::string Tone(const std::string& name, const ToneSpec& spec) { return WriteFile(folder, name, ToneWav(spec)); }
 
     // The recording from a moment of the test's clock, for so many seconds.
@@ -42,10 +34,6 @@ protected:
     }
 
     static SinkRecording::Clock::time_point Now() { return SinkRecording::Clock::now(); }
-
-    QTemporaryDir folder;
-    std::optional<SinkRecording> recording;
-    QtSound sound;
 };
 
 TEST_F(QtSoundPlaybackTest, AFilePlaysOnceAtItsLevelAndThenTheChannelIsQuiet) {

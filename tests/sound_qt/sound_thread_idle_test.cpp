@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_sound.h"
 #include "platform/qt/sound_thread.h"
+#include "recorded_device_fixture.h"
 #include "sink_recording.h"
 #include "sound_analysis.h"
 #include "sound_server_environment.h"
@@ -53,16 +54,11 @@ TEST(MixerStreamTest, SaysOnceThatItIsQuietAfterEnoughSilenceAndAgainOnlyAfterTh
     EXPECT_EQ(quiet, 3);
 }
 
-class SoundThreadIdleTest : public ::testing::Test {
+class SoundThreadIdleTest : public RecordedDeviceTest {
 protected:
     void SetUp() override {
-        PulseServer& server = SoundServerEnvironment::Server();
-        ASSERT_TRUE(server.Running()) << server.Diagnostics();
-        // The null sink takes sound at the pace of a real device only while its monitor is recorded.
-        recording.emplace(server);
-        ASSERT_TRUE(recording->Started()) << recording->Diagnostics();
-        ASSERT_TRUE(WaitFor([&] { return sound.OpenDevice() && sound.Device() == DeviceState::Open; }, 15000))
-            << server.Diagnostics();
+        RecordedDeviceTest::SetUp();
+        if (HasFatalFailure()) return;
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(&SoundThread());
         ASSERT_NE(dispatcher, nullptr);
         QObject::connect(
@@ -78,9 +74,6 @@ protected:
         return wakes;
     }
 
-    QTemporaryDir folder;
-    std::optional<SinkRecording> recording;
-    QtSound sound;
     QObject counter;
     std::atomic<int> wakes{0};
 };

@@ -31,6 +31,12 @@ inline constexpr double kSmallFactor = 0.78125;
 // Ace, two, three of diamonds; king of spades; the red joker.
 inline constexpr std::array<std::int32_t, 5> kDealtHand = {0x0101, 0x0201, 0x0301, 0x0D08, 0x1101};
 
+// A card's code: its suit bit, rank and id.
+constexpr std::int32_t RoundCard(int rank, int suitBit, int id) { return suitBit | rank << 8 | id << 24; }
+// 10, jack and queen at 0, 2 and 4 make the bull; the 3 and 5 between them score eight.
+inline constexpr std::array<std::int32_t, 5> kBullOfEightHand = {
+    RoundCard(10, 1, 31), RoundCard(3, 2, 32), RoundCard(11, 4, 33), RoundCard(5, 8, 34), RoundCard(12, 1, 35)};
+
 struct RoundTable {
     explicit RoundTable(int width = 1024, int height = 768) {
         fake.desktop.SetScreenPixels(width, height);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/winmsg/connection.h"
+#include "platform/winmsg/socket_paths.h"
 
 namespace tandrel {
 namespace {
@@ -68,12 +69,13 @@ TEST(ProgramWindowOnX11, CarriesTheDesktopEntrysWindowClassTheIconAndTheTablesCa
                         {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^qorv$")})
                     .isEmpty())
         << "no window of the link's name";
-    const QByteArray ownRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    EXPECT_TRUE(winmsg::WindowExists("qorv")) << "the lobby link's name";
-    qputenv("XDG_RUNTIME_DIR", ownRuntime);
-    client.kill();
-    client.waitForFinished();
+    EXPECT_TRUE(winmsg::WindowExists("qorv", winmsg::FolderUnder(runtime.path().toStdString())))
+        << "the lobby link's name";
+    // Ended as a desktop session ends it.
+    client.terminate();
+    ASSERT_TRUE(client.waitForFinished(5000));
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
 }
 
 }  // namespace

@@ -292,8 +292,9 @@ void Table::MailToWatchers(int seat, const Frame& frame) {
 }
 
 bool Table::OffersTurn(std::uint8_t seatBit, const Frame& frame) {
-    if (frame[offset::kType] == msg::kBettingOpen) return true;
-    if (frame[offset::kType] != msg::kBankerCall) return false;
+    const std::uint8_t type = TypeOf(frame);
+    if (type == msg::kBettingOpen) return true;
+    if (type != msg::kBankerCall) return false;
     const banker_call::Message call = banker_call::Read(frame);
     return call.step == banker_call::kAsk && call.seat == seatBit;
 }

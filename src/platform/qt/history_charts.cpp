@@ -106,8 +106,7 @@ void SessionChart::Show(const std::vector<SessionNet>& sessions) {
         nets.append(session.Net);
         low = std::min(low, session.Net);
         high = std::max(high, session.Net);
-        // "MM-DD HH:MM" of the session's first round.
-        names.append(QString::fromStdString(session.Started.substr(5, 11)));
+        names.append(QString::fromStdString(SessionLabel(session)));
     }
     Replace(*net_, nets);
     started_->setCategories(names);

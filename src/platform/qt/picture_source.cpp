@@ -1,6 +1,7 @@
 #include "platform/qt/picture_source.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QPainter>
@@ -12,20 +13,18 @@ namespace tandrel {
 
 namespace {
 
-// What the kernel maps in around a page the program reads from a file: the span a release rounds out to.
-constexpr std::uintptr_t kFaultAroundBytes = 64 * 1024;
-
-// The pictures compiled into the program lie in its file mapping, read-only: once a picture is decoded its encoded
-// bytes, and the neighbours read in with them, go back to the system, which reads them from the file again if they
-// are ever wanted. Without this every picture a table shows stays resident twice, encoded and decoded.
+// The pictures compiled into the program lie in its file mapping, read-only: once a picture is decoded the pages
+// that hold nothing but its encoded bytes go back to the system, which reads them from the file again if they are
+// ever wanted. Without this every picture a table shows stays resident twice, encoded and decoded. Only whole pages
+// inside the picture: a page it shares may belong to the program's writable data, which would be lost.
 void ReleaseEncoded(const QString& path) {
     const QResource resource(path);
     if (!resource.isValid() || resource.data() == nullptr) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
-    const std::uintptr_t from = start & ~(kFaultAroundBytes - 1);
-    const std::uintptr_t to =
-        (start + static_cast<std::uintptr_t>(resource.size()) + kFaultAroundBytes - 1) & ~(kFaultAroundBytes - 1);
-    madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    const std::uintptr_t from = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t to = (start + static_cast<std::uintptr_t>(resource.size())) & ~(page - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 }  // namespace
