@@ -22,34 +22,49 @@ namespace tandrel {
 namespace {
 
 constexpr int kReconnectMs = 20000;
+// Past the library's one further look for a lost server.
+constexpr int kLookAgainMs = 5000;
 
 class QtSoundDeviceTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Server().Running()) << Server().Diagnostics(); }
-    // Every test leaves the server running and the sound library reconnected to it.
+    void SetUp() override {
+        ASSERT_FALSE(libraryLost_) << "an earlier test in this process left the sound library without its server for "
+                                      "good; run each test in a process of its own, as ctest does";
+        ASSERT_TRUE(Server().Running()) << Server().Diagnostics();
+    }
+    // Every test leaves the server running and the sound library reconnected to it; after a server kept away for
+    // good the library may or may not have found it again, and the tests after it in this process need it to have.
     void TearDown() override {
         if (!Server().Running()) Server().Start();
         QtSound probe;
-        EXPECT_TRUE(WaitFor([&] { return probe.OpenDevice() && probe.Device() == DeviceState::Open; }, kReconnectMs))
-            << Server().Diagnostics();
+        const auto reconnected = [&] { return probe.OpenDevice() && probe.Device() == DeviceState::Open; };
+        if (libraryLost_) {
+            libraryLost_ = !WaitFor(reconnected, kLookAgainMs);
+            return;
+        }
+        EXPECT_TRUE(WaitFor(reconnected, kReconnectMs)) << Server().Diagnostics();
     }
 
     static PulseServer& Server() { return SoundServerEnvironment::Server(); }
     // Ends the server and gives the sound library a moment to notice, as it has long before a table that lost its
     // server opens a device again. A device opened in the very moment the server goes can wait for ever inside the
     // library; the port then counts it as failed after a few seconds, which is not what these tests are about.
-    static void TakeTheServerAway() {
+    // The library looks for its server once more, three seconds after losing it, and never again if it is not back
+    // by then: however fast the test, on a busy machine it may not be, so the library is taken as lost.
+    static void TakeTheServerAwayForGood() {
+        libraryLost_ = true;
         Server().Kill();
         RunFor(500);
     }
     std::string Tone(const ToneSpec& spec) { return WriteFile(folder, "tone.wav", ToneWav(spec)); }
 
     QTemporaryDir folder;
+    static inline bool libraryLost_ = false;
 };
 
 TEST_F(QtSoundDeviceTest, WithoutAServerNothingLoadsOrPlaysAndEveryCallAnswers) {
     const std::string wav = Tone({});
-    TakeTheServerAway();
+    TakeTheServerAwayForGood();
     QtSound sound;
     ASSERT_TRUE(WaitFor([&] { return sound.Device() == DeviceState::Failed; }, 5000));
     EXPECT_FALSE(sound.OpenDevice());
@@ -72,12 +87,14 @@ TEST_F(QtSoundDeviceTest, AServerLostWhileASoundPlaysFailsTheNextCallOnItAndABac
     ASSERT_TRUE(sound.Load(kEffectChannel, wav));
     ASSERT_TRUE(sound.Play(kEffectChannel, true));
     RunFor(300);
+    // Back at once, within the one further look the library takes for a lost server; the stream it lost stays
+    // lost until the device is opened again.
     Server().Kill();
+    ASSERT_TRUE(Server().Start()) << Server().Diagnostics();
     EXPECT_TRUE(WaitFor([&] { return !sound.Stop(kEffectChannel); }, 5000)) << "the lost device is noticed";
     EXPECT_FALSE(sound.SetVolume(kEffectChannel, 0));
     EXPECT_FALSE(sound.OpenDevice());
 
-    ASSERT_TRUE(Server().Start()) << Server().Diagnostics();
     SinkRecording recording(Server());
     ASSERT_TRUE(recording.Started()) << recording.Diagnostics();
     ASSERT_TRUE(WaitFor([&] { return sound.OpenDevice() && sound.Device() == DeviceState::Open; }, kReconnectMs));
@@ -99,7 +116,7 @@ TEST_F(QtSoundDeviceTest, AServerLostWhileASoundPlaysFailsTheNextCallOnItAndABac
 // The table over the real sound port and the fake clock: the start-up still believes in the device, the deal's
 // first click opens it again and finds it missing.
 TEST_F(QtSoundDeviceTest, ATableWithoutASoundServerDealsSilentlyWithTheFunctionSoundsOff) {
-    TakeTheServerAway();
+    TakeTheServerAwayForGood();
     QtSound sound;
     FakePlatform fake;
     fake.desktop.SetLaunchString(u"a$k$10.0.0.5$8001$Room 1$3$$0$$$0$Lobby$Cap$$$");

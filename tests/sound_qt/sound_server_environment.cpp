@@ -17,7 +17,8 @@ void SoundServerEnvironment::SetUp() {
     server_ = std::make_unique<PulseServer>();
     pointed_ = std::make_unique<PulseServerForThisProcess>(server_->Address());
     // The sound library connects once and for all the first time a device is opened: it must find the server
-    // then, or it never looks again. Once connected, it comes back to a server that went away and returned.
+    // then, or it never looks again. Once connected, it comes back to a server that went away only if that server
+    // is back within the one further look the library takes, three seconds after losing it.
     QtSound first;
     WaitFor([&] { return first.Device() != DeviceState::Opening; }, kConnectMs);
 }
