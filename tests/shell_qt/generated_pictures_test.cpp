@@ -66,6 +66,9 @@ TEST_F(GeneratedPicturesTest, EveryCataloguePictureIsAOneFrameGifOfItsSize) {
 }
 
 TEST_F(GeneratedPicturesTest, EveryPictureAlsoComesAtTwiceItsSizeInTruecolour) {
+    // The double-size file is read when the first such picture is wanted.
+    PictureSource pictures;
+    ASSERT_NE(pictures.Find(CatalogueIds().front(), 2), nullptr);
     std::vector<int> wrong;
     std::string first;
     for (int id : CatalogueIds()) {

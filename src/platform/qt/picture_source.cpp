@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QResource>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -13,24 +15,46 @@ namespace tandrel {
 
 namespace {
 
-// The pictures compiled into the program lie in its file mapping, read-only: once a picture is decoded the pages
-// that hold nothing but its encoded bytes go back to the system, which reads them from the file again if they are
-// ever wanted. Without this every picture a table shows stays resident twice, encoded and decoded. Only whole pages
-// inside the picture: a page it shares may belong to the program's writable data, which would be lost.
+// Once a picture is decoded, the pages of the encoded pictures go back to the system, which reads them from the
+// file again if they are ever wanted. Without this every picture a table shows stays resident twice, encoded and
+// decoded; and since the system maps a file's pages in runs around the one read, reading one picture makes its
+// neighbours resident too. So the pages go back from the whole stretch between the pictures decoded so far, all
+// of which lie in the one read-only array the pictures are compiled into (finding the array's ends would read
+// it). Only whole pages inside the stretch: a page it shares may belong to the program's writable data, which
+// would be lost.
 void ReleaseEncoded(const QString& path) {
+    static std::uintptr_t first = UINTPTR_MAX;
+    static std::uintptr_t last = 0;
     const QResource resource(path);
     if (!resource.isValid() || resource.data() == nullptr) return;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
-    const std::uintptr_t from = (start + page - 1) & ~(page - 1);
-    const std::uintptr_t to = (start + static_cast<std::uintptr_t>(resource.size())) & ~(page - 1);
+    first = std::min(first, start);
+    last = std::max(last, start + static_cast<std::uintptr_t>(resource.size()));
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (first + page - 1) & ~(page - 1);
+    const std::uintptr_t to = last & ~(page - 1);
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+// The double-size pictures' file, read the first time such a picture is wanted: on a plain screen it is never
+// mapped, and its index costs nothing.
+QString doubleSizeFile;
+bool doubleSizeRegistered = false;
+
+bool DoubleSizePicturesReady() {
+    if (!doubleSizeRegistered && !doubleSizeFile.isEmpty()) {
+        doubleSizeRegistered = QResource::registerResource(std::exchange(doubleSizeFile, QString()));
+    }
+    return doubleSizeRegistered;
 }
 
 }  // namespace
 
 bool RegisterDoubleSizePictures(const QString& folder) {
-    return QResource::registerResource(QDir(folder).filePath(QString::fromLatin1(kDoubleSizePicturesFile)));
+    const QString file = QDir(folder).filePath(QString::fromLatin1(kDoubleSizePicturesFile));
+    if (!QFileInfo(file).isReadable()) return false;
+    doubleSizeFile = file;
+    return true;
 }
 
 qreal DevicePixelRatioOf(const QPainter& painter) {
@@ -42,12 +66,13 @@ const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& pat
                                   bool compiledIn) {
     auto found = pictures.find(id);
     if (found == pictures.end()) {
-        // Converted once here: an indexed GIF image would be converted again on every draw, and a deal draws
-        // the cards sixty times a second. In place where the depth allows, so that a large picture is never
-        // held twice, decoded and converted.
+        // Converted once here: an indexed GIF image would be converted whole again on every draw, and a deal
+        // draws the cards sixty times a second. A picture without transparency, the table's among them, is held
+        // at three bytes a pixel (it draws from that as it is, line by line), the others premultiplied. In place,
+        // so that a large picture is never held twice, decoded and converted.
         QImage decoded(path.arg(id));
         if (!decoded.isNull()) {
-            decoded.convertTo(QImage::Format_ARGB32_Premultiplied);
+            decoded.convertTo(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888);
             decoded.setDevicePixelRatio(devicePixelRatio);
             if (compiledIn) ReleaseEncoded(path.arg(id));
         }
@@ -57,7 +82,7 @@ const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& pat
 }
 
 const QImage* PictureSource::Find(int id, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1) {
+    if (devicePixelRatio > 1 && DoubleSizePicturesReady()) {
         // Not released: a resource file registered at run time may have been read into the heap.
         if (const QImage* sharp = Load(doubleSize_, id, QStringLiteral(":/pictures@2x/%1.png"), 2, false)) {
             return sharp;

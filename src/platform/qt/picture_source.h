@@ -2,7 +2,8 @@
 // first time it is asked for and kept; a picture the resources lack is drawn as a labelled placeholder.
 //
 // Every picture also comes drawn at twice its size, for screens of more than one device pixel per pixel: that set
-// lives in a resource file beside the program, registered once at start. Such a picture carries a device pixel ratio
+// lives in a resource file beside the program, named once at start and read when the first such picture is wanted
+// (pictures are drawn on the window thread only). Such a picture carries a device pixel ratio
 // of 2, so it is placed and sized in the same (logical) pixels as the plain one.
 #pragma once
 
@@ -19,7 +20,7 @@ namespace tandrel {
 inline constexpr char kDoubleSizePicturesFile[] = "pictures@2x.rcc";
 
 // Makes the double-size pictures in `folder` available to every PictureSource; false when the file is missing or
-// unreadable, and the plain pictures are then drawn on every screen.
+// unreadable, and the plain pictures are then drawn on every screen (as they are when it proves unreadable later).
 bool RegisterDoubleSizePictures(const QString& folder);
 
 // The device pixel ratio of what the painter paints on: 2 on a 200 % screen and on an image made for one.
