@@ -38,6 +38,11 @@ ROUND_RESULT = 9
 SEATED_SETTLE_S = 11.0
 
 
+def launch_line(port):
+    """A player's launch line for a table at 127.0.0.1:port, from the lobby the benchmark's winmsg stands for."""
+    return f"bench$key$127.0.0.1${port}$Room 1$0$$0$$$0${LOBBY_TITLE}$$$$"
+
+
 def listener():
     """A listener on 127.0.0.1 at a port the launch line can carry (a 16-bit signed number)."""
     for port in range(21000 + os.getpid() % 5000, 32000):
@@ -176,8 +181,7 @@ def measure_seated(build, environment, idle, rounds=0):
     client = None
     try:
         time.sleep(0.3)
-        launch = f"bench$key$127.0.0.1${table.port}$Room 1$0$$0$$$0${LOBBY_TITLE}$$$$"
-        client = subprocess.Popen([str(build / "dist" / "qorv" / "tandrel"), launch],
+        client = subprocess.Popen([str(build / "dist" / "qorv" / "tandrel"), launch_line(table.port)],
                                   env=dict(environment, XDG_STATE_HOME=folder), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         if not wait_until(lambda: table.frames_out(20) >= 4, 20):
@@ -254,7 +258,7 @@ def main():
     programs = {
         "bare Qt window": bare,
         "CJK anchor": bare + [ANCHOR_TEXT],
-        "tandrel": [str(build / "dist" / "qorv" / "tandrel"), f"bench$key$127.0.0.1${port}$Room 1$0$$0$$$0${LOBBY_TITLE}$$$$"],
+        "tandrel": [str(build / "dist" / "qorv" / "tandrel"), launch_line(port)],
     }
     runs = {name: [] for name in programs}
     anchor_idle, seated_idle = [], []

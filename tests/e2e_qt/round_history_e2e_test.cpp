@@ -14,6 +14,7 @@
 #include "live_client.h"
 #include "platform/sqlite/history_rows.h"
 #include "private_display.h"
+#include "render_path.h"
 #include "round_frames.h"
 #include "scripted_server.h"
 
@@ -28,14 +29,6 @@ constexpr std::uint8_t kTopSeat = 8;
 constexpr std::uint8_t kRightSeat = 1;
 constexpr Hand kOwnHand = {Card(10, 1, 11), Card(11, 2, 12), Card(12, 4, 13), Card(3, 8, 14), Card(5, 1, 15)};
 constexpr Hand kOtherHand = {Card(1, 2, 21), Card(4, 4, 22), Card(6, 8, 23), Card(7, 1, 24), Card(9, 2, 25)};
-
-// Where the screenshot goes for a person to look at: TANDREL_TABLE_RENDERS when set, else the working directory.
-QString RenderPath(const char* file) {
-    const QString folder = qEnvironmentVariableIsSet("TANDREL_TABLE_RENDERS")
-                               ? qEnvironmentVariable("TANDREL_TABLE_RENDERS")
-                               : QDir::currentPath();
-    return QDir(folder).filePath(QString::fromLatin1(file));
-}
 
 std::string Sqlite3(const std::string& file, const std::string& query) {
     const std::string command = "sqlite3 -readonly '" + file + "' \"" + query + "\" 2>&1";

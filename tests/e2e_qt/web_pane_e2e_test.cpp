@@ -21,6 +21,7 @@
 #include "e2e_environment.h"
 #include "live_client.h"
 #include "private_display.h"
+#include "render_path.h"
 #include "round_frames.h"
 #include "scripted_server.h"
 #include "web_page_server.h"
@@ -51,11 +52,6 @@ constexpr auto kBetweenShots = 300ms;
 constexpr auto kDialogTime = 30s;
 // Long enough for a few screenshots of the pane while it waits.
 constexpr auto kHangUpAfter = 5s;
-
-QString RenderPath(const char* file) {
-    const QString folder = qEnvironmentVariable("TANDREL_TABLE_RENDERS", QDir::currentPath());
-    return QDir(folder).filePath(QString::fromLatin1(file));
-}
 
 bool Filled(const QImage& shot, const QRect& rect, const QColor& colour) {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {

@@ -19,6 +19,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/page_view_module.h"
 #include "platform/qt/shell.h"
+#include "render_path.h"
 
 namespace tandrel {
 namespace {
@@ -32,11 +33,6 @@ constexpr int kSurfaceLeft = 8;
 constexpr int kSurfaceTop = 20;
 
 QString ProgramFolder() { return qEnvironmentVariable("TANDREL_DIST", QStringLiteral("build/dist")) + "/qorv"; }
-
-QString RenderPath(const char* file) {
-    const QString folder = qEnvironmentVariable("TANDREL_TABLE_RENDERS", QDir::currentPath());
-    return QDir(folder).filePath(QString::fromLatin1(file));
-}
 
 // Keeps the keys the table's window was given, as "form key down|up".
 class KeySink : public ItemEventSink {

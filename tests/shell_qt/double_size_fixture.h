@@ -14,19 +14,12 @@
 #include "platform/qt/item_painter.h"
 #include "platform/qt/picture_source.h"
 #include "platform/qt/shell.h"
+#include "render_path.h"
 #include "table/round_fixture.h"
 
 namespace tandrel {
 
 inline constexpr int kRatio = 2;
-
-// Where the renders go for a person to look at: TANDREL_TABLE_RENDERS when set, else the working directory.
-inline QString RenderPath(const char* file) {
-    const QString folder = qEnvironmentVariableIsSet("TANDREL_TABLE_RENDERS")
-                               ? qEnvironmentVariable("TANDREL_TABLE_RENDERS")
-                               : QDir::currentPath();
-    return QDir(folder).filePath(QString::fromLatin1(file));
-}
 
 // The share of the rows with ink in the rect that repeat the row above them exactly. A picture of the plain set
 // blown up to twice its size repeats about every other row: its edges go in steps of two device pixels.

@@ -11,6 +11,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/qt/item_painter.h"
 #include "platform/qt/shell.h"
+#include "render_path.h"
 #include "view/dealing.h"
 #include "view/system_lines.h"
 #include "view/table_controls.h"
@@ -19,14 +20,6 @@ namespace tandrel {
 namespace {
 
 constexpr char16_t kNoConnectionLine[] = u"a$k$10.0.0.5$8001$Room 1$3$$0$$$0$Lobby$Cap$$$";
-
-// Where the renders go for a person to look at: TANDREL_TABLE_RENDERS when set, else the working directory.
-QString RenderPath(const char* file) {
-    const QString folder = qEnvironmentVariableIsSet("TANDREL_TABLE_RENDERS")
-                               ? qEnvironmentVariable("TANDREL_TABLE_RENDERS")
-                               : QDir::currentPath();
-    return QDir(folder).filePath(QString::fromLatin1(file));
-}
 
 // A started client with four players seated, so every plate and face shows something.
 struct SeatedTable {

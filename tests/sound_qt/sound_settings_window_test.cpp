@@ -10,20 +10,13 @@
 #include "platform/qt/form_surface.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/shell.h"
+#include "render_path.h"
 #include "sound/sound_settings.h"
 #include "table/round_fixture.h"
 #include "view/design_pictures.h"
 
 namespace tandrel {
 namespace {
-
-// Where the renders go for a person to look at: TANDREL_TABLE_RENDERS when set, else the working directory.
-QString RenderPath(const char* file) {
-    const QString folder = qEnvironmentVariableIsSet("TANDREL_TABLE_RENDERS")
-                               ? qEnvironmentVariable("TANDREL_TABLE_RENDERS")
-                               : QDir::currentPath();
-    return QDir(folder).filePath(QString::fromLatin1(file));
-}
 
 class SoundSettingsWindowTest : public ::testing::Test {
 protected:

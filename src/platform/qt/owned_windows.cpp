@@ -1,9 +1,11 @@
 #include "platform/qt/owned_windows.h"
 
+#include "platform/qt/platform_name.h"
+
 namespace tandrel {
 
 OwnedWindows OwnedWindowsFor(const QString& platformName) {
-    return platformName.startsWith(QLatin1String("wayland")) ? OwnedWindows::InsideOwner : OwnedWindows::TopLevel;
+    return IsWaylandPlatform(platformName) ? OwnedWindows::InsideOwner : OwnedWindows::TopLevel;
 }
 
 }  // namespace tandrel

@@ -10,8 +10,6 @@ namespace tandrel {
 
 namespace {
 
-constexpr int kSampleBytes = 2;
-
 bool IsChannel(int channel) { return channel >= 0 && channel < kMixerChannels; }
 
 QAudioFormat MixFormat() {

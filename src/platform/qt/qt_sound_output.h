@@ -31,8 +31,10 @@ struct SoundStatus {
     std::atomic<bool> streaming{false};
 };
 
+// The mix is 16-bit mono.
+inline constexpr int kSampleBytes = 2;
 // About 80 ms queued at the device: short enough that a new sound cuts the old one at once.
-inline constexpr qint64 kDeviceBufferBytes = kMixRate * 2 * 80 / 1000;
+inline constexpr qint64 kDeviceBufferBytes = kMixRate * kSampleBytes * 80 / 1000;
 // After this much silence whatever played has surely left the device, and the stream may pause.
 inline constexpr qint64 kQuietBeforeSuspend = 3 * kDeviceBufferBytes;
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/qt/platform_name.h"
 #include "xdg-activation-v1-client-protocol.h"
 
 namespace tandrel {
@@ -50,8 +51,7 @@ bool Activate(wl_display* display, wl_event_queue* queue, xdg_activation_v1* act
 
 bool AskWaylandAttention(QWindow& window) {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || native == nullptr ||
-        window.handle() == nullptr) {
+    if (!IsWaylandPlatform(QGuiApplication::platformName()) || native == nullptr || window.handle() == nullptr) {
         return false;
     }
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
