@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/qt/palette_picture.h"
+
 namespace tandrel {
 
 namespace {
@@ -66,13 +68,18 @@ const QImage* PictureSource::Load(Pictures& pictures, int id, const QString& pat
                                   bool compiledIn) {
     auto found = pictures.find(id);
     if (found == pictures.end()) {
-        // Converted once here: an indexed GIF image would be converted whole again on every draw, and a deal
-        // draws the cards sixty times a second. A picture without transparency, the table's among them, is held
-        // at three bytes a pixel (it draws from that as it is, line by line), the others premultiplied. In place,
-        // so that a large picture is never held twice, decoded and converted.
+        // Converted once here, so that no picture is held at more bytes a pixel than it needs: on a table of its
+        // colours when it has no more than 256 (every GIF), else premultiplied, or at three bytes a pixel when it
+        // is opaque. Either draws as it is, line by line, without a converted copy.
         QImage decoded(path.arg(id));
         if (!decoded.isNull()) {
-            decoded.convertTo(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB888);
+            QImage palette = PaletteCopy(decoded);
+            if (!palette.isNull()) {
+                decoded = std::move(palette);
+            } else {
+                decoded.convertTo(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB888);
+            }
             decoded.setDevicePixelRatio(devicePixelRatio);
             if (compiledIn) ReleaseEncoded(path.arg(id));
         }
