@@ -154,8 +154,8 @@ TEST(RoundHistoryE2e, TandrelHistoryOpensTheWindowWithItsChartsOrWithoutThemWhen
             ASSERT_TRUE(std::filesystem::remove(tree.Path() + "/qorv/tandrel-charts.so"));
         }
         ChildProcess history(program, {"--history"},
-                             {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + tree.Path(), "XDG_STATE_HOME=" + state.Path(),
-                              "QT_QPA_PLATFORM=xcb", display.Variable()});
+                             {"XDG_RUNTIME_DIR=" + runtime.Path(), "HOME=" + tree.Path(),
+                              "XDG_STATE_HOME=" + state.Path(), "QT_QPA_PLATFORM=xcb", display.Variable()});
         ASSERT_TRUE(WaitUntil([&] { return display.WindowOrigin("牌局历史").has_value(); }, 10s))
             << "no history window\n"
             << history.Errors();

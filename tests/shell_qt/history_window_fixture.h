@@ -21,9 +21,11 @@ namespace tandrel {
 // The charts module in the runnable tree's program folder (TANDREL_DIST, else build/dist), as the program finds it
 // beside itself; loaded once for every window of the tests, as once for every window of the program.
 inline HistoryChartsModule& BuiltCharts() {
-    static HistoryChartsModule charts(HistoryChartsModulePath(
-        (qEnvironmentVariableIsSet("TANDREL_DIST") ? qEnvironmentVariable("TANDREL_DIST") : QStringLiteral("build/dist")) +
-        QStringLiteral("/qorv")));
+    static HistoryChartsModule charts([] {
+        const QString dist = qEnvironmentVariableIsSet("TANDREL_DIST") ? qEnvironmentVariable("TANDREL_DIST")
+                                                                       : QStringLiteral("build/dist");
+        return HistoryChartsModulePath(dist + QStringLiteral("/qorv"));
+    }());
     return charts;
 }
 
