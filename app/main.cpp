@@ -15,6 +15,7 @@
 #include "platform/qt/display_check.h"
 #include "platform/qt/end_signals.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/history_charts_module.h"
 #include "platform/qt/launch_arguments.h"
 #include "platform/qt/page_view_module.h"
 #include "platform/qt/picture_source.h"
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
     tandrel::QtWebPaneFactory webPanes(
         [&shell](const std::string& formName) { return shell ? shell->WindowOf(formName) : nullptr; }, pageViews);
 
-    tandrel::QtRoundHistory history(desktop.StateFolder(),
+    tandrel::HistoryChartsModule historyCharts(
+        tandrel::HistoryChartsModulePath(QCoreApplication::applicationDirPath()));
+    tandrel::QtRoundHistory history(desktop.StateFolder(), historyCharts,
                                     [&shell]() -> QWidget* { return shell ? shell->WindowOf("MainForm") : nullptr; });
 
     auto client = std::make_unique<tandrel::Client>(

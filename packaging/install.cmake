@@ -1,6 +1,7 @@
 # What `cmake --install` puts under the prefix. The program finds its folders relative to itself, so the runnable
-# tree keeps its layout under lib/tandrel/: the program, its browser engine module and its phrase file in qorv/, the
-# tools in tools/, and common/ where the program looks for the shared sounds, a link to their place under share/.
+# tree keeps its layout under lib/tandrel/: the program, its browser engine and charts modules and its phrase file in
+# qorv/, the tools in tools/, and common/ where the program looks for the shared sounds, a link to their place under
+# share/.
 # The commands (`tandrel` and the tools as `tandrel-lobby`, `tandrel-tableserver`, `tandrel-winmsg`), their manual
 # pages, the desktop entry, the AppStream metadata, the icons, the licence and the changelog go where the desktop
 # and the distribution look for them.
@@ -10,10 +11,11 @@ set(TANDREL_INSTALL_COMMANDS games CACHE STRING "Folder under the prefix for the
 set(TANDREL_TOOL_COMMANDS lobby tableserver winmsg)
 
 include(${CMAKE_CURRENT_LIST_DIR}/hardening.cmake)
-tandrel_harden(tandrel tandrel_webengine ${TANDREL_TOOL_COMMANDS})
+tandrel_harden(tandrel tandrel_webengine tandrel_charts ${TANDREL_TOOL_COMMANDS})
 
 install(TARGETS tandrel RUNTIME DESTINATION ${TANDREL_INSTALL_TREE}/qorv)
 install(TARGETS tandrel_webengine LIBRARY DESTINATION ${TANDREL_INSTALL_TREE}/qorv)
+install(TARGETS tandrel_charts LIBRARY DESTINATION ${TANDREL_INSTALL_TREE}/qorv)
 install(FILES ${TANDREL_PROGRAM_DIR}/chat.ini ${TANDREL_DOUBLE_SIZE_PICTURES} DESTINATION ${TANDREL_INSTALL_TREE}/qorv)
 install(TARGETS lobby tableserver winmsg RUNTIME DESTINATION ${TANDREL_INSTALL_TREE}/tools)
 install(DIRECTORY ${TANDREL_DIST}/common/ DESTINATION ${TANDREL_INSTALL_DATA}/common)
@@ -36,7 +38,8 @@ install(CODE "
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         set(tree \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TANDREL_INSTALL_TREE}\")
-        foreach(program qorv/tandrel qorv/tandrel-webengine.so tools/lobby tools/tableserver tools/winmsg)
+        foreach(program qorv/tandrel qorv/tandrel-webengine.so qorv/tandrel-charts.so tools/lobby tools/tableserver
+                        tools/winmsg)
             execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                                     \"\${tree}/\${program}\" COMMAND_ERROR_IS_FATAL ANY)
         endforeach()

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTabWidget>
+#include <cstdlib>
 
 #include "bench_rounds.h"
 
@@ -35,8 +37,17 @@ BENCHMARK(ReadTheStoredRounds)->Unit(benchmark::kMillisecond)->MeasureProcessCPU
 
 void OpenTheWindow(benchmark::State& state) {
     const std::string path = Stored().folder.Path();
+    // The charts module of the runnable tree (TANDREL_DIST, else build/dist), loaded at the first window as the
+    // program loads it.
+    const char* dist = std::getenv("TANDREL_DIST");
+    HistoryChartsModule charts(HistoryChartsModulePath(QString::fromLocal8Bit(dist != nullptr ? dist : "build/dist") +
+                                                       QStringLiteral("/qorv")));
     for (auto _ : state) {
-        HistoryWindow window(path, nullptr);
+        HistoryWindow window(path, charts, nullptr);
+        if (window.Pages().count() != 5) {
+            state.SkipWithError("the charts module did not load");
+            break;
+        }
         window.resize(900, 600);
         window.Reload();
         window.show();

@@ -105,9 +105,9 @@ protected:
 
 TEST_F(InstalledClient, EverythingLiesWhereTheProgramAndTheDesktopLook) {
     const fs::path tree = Installed("lib/tandrel");
-    for (const char* file :
-         {"qorv/tandrel", "qorv/chat.ini", "qorv/pictures@2x.rcc", "tools/lobby", "tools/tableserver", "tools/winmsg",
-          "qorv/../common/music/majiang.wav", "qorv/../common/pk/sys010.wav", "qorv/../common/qorv/win.wav"}) {
+    for (const char* file : {"qorv/tandrel", "qorv/tandrel-charts.so", "qorv/chat.ini", "qorv/pictures@2x.rcc",
+                             "tools/lobby", "tools/tableserver", "tools/winmsg", "qorv/../common/music/majiang.wav",
+                             "qorv/../common/pk/sys010.wav", "qorv/../common/qorv/win.wav"}) {
         EXPECT_TRUE(fs::is_regular_file(tree / file)) << file;
     }
     EXPECT_TRUE(fs::is_directory(tree / "qorv/../common/qorv/voice"));

@@ -11,7 +11,7 @@ namespace tandrel {
 namespace {
 
 TEST(HistoryWindowAtTwiceTheDensity, EveryPageIsDrawnAtTwiceThePixels) {
-    HistoryWindow window("/nonexistent/history.sqlite", nullptr);
+    HistoryWindow window("/nonexistent/history.sqlite", BuiltCharts(), nullptr);
     window.resize(900, 600);
     window.ShowRounds(MadeUpRounds(600));
     window.show();

@@ -1,6 +1,6 @@
 // Stored rounds made up for the history window's tests (three days, two tables, six sessions, every seat's hand
-// shown, server names with quotes, commas and markup), and the window's pages rendered to PNGs for a person to
-// look at.
+// shown, server names with quotes, commas and markup), the charts module of the runnable tree, and the window's pages
+// rendered to PNGs for a person to look at.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,9 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/history_charts_module.h"
 #include "platform/qt/history_window.h"
 
 namespace tandrel {
+
+// The charts module in the runnable tree's program folder (TANDREL_DIST, else build/dist), as the program finds it
+// beside itself; loaded once for every window of the tests, as once for every window of the program.
+inline HistoryChartsModule& BuiltCharts() {
+    static HistoryChartsModule charts([] {
+        const QString dist = qEnvironmentVariableIsSet("TANDREL_DIST") ? qEnvironmentVariable("TANDREL_DIST")
+                                                                       : QStringLiteral("build/dist");
+        return HistoryChartsModulePath(dist + QStringLiteral("/qorv"));
+    }());
+    return charts;
+}
 
 inline std::vector<HistoryRound> MadeUpRounds(int count) {
     std::mt19937 random(20270104);
@@ -66,9 +78,10 @@ inline QString HistoryRenderPath(const QString& file) {
     return QDir(folder).filePath(file);
 }
 
-// Each page of the window, shown and grabbed in device pixels: "history-<page>-<suffix>.png".
+// Each page of the window with its charts, shown and grabbed in device pixels: "history-<page>-<suffix>.png".
 inline void RenderEveryPage(HistoryWindow& window, const QString& suffix) {
     const char* pages[] = {"list", "totals", "coins", "sessions", "hands"};
+    ASSERT_EQ(window.Pages().count(), 5) << "the charts module did not load: " << BuiltCharts().Fault().toStdString();
     window.show();
     for (int i = 0; i < window.Pages().count(); ++i) {
         window.Pages().setCurrentIndex(i);

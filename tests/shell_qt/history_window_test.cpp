@@ -1,12 +1,13 @@
 // The history window as the player meets it: the rounds newest first, the day and table chosen with real clicks,
-// the list exported through the export button, and the table's F8 opening it over the stored file as a tool window
-// of the table. Every page is rendered for a person to look at.
+// the list exported through the export button, the window without its charts module, and the table's F8 opening it
+// over the stored file as a tool window of the table. Every page is rendered for a person to look at.
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,7 +54,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    HistoryWindow window{"/nonexistent/history.sqlite", nullptr};
+    HistoryWindow window{"/nonexistent/history.sqlite", BuiltCharts(), nullptr};
 };
 
 TEST_F(HistoryWindowTest, ListsTheRoundsNewestFirstAndRendersEveryPage) {
@@ -117,6 +118,51 @@ TEST_F(HistoryWindowTest, ServerTextShowsAsPlainText) {
     EXPECT_EQ(window.Note().textFormat(), Qt::PlainText);
 }
 
+// A program folder without the charts module: the window is whole but for its charts, and one page in their place
+// says that they cannot be shown and why, where three pages would stay blank.
+TEST(HistoryWindowWithoutCharts, ListsFiltersTotalsAndExportsWithOnePageSayingTheChartsCannotBeShown) {
+    HistoryChartsModule missing(QStringLiteral("/nonexistent/tandrel-charts.so"));
+    HistoryWindow window("/nonexistent/history.sqlite", missing, nullptr);
+    window.resize(900, 600);
+    window.ShowRounds(MadeUpRounds(600));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTabWidget& pages = window.Pages();
+    ASSERT_EQ(pages.count(), 3);
+    EXPECT_EQ(pages.tabText(0), QStringLiteral("牌局"));
+    EXPECT_EQ(pages.tabText(1), QStringLiteral("合计"));
+    EXPECT_EQ(pages.tabText(2), QStringLiteral("图表"));
+    const auto* page = qobject_cast<const QLabel*>(pages.widget(2));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(page->text().startsWith(QStringLiteral("图表无法显示"))) << page->text().toStdString();
+    EXPECT_TRUE(page->text().contains(QStringLiteral("/nonexistent/tandrel-charts.so"))) << page->text().toStdString();
+
+    ChooseWithClicks(window.DayChoice(), QStringLiteral("2027-01-03"));
+    EXPECT_EQ(window.List().model()->rowCount(), 200);
+    EXPECT_TRUE(window.Totals().text().contains(QStringLiteral("<b>200</b>")));
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString file = scratch.filePath(QStringLiteral("export.csv"));
+    window.SetExportPathAsker([&file] { return file; });
+    QTest::mouseClick(&window.ExportButton(), Qt::LeftButton);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count("\r\n"), 201);
+
+    // The page is reached as the player reaches it, with a click on its tab.
+    QTabBar& tabs = *pages.tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(2).center());
+    EXPECT_EQ(pages.currentIndex(), 2);
+    EXPECT_TRUE(window.grab().save(HistoryRenderPath(QStringLiteral("history-no-charts-ratio1.png"))));
+
+    // Another window of the same program does not try the module again, and says the same.
+    HistoryWindow again("/nonexistent/history.sqlite", missing, nullptr);
+    ASSERT_EQ(again.Pages().count(), 3);
+    EXPECT_EQ(qobject_cast<const QLabel*>(again.Pages().widget(2))->text(), page->text());
+}
+
 // The program's round history: a round stored through the port shows when the table's F8 asks for the window,
 // which is a tool window of the table.
 TEST(QtRoundHistoryTest, TheWindowOpensOverTheStoredFileAsAToolWindowOfTheTable) {
@@ -126,7 +172,7 @@ TEST(QtRoundHistoryTest, TheWindowOpensOverTheStoredFileAsAToolWindowOfTheTable)
     QWidget table;
     table.show();
     {
-        QtRoundHistory history(folder.string(), [&table] { return &table; });
+        QtRoundHistory history(folder.string(), BuiltCharts(), [&table] { return &table; });
         HistoryRound round = MadeUpRounds(1)[0];
         round.PlayedAt = 0;
         history.Port().Store(round);
@@ -162,7 +208,7 @@ TEST(QtRoundHistoryTest, ASetAsideFileIsToldOnTheEventLoop) {
         bool onMainThread = false;
     } heard;
     {
-        QtRoundHistory history(folder.string(), [] { return nullptr; });
+        QtRoundHistory history(folder.string(), BuiltCharts(), [] { return nullptr; });
         history.Port().SetEvents(&heard);
         history.Port().Store(MadeUpRounds(1)[0]);
         history.Flush();

@@ -1,60 +1,47 @@
-// The history window's three charts, drawn by Qt Charts from the summary's figures: the own coins over the rounds,
-// the net of the latest sessions, and how often each hand value came against how often the rules make it come.
-// Each chart's series and axes are made once and given new figures when the filter changes.
+// What the history window asks of its charts: three pages of its tabs, given new figures whenever the filter changes.
+// Qt Charts draws them in a module of its own beside the program (history_charts/), which the program loads the first
+// time a history window is built: linked into the program, Qt Charts and the OpenGL libraries it brings would stay
+// resident at every seated table, which opens the window only when the player asks for it. Only figures the program
+// has already worked out cross into the module, as standard library types: the module holds no code of the core.
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "records/history_summary.h"
 
-class QBarCategoryAxis;
-class QBarSet;
-class QChart;
-class QLineSeries;
-class QValueAxis;
+class QTabWidget;
 
 namespace tandrel {
 
-// The latest sessions the session chart shows; older ones are in the list and the totals.
-inline constexpr std::size_t kChartedSessions = 30;
-// A coins line of more rounds than this is drawn from the lowest and highest value of each stretch of rounds, which
-// looks the same at any window width and draws at once.
-inline constexpr std::size_t kMostCoinPoints = 4000;
-
-class CoinsChart {
-public:
-    explicit CoinsChart(QChart& chart);
-    void Show(const std::vector<double>& coins);
-
-private:
-    QLineSeries* line_;
-    QValueAxis* rounds_;
-    QValueAxis* coins_;
+// One bar of the session chart: what its axis says of the session, and the session's own net.
+struct ChartedSession {
+    std::string Label;
+    double Net = 0;
 };
 
-class SessionChart {
-public:
-    explicit SessionChart(QChart& chart);
-    void Show(const std::vector<SessionNet>& sessions);
+// The hand values' names for the hand chart's axis, by value.
+using HandValueNames = std::array<std::u16string, kHandValues>;
 
-private:
-    QChart& chart_;
-    QBarSet* net_;
-    QBarCategoryAxis* started_;
-    QValueAxis* coins_;
+class HistoryCharts {
+public:
+    virtual ~HistoryCharts() = default;
+    // The own coins after each round, oldest first.
+    virtual void ShowCoins(const std::vector<double>& coins) = 0;
+    // The sessions to chart, oldest first.
+    virtual void ShowSessions(const std::vector<ChartedSession>& sessions) = 0;
+    // How often each hand value came, against the share of hands the rules give it.
+    virtual void ShowHandValues(const std::array<int, kHandValues>& counts,
+                                const std::array<double, kHandValues>& odds) = 0;
 };
 
-class HandValueChart {
-public:
-    explicit HandValueChart(QChart& chart);
-    void Show(const std::array<int, kHandValues>& counts, const std::array<double, kHandValues>& odds);
+// The module's one entry point, found by this name: adds the three chart pages to `pages`, which owns them, and
+// returns the charts on them, the caller's to delete; they may be given figures while the pages live.
+inline constexpr char kMakeHistoryChartsSymbol[] = "TandrelMakeHistoryCharts";
+using MakeHistoryChartsFunction = HistoryCharts* (*)(QTabWidget& pages, const HandValueNames& names);
 
-private:
-    QChart& chart_;
-    QBarSet* came_;
-    QBarSet* expected_;
-    QValueAxis* share_;
-};
+// The module's file name, in the program's folder.
+inline constexpr char kHistoryChartsModuleFile[] = "tandrel-charts.so";
 
 }  // namespace tandrel

@@ -1,7 +1,5 @@
 #include "platform/qt/history_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -12,11 +10,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/history_list_model.h"
 #include "platform/sqlite/history_rows.h"
 #include "records/history_csv.h"
 #include "records/history_summary.h"
+#include "records/history_texts.h"
 #include "text/number_text.h"
 
 namespace tandrel {
@@ -30,13 +30,32 @@ QString Number(double value) { return QString::fromStdU16String(NumberText(value
 
 QString Signed(double value) { return value > 0 ? QLatin1Char('+') + Number(value) : Number(value); }
 
-QChart* AddChartPage(QTabWidget& pages, const QString& name) {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    auto* view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    pages.addTab(view, name);
-    return chart;
+// The latest sessions the session chart shows; older ones are in the list and the totals.
+constexpr std::size_t kChartedSessions = 30;
+
+std::vector<ChartedSession> LatestSessions(const std::vector<SessionNet>& sessions) {
+    std::vector<ChartedSession> latest;
+    const std::size_t shown = std::min(sessions.size(), kChartedSessions);
+    for (std::size_t i = sessions.size() - shown; i < sessions.size(); ++i) {
+        latest.push_back({SessionLabel(sessions[i]), sessions[i].Net});
+    }
+    return latest;
+}
+
+HandValueNames AllHandValueNames() {
+    HandValueNames names;
+    for (std::size_t v = 0; v < names.size(); ++v) names[v] = HandValueName(static_cast<std::int16_t>(v));
+    return names;
+}
+
+// In the charts' place when their module cannot be loaded, with the loader's reason for whoever mends it.
+QLabel* NoChartsPage(const QString& fault) {
+    auto* page = new QLabel(QStringLiteral("图表无法显示：图表模块无法载入。\n\n") + fault);
+    page->setTextFormat(Qt::PlainText);
+    page->setWordWrap(true);
+    page->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    page->setMargin(24);
+    return page;
 }
 
 // The totals as a small table of rich text that holds no server text.
@@ -52,7 +71,7 @@ QString TotalsText(const HistoryTotals& t) {
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(std::string path, QWidget* owner)
+HistoryWindow::HistoryWindow(std::string path, HistoryChartsModule& charts, QWidget* owner)
     : QWidget(owner, owner != nullptr ? Qt::Tool : Qt::Window), path_(std::move(path)) {
     setWindowTitle(QStringLiteral("牌局历史"));
     resize(kWidth, kHeight);
@@ -96,9 +115,8 @@ HistoryWindow::HistoryWindow(std::string path, QWidget* owner)
     totals_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     totals_->setMargin(24);
     pages_->addTab(totals_, QStringLiteral("合计"));
-    coins_.emplace(*AddChartPage(*pages_, QStringLiteral("金币")));
-    sessions_.emplace(*AddChartPage(*pages_, QStringLiteral("每次输赢")));
-    hands_.emplace(*AddChartPage(*pages_, QStringLiteral("牌型")));
+    charts_ = charts.AddPages(*pages_, AllHandValueNames());
+    if (charts_ == nullptr) pages_->addTab(NoChartsPage(charts.Fault()), QStringLiteral("图表"));
     layout->addWidget(pages_);
 
     note_ = new QLabel;
@@ -146,9 +164,10 @@ void HistoryWindow::Refilter() {
     shown_ = FilterNewestFirst(rounds_, filter);
     model_->SetRounds(shown_);
     totals_->setText(TotalsText(TotalsOf(shown_)));
-    coins_->Show(CoinsOverRounds(shown_));
-    sessions_->Show(NetPerSession(shown_));
-    hands_->Show(HandValueCounts(shown_), HandValueOdds());
+    if (charts_ == nullptr) return;
+    charts_->ShowCoins(CoinsOverRounds(shown_));
+    charts_->ShowSessions(LatestSessions(NetPerSession(shown_)));
+    charts_->ShowHandValues(HandValueCounts(shown_), HandValueOdds());
 }
 
 void HistoryWindow::Export() {

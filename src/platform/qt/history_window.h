@@ -1,17 +1,19 @@
 // The history window: the stored rounds newest first, a filter by day and table, the totals, three charts and the
 // export of the list as CSV. A tool window of the table when the table opens it (F8), a window of its own for
-// `tandrel --history`. It reads the history file each time it is shown; the table's writes go on meanwhile.
+// `tandrel --history`. It reads the history file each time it is shown; the table's writes go on meanwhile. The
+// charts come from their module (history_charts.h); without it, one page in their place says that they cannot be
+// shown, and the rest of the window is as ever.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ports/round_history.h"
-#include "platform/qt/history_charts.h"
+#include "platform/qt/history_charts_module.h"
 
 class QComboBox;
 class QLabel;
@@ -25,8 +27,8 @@ class HistoryListModel;
 
 class HistoryWindow final : public QWidget {
 public:
-    // `owner`: the table window it belongs to, or null.
-    HistoryWindow(std::string path, QWidget* owner);
+    // `charts`: where the chart pages come from; `owner`: the table window it belongs to, or null.
+    HistoryWindow(std::string path, HistoryChartsModule& charts, QWidget* owner);
 
     // Reads the history file again.
     void Reload();
@@ -61,9 +63,8 @@ private:
     HistoryListModel* model_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* note_ = nullptr;
-    std::optional<CoinsChart> coins_;
-    std::optional<SessionChart> sessions_;
-    std::optional<HandValueChart> hands_;
+    // Null without the module.
+    std::unique_ptr<HistoryCharts> charts_;
 };
 
 }  // namespace tandrel

@@ -4,13 +4,16 @@
 #include <QMetaObject>
 
 #include "platform/qt/end_signals.h"
+#include "platform/qt/history_charts_module.h"
 #include "platform/qt/history_window.h"
 #include "platform/qt/qt_desktop.h"
 
 namespace tandrel {
 
-QtRoundHistory::QtRoundHistory(const std::string& stateFolder, std::function<QWidget*()> owner)
+QtRoundHistory::QtRoundHistory(const std::string& stateFolder, HistoryChartsModule& charts,
+                               std::function<QWidget*()> owner)
     : path_(sqlite::HistoryFilePath(stateFolder)),
+      charts_(charts),
       owner_(std::move(owner)),
       store_(
           path_,
@@ -24,7 +27,7 @@ QtRoundHistory::~QtRoundHistory() { delete window_.data(); }
 void QtRoundHistory::ShowWindow() {
     if (window_ == nullptr) {
         QWidget* owner = owner_ ? owner_() : nullptr;
-        window_ = new HistoryWindow(path_, owner);
+        window_ = new HistoryWindow(path_, charts_, owner);
         // First shown over the middle of the table; where the player moves it, it stays.
         if (owner != nullptr) window_->move(owner->geometry().center() - window_->rect().center());
     }
@@ -40,7 +43,8 @@ bool IsHistoryCommand(std::span<const std::string_view> ownArguments) {
 
 int RunHistoryWindow(int argc, char** argv) {
     QApplication app(argc, argv);
-    HistoryWindow window(sqlite::HistoryFilePath(QtDesktop({}).StateFolder()), nullptr);
+    HistoryChartsModule charts(HistoryChartsModulePath(QCoreApplication::applicationDirPath()));
+    HistoryWindow window(sqlite::HistoryFilePath(QtDesktop({}).StateFolder()), charts, nullptr);
     const EndSignals endSignals([](int) { QApplication::quit(); });
     window.Reload();
     window.show();

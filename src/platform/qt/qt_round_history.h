@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/ports/round_history.h"
+#include "platform/qt/history_charts_module.h"
 #include "platform/qt/history_window.h"
 #include "platform/sqlite/sqlite_round_history.h"
 
@@ -19,8 +20,9 @@ namespace tandrel {
 
 class QtRoundHistory {
 public:
-    // `stateFolder`: where history.sqlite lives; `owner` gives the table window when there is one.
-    QtRoundHistory(const std::string& stateFolder, std::function<QWidget*()> owner);
+    // `stateFolder`: where history.sqlite lives; `charts`: the window's chart pages; `owner` gives the table window
+    // when there is one.
+    QtRoundHistory(const std::string& stateFolder, HistoryChartsModule& charts, std::function<QWidget*()> owner);
     ~QtRoundHistory();
     QtRoundHistory(const QtRoundHistory&) = delete;
     QtRoundHistory& operator=(const QtRoundHistory&) = delete;
@@ -37,6 +39,7 @@ private:
     // Calls posted from the writer's thread run here, on the event loop's, and are dropped once it is gone.
     QObject context_;
     const std::string path_;
+    HistoryChartsModule& charts_;
     const std::function<QWidget*()> owner_;
     QPointer<HistoryWindow> window_;
     sqlite::SqliteRoundHistory store_;

@@ -1,4 +1,4 @@
-#include "platform/qt/history_charts.h"
+#include "platform/qt/history_charts/charts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -8,8 +8,6 @@
 #include <QPointF>
 #include <QValueAxis>
 #include <algorithm>
-
-#include "records/history_texts.h"
 
 namespace tandrel {
 
@@ -94,26 +92,24 @@ SessionChart::SessionChart(QChart& chart)
     bars->attachAxis(coins_);
 }
 
-void SessionChart::Show(const std::vector<SessionNet>& sessions) {
-    const std::size_t shown = std::min(sessions.size(), kChartedSessions);
-    chart_.setTitle(QStringLiteral("最近 %1 次上桌的输赢").arg(shown));
+void SessionChart::Show(const std::vector<ChartedSession>& sessions) {
+    chart_.setTitle(QStringLiteral("最近 %1 次上桌的输赢").arg(sessions.size()));
     QList<qreal> nets;
     QStringList names;
     double low = 0;
     double high = 0;
-    for (std::size_t i = sessions.size() - shown; i < sessions.size(); ++i) {
-        const SessionNet& session = sessions[i];
+    for (const ChartedSession& session : sessions) {
         nets.append(session.Net);
         low = std::min(low, session.Net);
         high = std::max(high, session.Net);
-        names.append(QString::fromStdString(SessionLabel(session)));
+        names.append(QString::fromStdString(session.Label));
     }
     Replace(*net_, nets);
     started_->setCategories(names);
     SetRange(*coins_, low, high);
 }
 
-HandValueChart::HandValueChart(QChart& chart)
+HandValueChart::HandValueChart(QChart& chart, const HandValueNames& names)
     : chart_(chart), came_(new QBarSet(QStringLiteral("实际 %"))), expected_(new QBarSet(QStringLiteral("规则 %"))) {
     came_->setColor(QColor(0x30, 0x70, 0xb0));
     expected_->setColor(QColor(0xc8, 0xc8, 0xc8));
@@ -122,9 +118,7 @@ HandValueChart::HandValueChart(QChart& chart)
     bars->append(expected_);
     chart.addSeries(bars);
     auto* values = new QBarCategoryAxis;
-    for (int v = 0; v < kHandValues; ++v) {
-        values->append(QString::fromStdU16String(HandValueName(static_cast<std::int16_t>(v))));
-    }
+    for (const std::u16string& name : names) values->append(QString::fromStdU16String(name));
     chart.addAxis(values, Qt::AlignBottom);
     bars->attachAxis(values);
     share_ = AddValueAxis(chart, Qt::AlignLeft, QStringLiteral("%"));
