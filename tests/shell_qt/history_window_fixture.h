@@ -15,6 +15,7 @@
 
 #include "platform/qt/history_charts_module.h"
 #include "platform/qt/history_window.h"
+#include "render_path.h"
 
 namespace tandrel {
 
@@ -70,14 +71,6 @@ inline std::vector<HistoryRound> MadeUpRounds(int count) {
     return rounds;
 }
 
-// Where the renders go for a person to look at: TANDREL_TABLE_RENDERS when set, else the working directory.
-inline QString HistoryRenderPath(const QString& file) {
-    const QString folder = qEnvironmentVariableIsSet("TANDREL_TABLE_RENDERS")
-                               ? qEnvironmentVariable("TANDREL_TABLE_RENDERS")
-                               : QDir::currentPath();
-    return QDir(folder).filePath(file);
-}
-
 // Each page of the window with its charts, shown and grabbed in device pixels: "history-<page>-<suffix>.png".
 inline void RenderEveryPage(HistoryWindow& window, const QString& suffix) {
     const char* pages[] = {"list", "totals", "coins", "sessions", "hands"};
@@ -88,7 +81,7 @@ inline void RenderEveryPage(HistoryWindow& window, const QString& suffix) {
         QApplication::processEvents();
         const QPixmap shot = window.grab();
         const QString file = QStringLiteral("history-%1-%2.png").arg(QString::fromLatin1(pages[i]), suffix);
-        EXPECT_TRUE(shot.save(HistoryRenderPath(file))) << file.toStdString();
+        EXPECT_TRUE(shot.save(RenderPath(file))) << file.toStdString();
     }
     window.Pages().setCurrentIndex(0);
 }

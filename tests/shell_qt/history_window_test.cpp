@@ -80,7 +80,7 @@ TEST_F(HistoryWindowTest, ChoosingADayAndATableWithClicksNarrowsTheListAndTheTot
     EXPECT_TRUE(window.Totals().text().contains(QStringLiteral("<b>100</b>")));
     window.Pages().setCurrentIndex(3);
     QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(HistoryRenderPath(QStringLiteral("history-sessions-filtered-ratio1.png"))));
+    EXPECT_TRUE(window.grab().save(RenderPath(QStringLiteral("history-sessions-filtered-ratio1.png"))));
 
     ChooseWithClicks(window.DayChoice(), QStringLiteral("全部"));
     ChooseWithClicks(window.TableChoice(), QStringLiteral("全部"));
@@ -155,7 +155,7 @@ TEST(HistoryWindowWithoutCharts, ListsFiltersTotalsAndExportsWithOnePageSayingTh
     QTabBar& tabs = *pages.tabBar();
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(2).center());
     EXPECT_EQ(pages.currentIndex(), 2);
-    EXPECT_TRUE(window.grab().save(HistoryRenderPath(QStringLiteral("history-no-charts-ratio1.png"))));
+    EXPECT_TRUE(window.grab().save(RenderPath(QStringLiteral("history-no-charts-ratio1.png"))));
 
     // Another window of the same program does not try the module again, and says the same.
     HistoryWindow again("/nonexistent/history.sqlite", missing, nullptr);
@@ -226,7 +226,7 @@ TEST(HistoryMessageStrip, ASetAsideFileIsOneLineAtTheFootOfTheTable) {
     Shell shell(table.client->model, *table.client);
     table.fake.history.RaiseSetAside("history.sqlite.damaged-20270104-120000");
     shell.Sync();
-    const QString path = HistoryRenderPath(QStringLiteral("history-set-aside-line.png"));
+    const QString path = RenderPath(QStringLiteral("history-set-aside-line.png"));
     ASSERT_TRUE(shell.RenderFormToPng("MainForm", path)) << path.toStdString();
     EXPECT_FALSE(table.client->Ended());
     EXPECT_TRUE(table.client->view.ui.main.Sysmsg[0].visible);
