@@ -5,13 +5,17 @@ idle Tandrel at the reference table server beside the CJK anchor (the bare windo
 Chinese text, so that the CJK font a Chinese table needs is loaded): peak memory and wake-ups a second.
 
 Usage: bench/startup/run.py [BUILD_DIR] [--runs N] [--platform xvfb|offscreen] [--idle SECONDS] [--rounds N]
+                            [--sound]
 Build the programs first: cmake --build BUILD_DIR --target tandrel bench_bare_window tableserver winmsg.
 By default the programs run on a private Xvfb display when Xvfb is installed, so that what a real X server
 costs (window system and graphics libraries) is counted; --platform offscreen uses Qt's offscreen platform.
 Targets: start-up at most 1.5 times the bare window on both figures; seated and idle at most 1.10 times the
 anchor's peak memory and at most 22 wake-ups a second over all threads. With --rounds N the client then plays N
 whole rounds at the server (F1: its countdowns answer at once), and its peak memory after the first and the last
-round is shown against the anchor (target 1.15 times). Exits 1 when a target is missed.
+round is shown against the anchor (target 1.15 times). Exits 1 when a target is missed. With --sound the seated
+client has a sound server (a private PulseAudio with a null sink), as on a desktop: the background music plays from
+the start, so the sound libraries are used and the music is held decoded; its figures are shown beside the others
+and have no target.
 
 Peak memory is VmHWM of /proc/PID/status; wake-ups are the voluntary and involuntary context switches of every
 thread (/proc/PID/task/*/status) over the idle stretch, which starts 11 s after the seating: the chat box's caret
@@ -99,6 +103,34 @@ def wakes_per_second(pid, seconds):
     before = context_switches(pid)
     time.sleep(seconds)
     return (context_switches(pid) - before) / seconds
+
+
+class SoundServer:
+    """A private PulseAudio with one null sink, for the client to play its music into."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="tandrel-bench-pulse-")
+        self.socket = os.path.join(self.folder, "native")
+        home = os.path.join(self.folder, "home")
+        os.mkdir(home)
+        environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_RUNTIME_DIR=self.folder,
+                           PULSE_RUNTIME_PATH=self.folder, PULSE_STATE_PATH=home)
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--system=no",
+             "--log-level=error", "--load=module-null-sink rate=44100",
+             f"--load=module-native-protocol-unix auth-anonymous=1 socket={self.socket}"],
+            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not wait_until(lambda: os.path.exists(self.socket), 10):
+            self.stop()
+            raise RuntimeError("the sound server did not start")
+
+    def address(self):
+        return f"unix:{self.socket}"
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(5)
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def free_port():
@@ -237,6 +269,7 @@ def main():
                         default="xvfb" if shutil.which("Xvfb") else "offscreen")
     parser.add_argument("--idle", type=float, default=5.0, help="seconds of each idle stretch")
     parser.add_argument("--rounds", type=int, default=0, help="whole rounds played after the seated runs")
+    parser.add_argument("--sound", action="store_true", help="also seat the client with a sound server")
     options = parser.parse_args()
     if options.rounds and options.platform != "xvfb":
         parser.error("--rounds presses F1 with xdotool, which needs the Xvfb platform")
@@ -263,6 +296,7 @@ def main():
     runs = {name: [] for name in programs}
     anchor_idle, seated_idle = [], []
     after_rounds = []
+    seated_with_sound = []
     try:
         # Taking turns spreads any drift of the machine's load over every program alike.
         for _ in range(options.runs):
@@ -273,6 +307,13 @@ def main():
             seated_idle.append(measure_seated(build, environment, options.idle)[:2])
         if options.rounds:
             after_rounds = measure_seated(build, environment, options.idle, options.rounds)[2]
+        if options.sound:
+            sound = SoundServer()
+            try:
+                with_sound = dict(environment, PULSE_SERVER=sound.address())
+                seated_with_sound = [measure_seated(build, with_sound, options.idle)[:2] for _ in range(options.runs)]
+            finally:
+                sound.stop()
     finally:
         server.close()
         if xvfb is not None:
@@ -299,6 +340,11 @@ def main():
     print(f"  tandrel, seated  peak memory {seated_peak / 1024:7.1f} MiB   wake-ups {seated_wakes:5.1f} /s")
     print(f"  ratio            memory {seated_peak / anchor_peak:.2f}x   (target: {SEATED_TARGET}x or less, "
           f"wake-ups {WAKE_TARGET} /s or fewer)")
+    if seated_with_sound:
+        peak = statistics.median(peak for peak, _ in seated_with_sound)
+        wakes = statistics.median(wakes for _, wakes in seated_with_sound)
+        print(f"  with a sound server, the music playing: peak memory {peak / 1024:7.1f} MiB   "
+              f"{peak / anchor_peak:.2f}x the anchor   wake-ups {wakes:5.1f} /s")
     missed = []
     if ours[0] > START_UP_TARGET * bare[0] or ours[1] > START_UP_TARGET * bare[1]:
         missed.append("start-up")
