@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     if (historyAlone) return tandrel::RunHistoryWindow(argc, argv);
 
     QApplication app(argc, argv);
+    tandrel::ReleaseDisplayCheck();
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QApplication::setApplicationVersion(QString::fromUtf8(tandrel::ProjectVersion()));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kProgramName));

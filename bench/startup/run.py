@@ -63,10 +63,11 @@ def listener():
 
 
 def start_xvfb():
-    """A private Xvfb display large enough for the skinned table window; returns the process and its name."""
+    """A private Xvfb display large enough for the skinned table window; returns the process and its name. It does
+    not reset when its last client leaves: a server that resets refuses the next program for a moment."""
     read_end, write_end = os.pipe()
     process = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as display_number:

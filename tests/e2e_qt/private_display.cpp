@@ -32,28 +32,18 @@ PrivateDisplay::PrivateDisplay(int width, int height) {
     for (const char* tool : {"Xvfb", "import", "xwininfo", "xdotool"}) {
         if (FindProgram(tool).empty()) return;
     }
-    // A server that says it takes clients and then takes none (seen once, on a busy machine) is given up for another.
-    constexpr int kAttempts = 3;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (!StartServer(width, height)) return;
-        if (Run("xwininfo", {"-root"})) return;
-        name_.clear();
-        server_.reset();
-    }
-}
-
-bool PrivateDisplay::StartServer(int width, int height) {
-    // Xvfb picks a free display itself and writes its number on descriptor 1 once it takes clients.
-    server_.emplace(
-        FindProgram("Xvfb"),
-        std::vector<std::string>{"-displayfd", "1", "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"});
-    if (!server_->Started()) return false;
+    // Xvfb picks a free display itself and writes its number on descriptor 1 once it takes clients. Without
+    // -noreset the server resets whenever its last client leaves, a program or an X tool, and refuses the
+    // connections made meanwhile: the next program or tool of the test would now and then find no display.
+    server_.emplace(FindProgram("Xvfb"),
+                    std::vector<std::string>{"-displayfd", "1", "-screen", "0",
+                                             std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten",
+                                             "tcp", "-noreset"});
+    if (!server_->Started()) return;
     // A loaded machine may take a while to start a server; only one that never comes up fails the test.
-    if (!WaitUntil([this] { return server_->Output().find('\n') != std::string::npos; }, 60s)) return false;
+    if (!WaitUntil([this] { return server_->Output().find('\n') != std::string::npos; }, 60s)) return;
     const std::string& output = server_->Output();
     name_ = ":" + output.substr(0, output.find('\n'));
-    return true;
 }
 
 std::optional<std::string> PrivateDisplay::Run(const std::string& tool, const std::vector<std::string>& arguments) {

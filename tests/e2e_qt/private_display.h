@@ -42,8 +42,6 @@ public:
     std::vector<std::string> FindWindows(const std::vector<std::string>& searchArguments);
 
 private:
-    // Starts a server and learns its display; false when it does not come up.
-    bool StartServer(int width, int height);
     // What an X tool wrote on its standard output, when it ended well.
     std::optional<std::string> Run(const std::string& tool, const std::vector<std::string>& arguments);
 

@@ -22,12 +22,32 @@ std::string Environment(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
+// The connection the check made to an X server that answered, held until Qt has its own: an X server with no other
+// client resets itself when its last client leaves and refuses the connections made meanwhile, so the check leaving
+// at once could make Qt's connection, a moment later, fail.
+class HeldConnection {
+public:
+    ~HeldConnection() { Hold(nullptr); }
+    void Hold(xcb_connection_t* connection) {
+        if (connection_ != nullptr) xcb_disconnect(connection_);
+        connection_ = connection;
+    }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+};
+
+HeldConnection held;
+
 bool XServerAnswers(const std::string& display) {
     if (display.empty()) return false;
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    held.Hold(connection);
+    return true;
 }
 
 // A name without a slash lies in the runtime folder.
@@ -109,5 +129,7 @@ std::optional<std::string> NoDisplayReason(std::string_view platform, std::strin
     }
     return Joined(reasons);
 }
+
+void ReleaseDisplayCheck() { held.Hold(nullptr); }
 
 }  // namespace tandrel

@@ -13,6 +13,9 @@ namespace tandrel {
 // the rest (QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR). Each platform Qt would try is tried as Qt
 // would: X11 by connecting to the X server, Wayland by connecting to the compositor's socket; a platform without a
 // display (offscreen, ...) always answers. Nothing when one of them answers, otherwise why none does, in a few words.
+// An X server that answered keeps the check's connection until ReleaseDisplayCheck, to be called once Qt has
+// connected (or at the program's end).
 std::optional<std::string> NoDisplayReason(std::string_view platform, std::string_view display);
+void ReleaseDisplayCheck();
 
 }  // namespace tandrel

@@ -5,6 +5,7 @@
 
 #include "platform/qt/end_signals.h"
 #include "platform/qt/history_charts_module.h"
+#include "platform/qt/display_check.h"
 #include "platform/qt/history_window.h"
 #include "platform/qt/qt_desktop.h"
 
@@ -43,6 +44,7 @@ bool IsHistoryCommand(std::span<const std::string_view> ownArguments) {
 
 int RunHistoryWindow(int argc, char** argv) {
     QApplication app(argc, argv);
+    ReleaseDisplayCheck();
     HistoryChartsModule charts(HistoryChartsModulePath(QCoreApplication::applicationDirPath()));
     HistoryWindow window(sqlite::HistoryFilePath(QtDesktop({}).StateFolder()), charts, nullptr);
     const EndSignals endSignals([](int) { QApplication::quit(); });
