@@ -19,6 +19,8 @@ QImage PaletteCopy(const QImage& image) {
                                                   : image.convertToFormat(QImage::Format_RGB32);
     QImage indexed(source.size(), QImage::Format_Indexed8);
     if (indexed.isNull()) return {};
+    // An opaque image's unused top byte says nothing: its colours are all opaque.
+    const QRgb opaque = source.hasAlphaChannel() ? 0 : 0xFF000000U;
     QList<QRgb> table;
     std::unordered_map<QRgb, uchar> indexOf;
     // Pictures run in long stretches of one colour: the last one found is tried before the map.
@@ -29,8 +31,7 @@ QImage PaletteCopy(const QImage& image) {
         const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         uchar* out = indexed.scanLine(y);
         for (int x = 0; x < source.width(); ++x) {
-            // An opaque image's unused top byte says nothing: its colours are all opaque.
-            const QRgb colour = source.hasAlphaChannel() ? in[x] : (in[x] | 0xFF000000U);
+            const QRgb colour = in[x] | opaque;
             if (!any || colour != last) {
                 const auto [found, added] = indexOf.try_emplace(colour, static_cast<uchar>(table.size()));
                 if (added) {
