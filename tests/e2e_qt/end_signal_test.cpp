@@ -18,8 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint8_t kOwnSeat = 2;
-
 struct EndCase {
     const char* name;
     int number;

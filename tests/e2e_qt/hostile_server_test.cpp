@@ -31,10 +31,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint8_t kOwnSeat = 2;
-constexpr std::uint8_t kLeftSeat = 4;
-constexpr std::uint8_t kTopSeat = 8;
-constexpr std::uint8_t kRightSeat = 1;
 constexpr std::uint32_t kSeed = 20261214;
 constexpr auto kRandomFramesFor = 12s;
 constexpr auto kFloodFor = 6s;
@@ -101,10 +97,7 @@ protected:
     void SendWhole(const WireFrame& frame) { ASSERT_TRUE(server.SendAll(Bytes(frame), 120s)) << Diagnostics(); }
 
     void SeatFour() {
-        SendWhole(SeatInfo(kOwnSeat, {kOwnSeat, "ann", {'A', 'n', 'n'}, 30000, false}));
-        SendWhole(SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false}));
-        SendWhole(SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false}));
-        SendWhole(SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false}));
+        for (const WireFrame& seated : FourSeated()) SendWhole(seated);
     }
 
     // The first frame of `type` the program wrote from frame `from` on that `matches`, within the time.

@@ -25,14 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t kOwnSeat = 2;
-constexpr std::uint8_t kLeftSeat = 4;
-constexpr std::uint8_t kTopSeat = 8;  // the banker
-constexpr std::uint8_t kRightSeat = 1;
 constexpr std::uint8_t kShowValue = 8;
 // 10, jack and queen make the bull; 3 + 5 score eight. The card ids are what the show-hand frame repeats.
-constexpr Hand kOwnHand = {Card(10, 1, 11), Card(11, 2, 12), Card(12, 4, 13), Card(3, 8, 14), Card(5, 1, 15)};
-constexpr Hand kOtherHand = {Card(1, 2, 21), Card(4, 4, 22), Card(6, 8, 23), Card(7, 1, 24), Card(9, 2, 25)};
 
 // On a 1024 x 768 screen the table fills the window. Places on the table: the left choice button (叫庄, then 提示),
 // and the inside of the bet box, where the amount shows in yellow.
@@ -113,10 +107,7 @@ TEST_F(KeyRoundE2e, ARoundPlayedWithKeysAloneSendsEachAnswerOnceAndKeysOutOfTurn
     ASSERT_TRUE(WaitUntil([&] { return server.Accept() && !OfType(wire::kLogin).empty(); }, 30s))
         << client.Diagnostics();
     Send(LoginAccepted(20));
-    Send(SeatInfo(kOwnSeat, {kOwnSeat, "ann", {'A', 'n', 'n'}, 30000, false}));
-    Send(SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false}));
-    Send(SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false}));
-    Send(SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false}));
+    for (const WireFrame& seated : FourSeated()) Send(seated);
 
     // The seating brings the window up; the keyboard goes to it, and within it to the chat box.
     std::string window;

@@ -95,6 +95,13 @@ WireFrame SeatInfo(std::uint8_t ownSeat, const SeatProfile& profile) {
     return frame;
 }
 
+std::vector<WireFrame> FourSeated(const std::vector<std::uint8_t>& ownNick) {
+    return {SeatInfo(kOwnSeat, {kOwnSeat, "ann", ownNick, 30000, false}),
+            SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false}),
+            SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false}),
+            SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false})};
+}
+
 WireFrame BankerCall(std::uint8_t seat, std::uint8_t step, std::uint32_t roundTag) {
     WireFrame frame = Typed(wire::kBankerCall, seat, step);
     Put32(frame, kRoundTagAt, roundTag);

@@ -48,10 +48,22 @@ struct ResultEntry {
     std::uint64_t extra = 0;
 };
 
+// The table the scripted rounds are played at: the client in seat 2, and three others around it.
+inline constexpr std::uint8_t kOwnSeat = 2;
+inline constexpr std::uint8_t kLeftSeat = 4;  // the player on the left of the screen
+inline constexpr std::uint8_t kTopSeat = 8;
+inline constexpr std::uint8_t kRightSeat = 1;
+// The hand dealt to the client, and the one the others show.
+inline constexpr Hand kOwnHand = {Card(10, 1, 11), Card(11, 2, 12), Card(12, 4, 13), Card(3, 8, 14), Card(5, 1, 15)};
+inline constexpr Hand kOtherHand = {Card(1, 2, 21), Card(4, 4, 22), Card(6, 8, 23), Card(7, 1, 24), Card(9, 2, 25)};
+
 // An accepted login; the turn countdowns fall back to `countdownDefault` seconds when stopped.
 WireFrame LoginAccepted(std::uint8_t countdownDefault);
 // One seated player as the client seated at `ownSeat` learns of it.
 WireFrame SeatInfo(std::uint8_t ownSeat, const SeatProfile& profile);
+// The four players of the table as the client at kOwnSeat learns of them, itself ("ann", `ownNick` in GBK) first,
+// then bo, cy and di; nobody ready.
+std::vector<WireFrame> FourSeated(const std::vector<std::uint8_t>& ownNick = {'A', 'n', 'n'});
 // `seat` is asked to call the banker (step 0) or is named banker (step 1).
 WireFrame BankerCall(std::uint8_t seat, std::uint8_t step, std::uint32_t roundTag);
 WireFrame BettingOpen(std::uint64_t maxBet, std::uint64_t minBet, bool ownSeatIsBanker);

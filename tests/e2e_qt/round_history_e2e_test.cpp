@@ -29,13 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t kOwnSeat = 2;
-constexpr std::uint8_t kLeftSeat = 4;
-constexpr std::uint8_t kTopSeat = 8;
-constexpr std::uint8_t kRightSeat = 1;
-constexpr Hand kOwnHand = {Card(10, 1, 11), Card(11, 2, 12), Card(12, 4, 13), Card(3, 8, 14), Card(5, 1, 15)};
-constexpr Hand kOtherHand = {Card(1, 2, 21), Card(4, 4, 22), Card(6, 8, 23), Card(7, 1, 24), Card(9, 2, 25)};
-
 // Whether the process has a file whose path holds `name` mapped into its memory.
 bool Maps(int pid, const std::string& name) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
@@ -63,15 +56,13 @@ TEST(RoundHistoryE2e, ASettledRoundIsInTheDatabaseThatSqlite3ReadsAndF8ShowsIt) 
     ASSERT_TRUE(client.Start(LaunchLine("ann", server.Port()), display.Name())) << client.Diagnostics();
     ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty(); }, 10s)) << client.Diagnostics();
 
+    ASSERT_TRUE(server.Send(LoginAccepted(10)));
+    for (const WireFrame& seated : FourSeated()) ASSERT_TRUE(server.Send(seated));
     for (const WireFrame& frame :
-         {LoginAccepted(10), SeatInfo(kOwnSeat, {kOwnSeat, "ann", {'A', 'n', 'n'}, 30000, false}),
-          SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false}),
-          SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false}),
-          SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false}), BankerCall(kOwnSeat, 0, 0x01020304),
-          BankerCall(kTopSeat, 1, 0), BettingOpen(1000, 100, false), BetPlaced(kOwnSeat, 100),
-          BetPlaced(kLeftSeat, 300), BetPlaced(kRightSeat, 1000), DealHand(kOwnSeat, kOwnHand),
-          HandShown(kOwnSeat, 8, kOwnHand), HandShown(kLeftSeat, 0, kOtherHand), HandShown(kTopSeat, 10, kOtherHand),
-          HandShown(kRightSeat, 3, kOtherHand),
+         {BankerCall(kOwnSeat, 0, 0x01020304), BankerCall(kTopSeat, 1, 0), BettingOpen(1000, 100, false),
+          BetPlaced(kOwnSeat, 100), BetPlaced(kLeftSeat, 300), BetPlaced(kRightSeat, 1000),
+          DealHand(kOwnSeat, kOwnHand), HandShown(kOwnSeat, 8, kOwnHand), HandShown(kLeftSeat, 0, kOtherHand),
+          HandShown(kTopSeat, 10, kOtherHand), HandShown(kRightSeat, 3, kOtherHand),
           RoundResult({ResultEntry{kOwnSeat, 1, 200, 0}, ResultEntry{kLeftSeat, 0, 300, 0},
                        ResultEntry{kTopSeat, 1, 1100, 0}, ResultEntry{kRightSeat, 0, 1000, 0}})}) {
         ASSERT_TRUE(server.Send(frame));

@@ -20,10 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint8_t kOwnSeat = 2;
-constexpr std::uint8_t kLeftSeat = 4;   // screen position 1
-constexpr std::uint8_t kTopSeat = 8;    // position 2, the banker
-constexpr std::uint8_t kRightSeat = 1;  // position 3
 constexpr std::uint8_t kCountdownDefault = 10;
 // The countdowns step once a second, the first step within a second of the start; the answer comes at the step
 // after the one that reaches 0.
@@ -32,8 +28,6 @@ constexpr double kTolerance = 3;
 constexpr double kDealWait = 6;
 
 // 10, jack, queen make the bull; 3 + 5 score eight. The card ids are what the show-hand frame repeats.
-constexpr Hand kOwnHand = {Card(10, 1, 11), Card(11, 2, 12), Card(12, 4, 13), Card(3, 8, 14), Card(5, 1, 15)};
-constexpr Hand kOtherHand = {Card(1, 2, 21), Card(4, 4, 22), Card(6, 8, 23), Card(7, 1, 24), Card(9, 2, 25)};
 
 // "自己" in GBK.
 const std::vector<std::uint8_t> kOwnNick = {0xD7, 0xD4, 0xBC, 0xBA};
@@ -83,10 +77,7 @@ protected:
 TEST_F(UnattendedRound, TurnCountdownsAnswerForThePlayerAndTheRoundIsRecorded) {
     ASSERT_TRUE(AwaitFrame(server, wire::kLogin, 10s)) << Diagnostics();
     Send(LoginAccepted(kCountdownDefault));
-    Send(SeatInfo(kOwnSeat, {kOwnSeat, "ann", kOwnNick, 30000, false}));
-    Send(SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false}));
-    Send(SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false}));
-    Send(SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false}));
+    for (const WireFrame& seated : FourSeated(kOwnNick)) Send(seated);
 
     // Asked to call the banker, the absent player declines when the 20 s run out.
     const Clock::time_point asked = Clock::now();

@@ -16,11 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t kOwnSeat = 2;
-constexpr std::uint8_t kLeftSeat = 4;
-constexpr std::uint8_t kTopSeat = 8;
-constexpr std::uint8_t kRightSeat = 1;
-
 TEST(WaylandAttention, ThePlayersTurnMarksTheTableUrgentWhileThePlayerIsOnAnotherWorkspace) {
     PrivateSway sway;
     ASSERT_FALSE(sway.Socket().empty()) << "sway did not come up\n" << sway.Diagnostics();
@@ -31,10 +26,7 @@ TEST(WaylandAttention, ThePlayersTurnMarksTheTableUrgentWhileThePlayerIsOnAnothe
     ASSERT_TRUE(client.Start(LaunchLine("ann", server.Port()), sway.Socket())) << client.Diagnostics();
     ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty(); }, 20s)) << client.Diagnostics();
     ASSERT_TRUE(server.Send(LoginAccepted(10)));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kOwnSeat, "ann", {'A', 'n', 'n'}, 30000, false})));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false})));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false})));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false})));
+    for (const WireFrame& seated : FourSeated()) ASSERT_TRUE(server.Send(seated));
     ASSERT_TRUE(WaitUntil([&] { return sway.Shows(client.Pid()); }, 20s)) << client.Diagnostics() << sway.Diagnostics();
 
     // The player goes to another workspace.

@@ -26,10 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t kOwnSeat = 2;
-constexpr std::uint8_t kLeftSeat = 4;  // the player on the left of the screen
-constexpr std::uint8_t kTopSeat = 8;
-constexpr std::uint8_t kRightSeat = 1;
 constexpr std::uint8_t kChat = 19;
 
 // Under X11, at a screen this size (the table's own scale), the bubble of the player on the left stands 70, 200
@@ -166,10 +162,7 @@ protected:
 TEST_F(WaylandTable, TheBubbleStandsBesideItsSpeakerAndTheResultWindowInTheMiddleOfTheTable) {
     ASSERT_TRUE(WaitUntil([&] { return !server.Frames().empty(); }, 20s)) << Diagnostics();
     ASSERT_TRUE(server.Send(LoginAccepted(10)));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kOwnSeat, "ann", {'A', 'n', 'n'}, 30000, false})));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kLeftSeat, "bo", {'B', 'o'}, 12000, false})));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kTopSeat, "cy", {'C', 'y'}, 70000, false})));
-    ASSERT_TRUE(server.Send(SeatInfo(kOwnSeat, {kRightSeat, "di", {'D', 'i'}, 500, false})));
+    for (const WireFrame& seated : FourSeated()) ASSERT_TRUE(server.Send(seated));
 
     // The table is the largest of the program's surfaces on the screen.
     QRect table;

@@ -33,7 +33,6 @@ using namespace std::chrono_literals;
 
 // The X window's name is the table's caption.
 constexpr char kWindowTitle[] = "Wexo游戏--Tandrel";
-constexpr std::uint8_t kOwnSeat = 2;
 constexpr std::uint8_t kPlayerLeft = 21;
 constexpr std::uint8_t kOtherSeats[] = {4, 8, 1};
 // A screen larger than the table: the window frames the table, whose surface starts 8 pixels from the window's
