@@ -7,6 +7,7 @@
 #include "state/table_state.h"
 #include "state/timings.h"
 #include "state/transport.h"
+#include "view/hidden_mode.h"
 #include "view/table_controls.h"
 #include "view/table_view.h"
 #include "wire/chat_message.h"
@@ -113,11 +114,7 @@ void ChatKeyDown(ProgramHost& host, TableView& view, TableState& table, int key)
                          &view.frmExit, &view.ui.Hero.form}) {
         if (window->visible) window->Hide();
     }
-    table.HiddenMode = true;
-    table.CountdownDefault = 0;
-    view.MainForm.minimized = true;
-    view.MainForm.Touch();
-    host.MinimiseLobby();
+    EnterHiddenMode(host, view, table);
 }
 
 void ChatChange(TableView& view, Chat& chat) {

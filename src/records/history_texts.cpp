@@ -34,9 +34,7 @@ std::u16string HandValueName(std::int16_t value) {
 }
 
 std::u16string CardsText(const std::array<std::int32_t, kHistoryHandCards>& cards) {
-    bool seen = false;
-    for (std::int32_t code : cards) seen = seen || code != 0;
-    if (!seen) return {};
+    if (!CardsSeen(cards)) return {};
     std::u16string text;
     for (std::int32_t code : cards) {
         if (!text.empty()) text += u' ';

@@ -9,6 +9,7 @@
 #include "state/table_state.h"
 #include "view/dialogs.h"
 #include "view/form.h"
+#include "view/hidden_mode.h"
 #include "view/table_controls.h"
 #include "view/table_view.h"
 
@@ -41,11 +42,7 @@ void HideTable(ProgramHost& host, TableView& view, TableState& table, SoundSetti
         if (window->visible) window->Hide();
     }
     UnloadSoundSettings(view.ui.VosSet.form, soundSettings);
-    table.HiddenMode = true;
-    table.CountdownDefault = 0;
-    view.MainForm.minimized = true;
-    view.MainForm.Touch();
-    host.MinimiseLobby();
+    EnterHiddenMode(host, view, table);
 }
 
 void TableKeyDown(ProgramHost& host, TableView& view, TableState& table, ActionButtonState& buttons,

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QDir>
 #include <QImage>
 #include <QRect>
 #include <chrono>
@@ -17,6 +16,7 @@
 
 #include "live_client.h"
 #include "private_display.h"
+#include "render_path.h"
 #include "round_frames.h"
 #include "scripted_server.h"
 
@@ -26,7 +26,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::uint8_t kShowValue = 8;
-// 10, jack and queen make the bull; 3 + 5 score eight. The card ids are what the show-hand frame repeats.
 
 // On a 1024 x 768 screen the table fills the window. Places on the table: the left choice button (叫庄, then 提示),
 // and the inside of the bet box, where the amount shows in yellow.
@@ -142,7 +141,7 @@ TEST_F(KeyRoundE2e, ARoundPlayedWithKeysAloneSendsEachAnswerOnceAndKeysOutOfTurn
     Send(BankerCall(kTopSeat, 1, 0));
     Send(BettingOpen(1000, 100, false));
     const QImage betting = AwaitTable(kBetAmount, BetYellow, kAmountShown);
-    betting.save(QDir::current().filePath(QStringLiteral("key-round-e2e-bet.png")));
+    EXPECT_TRUE(betting.save(RenderPath("key-round-e2e-bet.png")));
     // The largest bet, then one step of the knob down: 995 of 100 to 1000.
     for (const char* key : {"Prior", "Down", "F6"}) Press(key);
     ASSERT_TRUE(AwaitFrames(wire::kBet, 1)) << client.Diagnostics();

@@ -53,7 +53,8 @@ inline constexpr std::uint8_t kOwnSeat = 2;
 inline constexpr std::uint8_t kLeftSeat = 4;  // the player on the left of the screen
 inline constexpr std::uint8_t kTopSeat = 8;
 inline constexpr std::uint8_t kRightSeat = 1;
-// The hand dealt to the client, and the one the others show.
+// The hand dealt to the client, and the one the others show. 10, jack and queen make the bull; 3 + 5 score eight.
+// The card ids are what the show-hand frame repeats.
 inline constexpr Hand kOwnHand = {Card(10, 1, 11), Card(11, 2, 12), Card(12, 4, 13), Card(3, 8, 14), Card(5, 1, 15)};
 inline constexpr Hand kOtherHand = {Card(1, 2, 21), Card(4, 4, 22), Card(6, 8, 23), Card(7, 1, 24), Card(9, 2, 25)};
 
@@ -73,11 +74,11 @@ WireFrame HandShown(std::uint8_t seat, std::uint8_t handType, const Hand& hand);
 // Four entries; coin unit 1 names the seat captions' coins "金币".
 WireFrame RoundResult(const std::array<ResultEntry, 4>& entries, std::uint8_t coinUnit = 1);
 
-// What the client at `ownSeat` writes for a choice of the round: its type, its seat and byte 11, nothing else (a
-// banker choice, a ready, a shown hand's value; a bet's amount comes on top).
 // A chat frame's text bytes (GBK), up to its first zero or the kept pair.
 std::vector<std::uint8_t> ChatTextBytes(const WireFrame& frame);
 
+// What the client at `ownSeat` writes for a choice of the round: its type, its seat and byte 11, nothing else (a
+// banker choice, a ready, a shown hand's value; a bet's amount comes on top).
 WireFrame OwnChoice(std::uint8_t type, std::uint8_t ownSeat, std::uint8_t param11 = 0);
 
 }  // namespace tandrel::e2e

@@ -27,8 +27,6 @@ constexpr double kStepSlack = 0.5;
 constexpr double kTolerance = 3;
 constexpr double kDealWait = 6;
 
-// 10, jack, queen make the bull; 3 + 5 score eight. The card ids are what the show-hand frame repeats.
-
 // "自己" in GBK.
 const std::vector<std::uint8_t> kOwnNick = {0xD7, 0xD4, 0xBC, 0xBA};
 

@@ -5,7 +5,6 @@
 // ends it. The screen is saved as watcher-deal.png, watcher-result.png and watcher-leave.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "live_client.h"
 #include "player_peer.h"
 #include "private_display.h"
+#include "render_path.h"
 #include "round_frames.h"
 #include "table_server_process.h"
 #include "text/gbk.h"
@@ -85,14 +85,15 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
         },
         30s))
         << watcher.Diagnostics() << server.Diagnostics();
-    const QPoint origin = display.WindowOrigin("Wexo游戏--Tandrel").value_or(QPoint());
+    const std::optional<QPoint> origin = display.WindowOrigin("Wexo游戏--Tandrel");
+    ASSERT_TRUE(origin.has_value()) << "the watcher's window is not on the screen";
 
     // Enter keeps the line in the box; the send button then sends what the box holds.
     ASSERT_TRUE(display.Xdotool({"windowfocus", "--sync", table}).has_value());
     ASSERT_TRUE(display.Xdotool({"type", "--delay", "30", kTypedFirst}).has_value());
     ASSERT_TRUE(display.Xdotool({"key", "Return"}).has_value());
     ASSERT_TRUE(display.Xdotool({"type", "--delay", "30", kTypedThen}).has_value());
-    ASSERT_TRUE(display.Click(origin + kSendButton));
+    ASSERT_TRUE(display.Click(*origin + kSendButton));
     const std::string typed = std::string(kTypedFirst) + kTypedThen;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -114,18 +115,18 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
     ASSERT_TRUE(WaitUntil(
         [&] {
             screen = display.Screenshot();
-            return !screen.isNull() && IsCardBack(screen.pixel(origin + kOwnMiddleCard));
+            return !screen.isNull() && IsCardBack(screen.pixel(*origin + kOwnMiddleCard));
         },
         15s))
         << "no card backs at the watched chair";
-    screen.save(QDir::current().filePath(QStringLiteral("watcher-deal.png")));
+    EXPECT_TRUE(screen.save(RenderPath("watcher-deal.png")));
     player.ShowHand();
 
     ASSERT_TRUE(WaitUntil([&] { return Logged(server.Log(), false, msg::kRoundResult); }, 30s)) << server.Diagnostics();
     ASSERT_TRUE(WaitUntil([&] { return !OtherWindows(display, watcher.Pid(), table).empty(); }, 10s))
         << "the watcher shows no result window" << watcher.Diagnostics();
     screen = display.Screenshot();
-    screen.save(QDir::current().filePath(QStringLiteral("watcher-result.png")));
+    EXPECT_TRUE(screen.save(RenderPath("watcher-result.png")));
     // A player's continue countdown would say it is ready 20 s after the result; a watcher has none.
     EXPECT_FALSE(WaitUntil([&] { return Logged(server.Log(), true, msg::kReadyOrLeave); }, kContinueCountdown + 2s))
         << "the watcher said it was ready";
@@ -144,7 +145,7 @@ TEST(WatcherE2e, AWatcherSeesTheRoundChatsOnlyByTheButtonAndEndsWhenThePlayerLea
         10s))
         << "no message box" << watcher.Diagnostics() << server.Diagnostics();
     ASSERT_TRUE(watcher.Running()) << "the watch ended without its message";
-    display.Screenshot().save(QDir::current().filePath(QStringLiteral("watcher-leave.png")));
+    EXPECT_TRUE(display.Screenshot().save(RenderPath("watcher-leave.png")));
     ASSERT_TRUE(display.Xdotool({"windowfocus", "--sync", box}).has_value());
     ASSERT_TRUE(display.Xdotool({"key", "Return"}).has_value());
     EXPECT_EQ(watcher.WaitForExit(5s), 0) << watcher.Diagnostics();

@@ -5,7 +5,6 @@
 // wayland-bubble.png and wayland-result.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QRect>
 #include <array>
@@ -18,6 +17,7 @@
 
 #include "live_client.h"
 #include "private_compositor.h"
+#include "render_path.h"
 #include "round_frames.h"
 #include "scripted_server.h"
 
@@ -193,7 +193,7 @@ TEST_F(WaylandTable, TheBubbleStandsBesideItsSpeakerAndTheResultWindowInTheMiddl
             return shown.fitting > 0.7 && shown.opacity > 0.75;
         },
         3s);
-    withBubble.save(QDir::current().filePath(QStringLiteral("wayland-bubble.png")));
+    EXPECT_TRUE(withBubble.save(RenderPath("wayland-bubble.png")));
     EXPECT_TRUE(shown.fitting > 0.7 && shown.opacity > 0.6)
         << "the bubble is not beside its speaker at " << bubblePlace.x() << ", " << bubblePlace.y() << " (opacity "
         << shown.opacity << " fits " << shown.fitting << " of it)\n"
@@ -221,7 +221,7 @@ TEST_F(WaylandTable, TheBubbleStandsBesideItsSpeakerAndTheResultWindowInTheMiddl
             return resultShown.fitting > 0.7 && resultShown.opacity > 0.6;
         },
         5s);
-    withResult.save(QDir::current().filePath(QStringLiteral("wayland-result.png")));
+    EXPECT_TRUE(withResult.save(RenderPath("wayland-result.png")));
     EXPECT_TRUE(resultShown.fitting > 0.7 && resultShown.opacity > 0.6)
         << "the result window is not in the middle of the table at " << resultPlace.x() << ", " << resultPlace.y()
         << " (opacity " << resultShown.opacity << " fits " << resultShown.fitting << " of it)\n"

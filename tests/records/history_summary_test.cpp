@@ -87,7 +87,6 @@ TEST_F(HistorySummaryTest, HandValuesAreCountedOverEverySeatShown) {
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 4);
 }
 
-// The odds come from the hands by kind; here every hand of the real deck is dealt and judged one by one.
 // A session's label on the chart comes from a time read back from the file, which may be damaged.
 TEST(SessionLabelTest, IsTheMonthDayAndMinuteOrTheTimeAsItIsWhenTooShort) {
     const struct {
@@ -101,6 +100,7 @@ TEST(SessionLabelTest, IsTheMonthDayAndMinuteOrTheTimeAsItIsWhenTooShort) {
     }
 }
 
+// The odds come from the hands by kind; here every hand of the real deck is dealt and judged one by one.
 TEST(HandValueOdds, AreThoseOfEveryFiveCardHandOfTheDeck) {
     std::vector<std::int32_t> deck;
     for (int suit = 0; suit < 4; ++suit) {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -22,6 +21,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/item_painter.h"
 #include "platform/qt/shell.h"
+#include "render_path.h"
 #include "table/round_fixture.h"
 #include "wire/round_result_message.h"
 
@@ -99,7 +99,7 @@ protected:
             QToolTip::hideText();
         }
         painter.end();
-        window.copy(shown.adjusted(-60, -40, 60, 40)).save(QDir::current().filePath(QString::fromLatin1(file)));
+        EXPECT_TRUE(window.copy(shown.adjusted(-60, -40, 60, 40)).save(RenderPath(file)));
     }
 
     RoundTable table;

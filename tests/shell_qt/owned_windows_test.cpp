@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QTest>
 #include <QWindow>
@@ -20,6 +19,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/shell.h"
 #include "records/boards.h"
+#include "render_path.h"
 #include "table/round_fixture.h"
 
 namespace tandrel {
@@ -58,7 +58,7 @@ protected:
     }
     QImage Table(const char* file) {
         const QImage image = Window("MainForm").grab().toImage().convertToFormat(QImage::Format_RGB32);
-        image.save(QDir::current().filePath(QString::fromLatin1(file)));
+        EXPECT_TRUE(image.save(RenderPath(file)));
         return image;
     }
 

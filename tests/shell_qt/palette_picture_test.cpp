@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -46,7 +47,11 @@ TEST(PalettePictureTest, APictureOfAtMost256ColoursIsHeldExactlyOnATableOfThem) 
                 [](int x, int y) { return (x < 3 && y < 3) ? qRgba(0, 0, 0, 0) : qRgb(x % 8 * 30, y % 8 * 30, 50); }),
          true},
         {"257 colours",
-         Filled(QImage::Format_RGB32, [](int x, int y) { return qRgb((y * 40 + x) % 257, (y * 40 + x) / 257, 9); }),
+         Filled(QImage::Format_RGB32,
+                [](int x, int y) {
+                    const int i = std::min(y * 40 + x, 256);
+                    return qRgb(i % 256, i / 256, 9);
+                }),
          false},
     };
     for (const Case& c : cases) {

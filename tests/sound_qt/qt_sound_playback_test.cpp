@@ -141,9 +141,15 @@ TEST_F(QtSoundPlaybackTest, EachFileIsDecodedOnceHoweverOftenItPlaysAndNotBefore
     sound.Load(kVoice + 1, other);
     sound.Play(kVoice + 1, false);
     sound.Load(kVoice + 2, never);
-    EXPECT_TRUE(WaitFor([&] { return sound.DecodedFiles() == 2; }, 3000));
+    // Loaded on two channels before either plays: the second finds it decoded by the first.
+    const std::string twice = Tone("twice.wav", {.hz = {1100}, .seconds = 0.05});
+    sound.Load(kVoice + 3, twice);
+    sound.Load(kEffectChannel, twice);
+    sound.Play(kVoice + 3, false);
+    sound.Play(kEffectChannel, false);
+    EXPECT_TRUE(WaitFor([&] { return sound.DecodedFiles() == 3; }, 3000));
     RunFor(200);
-    EXPECT_EQ(sound.DecodedFiles(), 2) << "a file loaded and never played is never decoded";
+    EXPECT_EQ(sound.DecodedFiles(), 3) << "a file loaded and never played is never decoded, nor one decoded twice";
 }
 
 TEST_F(QtSoundPlaybackTest, AMissingOrBrokenFilePlaysNothingAndEmptiesItsChannel) {

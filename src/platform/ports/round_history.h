@@ -31,6 +31,14 @@ struct HistorySeat {
     bool operator==(const HistorySeat&) const = default;
 };
 
+// Whether a seat's cards were seen: any of them coded.
+inline bool CardsSeen(const std::array<std::int32_t, kHistoryHandCards>& cards) {
+    for (std::int32_t code : cards) {
+        if (code != 0) return true;
+    }
+    return false;
+}
+
 struct HistoryRound {
     // Stamped by the adapter when it takes the round: seconds since 1970 (UTC) and the local date and time
     // "YYYY-MM-DD HH:MM:SS" as the player's clock read then.

@@ -84,7 +84,8 @@ void SoundOutput::Close() {
 
 void SoundOutput::Load(int channel, const std::string& path) {
     if (!IsChannel(channel)) return;
-    mixer_.Hold(channel, nullptr);
+    // Whatever the channel held or waited for goes, also when the new file is one decoded before.
+    Empty(channel);
     const auto known = clips_.find(path);
     if (known != clips_.end()) {
         mixer_.Hold(channel, known->second);
@@ -98,6 +99,12 @@ void SoundOutput::Load(int channel, const std::string& path) {
 void SoundOutput::Decode(int channel) {
     std::string& path = waiting_[static_cast<std::size_t>(channel)];
     if (path.empty()) return;
+    // Another channel may have played the same file meanwhile.
+    if (const auto known = clips_.find(path); known != clips_.end()) {
+        mixer_.Hold(channel, known->second);
+        path.clear();
+        return;
+    }
     std::optional<Clip> clip = ReadWavClip(path);
     if (clip) {
         ++status_->decodedFiles;

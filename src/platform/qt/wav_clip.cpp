@@ -39,6 +39,8 @@ struct Format {
     int bits = 0;
 };
 
+std::size_t FrameBytesOf(const Format& format) { return static_cast<std::size_t>(format.bits / 8 * format.channels); }
+
 std::optional<Format> ReadFormat(std::span<const std::uint8_t> chunk) {
     if (chunk.size() < kPlainFormatBytes) return std::nullopt;
     std::uint16_t tag = Le16(chunk, 0);
@@ -58,7 +60,7 @@ class MixDown {
 public:
     MixDown(const Format& format, std::size_t frames)
         : format_(format),
-          frameBytes_(static_cast<std::size_t>(format.bits / 8 * format.channels)),
+          frameBytes_(FrameBytesOf(format)),
           frames_(frames),
           step_(static_cast<double>(format.rate) / kMixRate),
           count_(frames == 0 ? 0 : static_cast<std::size_t>(std::floor((frames - 1) / step_)) + 1) {
@@ -165,7 +167,7 @@ private:
 
 // The clip of the samples' chunk, read a stretch at a time.
 std::optional<Clip> ReadSamples(ByteSource& source, std::uint32_t size, const Format& format) {
-    MixDown mix(format, size / (static_cast<std::size_t>(format.bits / 8 * format.channels)));
+    MixDown mix(format, size / FrameBytesOf(format));
     constexpr std::size_t kFramesAtOnce = 4096;
     std::vector<std::uint8_t> stretch(mix.FrameBytes() * kFramesAtOnce);
     std::uint32_t left = size;
@@ -184,7 +186,7 @@ std::optional<Clip> Decode(ByteSource& source) {
     std::optional<Format> format;
     std::array<std::uint8_t, kChunkHeader> chunk{};
     while (source.Left() >= kChunkHeader) {
-        source.Read(chunk);
+        if (!source.Read(chunk)) return std::nullopt;
         const std::uint32_t size = Le32(chunk, 4);
         if (size > source.Left()) return std::nullopt;
         if (Tag(chunk, 0, "fmt ")) {
@@ -192,7 +194,7 @@ std::optional<Clip> Decode(ByteSource& source) {
             constexpr std::uint32_t kLargestFormat = 1024;
             if (size > kLargestFormat) return std::nullopt;
             std::vector<std::uint8_t> body(size);
-            source.Read(body);
+            if (!source.Read(body)) return std::nullopt;
             format = ReadFormat(body);
             if (!format) return std::nullopt;
         } else if (Tag(chunk, 0, "data")) {

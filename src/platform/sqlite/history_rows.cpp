@@ -21,13 +21,6 @@ constexpr char kSelectSeats[] =
     "SELECT round_id, position, account, nickname, banker, card1, card2, card3, card4, card5, hand_value, bet, "
     "outcome, net FROM seats ORDER BY round_id, position";
 
-bool CardsSeen(const HistorySeat& seat) {
-    for (std::int32_t code : seat.Cards) {
-        if (code != 0) return true;
-    }
-    return false;
-}
-
 int InsertSeat(sqlite3_stmt* insert, std::int64_t roundId, int position, const HistorySeat& seat) {
     sqlite3_reset(insert);
     sqlite3_bind_int64(insert, 1, roundId);
@@ -35,7 +28,7 @@ int InsertSeat(sqlite3_stmt* insert, std::int64_t roundId, int position, const H
     BindText(insert, 3, ToUtf8(seat.Account));
     BindText(insert, 4, ToUtf8(seat.NickName));
     sqlite3_bind_int(insert, 5, seat.Banker ? 1 : 0);
-    const bool seen = CardsSeen(seat);
+    const bool seen = CardsSeen(seat.Cards);
     for (int i = 0; i < kHistoryHandCards; ++i) {
         if (seen) {
             sqlite3_bind_int(insert, 6 + i, seat.Cards[static_cast<std::size_t>(i)]);

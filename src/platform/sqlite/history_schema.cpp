@@ -37,6 +37,13 @@ constexpr std::array<const char*, kHistorySchemaVersion> kMigrationSteps = {
 
 int SchemaVersion(sqlite3* db, int* code) { return static_cast<int>(QueryNumber(db, "PRAGMA user_version", 0, code)); }
 
+OpenResult ResultOf(int code) {
+    const int primary = code & 0xff;
+    if (MeansDamaged(code)) return OpenResult::Unusable;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return OpenResult::Busy;
+    return OpenResult::CannotOpen;
+}
+
 }  // namespace
 
 int MigrateHistory(sqlite3* db, int version) {
@@ -48,13 +55,6 @@ int MigrateHistory(sqlite3* db, int version) {
         if (code != SQLITE_OK) Execute(db, "ROLLBACK");
     }
     return code;
-}
-
-OpenResult ResultOf(int code) {
-    const int primary = code & 0xff;
-    if (MeansDamaged(code)) return OpenResult::Unusable;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return OpenResult::Busy;
-    return OpenResult::CannotOpen;
 }
 
 OpenedHistory OpenHistoryDatabase(const std::string& path) {

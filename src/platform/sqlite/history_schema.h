@@ -28,7 +28,6 @@ struct OpenedHistory {
 };
 
 OpenedHistory OpenHistoryDatabase(const std::string& path);
-OpenResult ResultOf(int code);
 
 // Runs the migration steps from the database's version up to `version`, each in a transaction of its own that also
 // sets `user_version`; SQLite's result code. Opening uses it with the current version; tests make the files of

@@ -1,5 +1,7 @@
 #include "platform/sqlite/sqlite_handles.h"
 
+#include <utility>
+
 namespace tandrel::sqlite {
 
 Statement Prepare(sqlite3* db, std::string_view sql, int* code) {
@@ -15,14 +17,18 @@ Statement Prepare(sqlite3* db, std::string_view sql, int* code) {
 
 int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-std::int64_t QueryNumber(sqlite3* db, const char* sql, std::int64_t otherwise, int* code) {
+namespace {
+
+// The first column of the first row `sql` gives, as `read` takes it; `otherwise` when there is no row.
+template <typename Value, typename Read>
+Value QueryOne(sqlite3* db, const char* sql, Value otherwise, int* code, Read read) {
     int rc = SQLITE_OK;
     const Statement statement = Prepare(db, sql, &rc);
-    std::int64_t value = otherwise;
+    Value value = std::move(otherwise);
     if (statement) {
         rc = sqlite3_step(statement.get());
         if (rc == SQLITE_ROW) {
-            value = sqlite3_column_int64(statement.get(), 0);
+            value = read(statement.get());
             rc = SQLITE_OK;
         } else if (rc == SQLITE_DONE) {
             rc = SQLITE_OK;
@@ -32,21 +38,15 @@ std::int64_t QueryNumber(sqlite3* db, const char* sql, std::int64_t otherwise, i
     return value;
 }
 
+}  // namespace
+
+std::int64_t QueryNumber(sqlite3* db, const char* sql, std::int64_t otherwise, int* code) {
+    return QueryOne(db, sql, otherwise, code,
+                    [](sqlite3_stmt* statement) { return sqlite3_column_int64(statement, 0); });
+}
+
 std::string QueryText(sqlite3* db, const char* sql, int* code) {
-    int rc = SQLITE_OK;
-    const Statement statement = Prepare(db, sql, &rc);
-    std::string value;
-    if (statement) {
-        rc = sqlite3_step(statement.get());
-        if (rc == SQLITE_ROW) {
-            value = ColumnText(statement.get(), 0);
-            rc = SQLITE_OK;
-        } else if (rc == SQLITE_DONE) {
-            rc = SQLITE_OK;
-        }
-    }
-    if (code != nullptr) *code = rc;
-    return value;
+    return QueryOne(db, sql, std::string(), code, [](sqlite3_stmt* statement) { return ColumnText(statement, 0); });
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
