@@ -150,4 +150,9 @@ const std::array<double, kHandValues>& HandValueOdds() {
     return odds;
 }
 
+std::vector<SessionNet> LatestSessions(const std::vector<SessionNet>& oldestFirst) {
+    const std::size_t shown = std::min(oldestFirst.size(), kChartedSessions);
+    return {oldestFirst.end() - static_cast<std::ptrdiff_t>(shown), oldestFirst.end()};
+}
+
 }  // namespace tandrel

@@ -63,6 +63,9 @@ std::string SessionLabel(const SessionNet& session);
 
 // The own net of each session, oldest first, from a newest-first list.
 std::vector<SessionNet> NetPerSession(const std::vector<const HistoryRound*>& newestFirst);
+// The latest sessions the session chart shows, oldest first; older ones are in the list and the totals.
+inline constexpr std::size_t kChartedSessions = 30;
+std::vector<SessionNet> LatestSessions(const std::vector<SessionNet>& oldestFirst);
 
 // How often each hand value 0..13 was shown, over every seat of every round.
 std::array<int, kHandValues> HandValueCounts(const std::vector<const HistoryRound*>& rounds);

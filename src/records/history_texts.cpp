@@ -55,6 +55,14 @@ std::u16string OutcomeText(HistoryOutcome outcome) {
     return u"和";
 }
 
+std::u16string SignedNumberText(double value) { return value > 0 ? u"+" + NumberText(value) : NumberText(value); }
+
+std::u16string OwnResultText(const HistorySeat& own) {
+    std::u16string text = OutcomeText(own.Outcome) + u" " + SignedNumberText(own.Net);
+    if (own.Banker) text += u"（庄）";
+    return text;
+}
+
 std::u16string TableName(const HistoryRound& round) {
     return round.Location + u" (" + round.Server + u":" + NumberText(round.Port) + u")";
 }

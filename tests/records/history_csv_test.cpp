@@ -78,5 +78,26 @@ TEST(HistoryTexts, HandValuesAndCardsReadAsThePlayerNamesThem) {
     EXPECT_EQ(CardsText({0x1001, 0x0A02, 0x0B04, 0x0D08, 0x0001}), u"小王 ♣10 ♥J ♠K ♦?");
 }
 
+TEST(HistoryTexts, TheOwnResultCarriesItsSignAndTheBankersMark) {
+    const struct {
+        HistoryOutcome outcome;
+        double net;
+        bool banker;
+        std::u16string text;
+    } cases[] = {
+        {HistoryOutcome::Won, 200, false, u"赢 +200"},
+        {HistoryOutcome::Lost, -60, true, u"输 -60（庄）"},
+        {HistoryOutcome::Even, 0, false, u"和 0"},
+        {HistoryOutcome::Won, 0.5, false, u"赢 +0.5"},
+    };
+    for (const auto& c : cases) {
+        HistorySeat own;
+        own.Outcome = c.outcome;
+        own.Net = c.net;
+        own.Banker = c.banker;
+        EXPECT_EQ(OwnResultText(own), c.text) << c.net;
+    }
+}
+
 }  // namespace
 }  // namespace tandrel

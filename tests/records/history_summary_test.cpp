@@ -100,6 +100,19 @@ TEST(SessionLabelTest, IsTheMonthDayAndMinuteOrTheTimeAsItIsWhenTooShort) {
     }
 }
 
+TEST(LatestSessionsTest, TheChartShowsTheLatestThirtySessionsOldestFirst) {
+    std::vector<SessionNet> sessions;
+    for (std::int64_t i = 1; i <= 45; ++i)
+        sessions.push_back({.Session = i, .Started = {}, .Rounds = 1, .Net = static_cast<double>(i)});
+    const std::vector<SessionNet> latest = LatestSessions(sessions);
+    ASSERT_EQ(latest.size(), kChartedSessions);
+    EXPECT_EQ(latest.front().Session, 16);
+    EXPECT_EQ(latest.back().Session, 45);
+    const std::vector<SessionNet> few(sessions.begin(), sessions.begin() + 3);
+    EXPECT_EQ(LatestSessions(few).size(), 3u);
+    EXPECT_TRUE(LatestSessions({}).empty());
+}
+
 // The odds come from the hands by kind; here every hand of the real deck is dealt and judged one by one.
 TEST(HandValueOdds, AreThoseOfEveryFiveCardHandOfTheDeck) {
     std::vector<std::int32_t> deck;

@@ -14,14 +14,6 @@ QString Text(const std::u16string& text) { return QString::fromStdU16String(text
 
 QString Number(double value) { return Text(NumberText(value)); }
 
-QString ResultText(const HistorySeat& own) {
-    QString net = Number(own.Net);
-    if (own.Net > 0) net.prepend(QLatin1Char('+'));
-    QString text = Text(OutcomeText(own.Outcome)) + QLatin1Char(' ') + net;
-    if (own.Banker) text += QStringLiteral("（庄）");
-    return text;
-}
-
 }  // namespace
 
 void HistoryListModel::SetRounds(std::vector<const HistoryRound*> rounds) {
@@ -61,7 +53,7 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
         case kBet:
             return own.Banker ? QStringLiteral("—") : Number(own.Bet);
         case kResult:
-            return ResultText(own);
+            return Text(OwnResultText(own));
         case kCoins:
             return Number(round.CoinsAfter);
         default:

@@ -28,18 +28,12 @@ constexpr int kHeight = 600;
 
 QString Number(double value) { return QString::fromStdU16String(NumberText(value)); }
 
-QString Signed(double value) { return value > 0 ? QLatin1Char('+') + Number(value) : Number(value); }
+QString Signed(double value) { return QString::fromStdU16String(SignedNumberText(value)); }
 
-// The latest sessions the session chart shows; older ones are in the list and the totals.
-constexpr std::size_t kChartedSessions = 30;
-
-std::vector<ChartedSession> LatestSessions(const std::vector<SessionNet>& sessions) {
-    std::vector<ChartedSession> latest;
-    const std::size_t shown = std::min(sessions.size(), kChartedSessions);
-    for (std::size_t i = sessions.size() - shown; i < sessions.size(); ++i) {
-        latest.push_back({SessionLabel(sessions[i]), sessions[i].Net});
-    }
-    return latest;
+std::vector<ChartedSession> Charted(const std::vector<SessionNet>& sessions) {
+    std::vector<ChartedSession> charted;
+    for (const SessionNet& session : sessions) charted.push_back({SessionLabel(session), session.Net});
+    return charted;
 }
 
 HandValueNames AllHandValueNames() {
@@ -166,7 +160,7 @@ void HistoryWindow::Refilter() {
     totals_->setText(TotalsText(TotalsOf(shown_)));
     if (charts_ == nullptr) return;
     charts_->ShowCoins(CoinsOverRounds(shown_));
-    charts_->ShowSessions(LatestSessions(NetPerSession(shown_)));
+    charts_->ShowSessions(Charted(LatestSessions(NetPerSession(shown_))));
     charts_->ShowHandValues(HandValueCounts(shown_), HandValueOdds());
 }
 
